@@ -1,0 +1,40 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <memory>
+
+#include "app/application.h"
+#include "platform/assets.h"
+#include "platform/audio.h"
+#include "platform/fonts.h"
+#include "platform/http.h"
+#include "platform/system.h"
+#include "platform/window.h"
+
+int main(int /*argc*/, char** /*argv*/) {
+    platform::Assets assets(platform::Assets::FindRoot());
+    (void)assets.Require("fonts/Lato-Regular.ttf");
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) platform::Fatal(std::string("cannot start: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    platform::Fonts fonts(assets);
+    platform::DesktopSystem system;
+    platform::CurlHttp http;
+    engine::SeededRandom random(static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
+    std::unique_ptr<engine::AudioDevice> audio;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && platform::MixerAudio::Open())
+        audio = std::make_unique<platform::MixerAudio>(assets);
+    else
+        audio = std::make_unique<engine::SilentAudio>();
+
+    platform::Window window(assets, fonts, 1280, 720);
+    app::Application game(engine::Services{random, system, http, *audio, fonts, assets});
+    window.onCloseRequest = [&] { game.RequestQuit(); };
+    window.beforeFrame = [&] {
+        if (game.QuitReady()) window.Close();
+    };
+    window.Run(game.engine());
+    audio.reset();
+    IMG_Quit();
+    SDL_Quit();
+    return 0;
+}

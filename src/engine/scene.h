@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/sequence.h"
+
+namespace engine {
+
+class Engine;
+
+/// One loaded scene: its objects, its components in the order they were made, its sequences.
+class Scene {
+public:
+    Scene(std::string name, Engine& engine);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] Engine& engine() const { return *engine_; }
+    [[nodiscard]] Object& root() { return *root_; }
+    [[nodiscard]] const Object& root() const { return *root_; }
+    [[nodiscard]] Object* Find(std::string_view path) const { return root_->Find(path); }
+    [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
+    /// Seconds since the scene was loaded.
+    [[nodiscard]] double Time() const { return time_; }
+
+    // Frame steps, called by the engine.
+    void StartPending();
+    void Update(double dt);
+    void FixedUpdate(double dt);
+    void LateUpdate(double dt);
+    void TickSequences(double dt, const std::function<bool()>& halt);
+
+private:
+    friend class Object;
+    friend class Component;
+    void Register(Component* c) { pending_.push_back(c); }
+    void Unregister(Component* c);
+    void EachStarted(const std::function<void(Component*)>& call);
+
+    std::string name_;
+    Engine* engine_;
+    Scheduler scheduler_;
+    std::vector<Component*> started_;
+    std::vector<Component*> pending_;
+    std::unique_ptr<Object> root_;
+    std::uint64_t removals_ = 0;
+    double time_ = 0;
+};
+
+}  // namespace engine

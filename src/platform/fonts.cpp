@@ -1,0 +1,54 @@
+#include "platform/fonts.h"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Names that scenes use, and the files they stand for.
+std::string FileOf(std::string_view face) {
+    if (face == "title") return "fonts/Vollkorn-Bold.ttf";
+    if (face == "bold") return "fonts/Lato-Black.ttf";
+    if (face == "semibold") return "fonts/Lato-Bold.ttf";
+    return "fonts/Lato-Regular.ttf";
+}
+
+}  // namespace
+
+Fonts::Fonts(const Assets& assets) : assets_(assets) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) Fatal(std::string("cannot start the font renderer: ") + TTF_GetError());
+}
+
+Fonts::~Fonts() {
+    for (auto& [key, font] : open_) TTF_CloseFont(font);
+}
+
+TTF_Font* Fonts::Open(std::string_view face, int pixels, int outline) {
+    pixels = std::max(pixels, 4);
+    const auto key = std::make_tuple(std::string(face), pixels, outline);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    const std::string file = FileOf(face);
+    TTF_Font* font = TTF_OpenFont(assets_.Require(file).c_str(), pixels);
+    if (font == nullptr) Fatal("cannot open the font '" + file + "': " + TTF_GetError());
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    open_.emplace(key, font);
+    return font;
+}
+
+float Fonts::Width(std::string_view face, float size, std::string_view text) {
+    if (text.empty()) return 0;
+    const int pixels = static_cast<int>(std::lround(size));
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(Open(face, pixels), std::string(text).c_str(), &w, &h);
+    return static_cast<float>(w) * size / static_cast<float>(std::max(pixels, 4));
+}
+
+float Fonts::LineHeight(std::string_view face, float size) {
+    const int pixels = static_cast<int>(std::lround(size));
+    return static_cast<float>(TTF_FontLineSkip(Open(face, pixels))) * size / static_cast<float>(std::max(pixels, 4));
+}
+
+}  // namespace platform

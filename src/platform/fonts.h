@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include <SDL2/SDL_ttf.h>
+
+#include "engine/services.h"
+#include "platform/assets.h"
+
+namespace platform {
+
+/// The game's typefaces, opened at each size in use, and their measures in canvas units.
+class Fonts : public engine::TextMetrics {
+public:
+    explicit Fonts(const Assets& assets);
+    ~Fonts() override;
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    /// A face at a pixel size, with an outline of so many pixels.
+    TTF_Font* Open(std::string_view face, int pixels, int outline = 0);
+
+    float Width(std::string_view face, float size, std::string_view text) override;
+    float LineHeight(std::string_view face, float size) override;
+
+private:
+    const Assets& assets_;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/http.h"
+
+namespace platform {
+
+/// HTTP on libcurl's multi interface: never blocks, 10 s time-out, answers capped at 1 MiB,
+/// certificates checked, no redirects, and plain http only to this machine.
+class CurlHttp : public engine::HttpClient {
+public:
+    static constexpr long kTimeoutMs = 10'000;
+    static constexpr std::size_t kMaxAnswer = 1 << 20;
+
+    CurlHttp();
+    ~CurlHttp() override;
+    CurlHttp(const CurlHttp&) = delete;
+    CurlHttp& operator=(const CurlHttp&) = delete;
+
+    std::shared_ptr<engine::HttpCall> Send(engine::HttpRequest request) override;
+    void Poll() override;
+    /// Polls until every request under way has ended or the time is up; for shutting down.
+    void Drain(double seconds);
+    [[nodiscard]] std::size_t Active() const { return transfers_.size(); }
+
+private:
+    struct Transfer;
+    void* multi_;
+    std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+/// True when the address is http(s) and, for plain http, names this machine.
+bool AllowedUrl(const std::string& url, std::string* why);
+/// True when the address names this machine.
+bool IsLoopbackUrl(const std::string& url);
+
+}  // namespace platform

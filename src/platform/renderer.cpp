@@ -1,0 +1,193 @@
+#include "platform/renderer.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+void Tint(SDL_Texture* t, engine::Color c) {
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
+    : renderer_(renderer), assets_(assets), fonts_(fonts) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SetOutputSize(w, h);
+}
+
+SdlRenderer::~SdlRenderer() {
+    ReleasePictures();
+    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
+}
+
+void SdlRenderer::ReleasePictures() {
+    for (auto& [k, p] : pictures_) SDL_DestroyTexture(p.texture);
+    pictures_.clear();
+}
+
+void SdlRenderer::SetOutputSize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    scale_ = std::min(static_cast<float>(width) / engine::kCanvasWidth, static_cast<float>(height) / engine::kCanvasHeight);
+    offsetX_ = (static_cast<float>(width) - engine::kCanvasWidth * scale_) / 2;
+    offsetY_ = (static_cast<float>(height) - engine::kCanvasHeight * scale_) / 2;
+    // Text is rasterised for one scale, and pictures chosen for it: a new scale needs new textures.
+    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
+    texts_.clear();
+    ReleasePictures();
+}
+
+engine::Vec2 SdlRenderer::ToCanvas(float px, float py) const {
+    return {(px - offsetX_) / scale_, (py - offsetY_) / scale_};
+}
+
+SDL_FRect SdlRenderer::ToPixels(const engine::Rect& r) const {
+    return {offsetX_ + r.x * scale_, offsetY_ + r.y * scale_, r.w * scale_, r.h * scale_};
+}
+
+SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite) {
+    if (auto it = pictures_.find(sprite); it != pictures_.end()) return it->second;
+    Picture p;
+    const auto file = assets_.Picture(sprite, scale_ > 1.05f, &p.scale);
+    p.texture = IMG_LoadTexture(renderer_, file.c_str());
+    if (p.texture == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + IMG_GetError());
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    SDL_QueryTexture(p.texture, nullptr, nullptr, &p.w, &p.h);
+    return pictures_.emplace(sprite, p).first->second;
+}
+
+SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pixels, int outline,
+                                                  const std::string& text) {
+    const std::string key = face + '\x1f' + std::to_string(pixels) + '\x1f' + std::to_string(outline) + '\x1f' + text;
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TextTexture t;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(fonts_.Open(face, pixels, outline), text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (s != nullptr) {
+            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            t.w = s->w;
+            t.h = s->h;
+            SDL_FreeSurface(s);
+        }
+        it = texts_.emplace(key, t).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second;
+}
+
+void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
+    Picture& p = Load(c.sprite);
+    Tint(p.texture, c.color);
+    const SDL_FRect dst = ToPixels(c.area);
+    const auto fw = static_cast<float>(p.w);
+    const auto fh = static_cast<float>(p.h);
+    const SDL_Rect src{static_cast<int>(std::lround(c.source.x * fw)), static_cast<int>(std::lround(c.source.y * fh)),
+                       std::max(1, static_cast<int>(std::lround(c.source.w * fw))),
+                       std::max(1, static_cast<int>(std::lround(c.source.h * fh)))};
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (c.slice <= 0) {
+        SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, c.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    // Nine-slice: corners keep their size, edges and middle stretch.
+    const int sb = std::min({static_cast<int>(std::lround(c.slice * p.scale)), p.w / 2, p.h / 2});
+    const float db = std::min({c.slice * scale_, dst.w / 2, dst.h / 2});
+    const int sx[4] = {0, sb, p.w - sb, p.w};
+    const int sy[4] = {0, sb, p.h - sb, p.h};
+    const float dx[4] = {dst.x, dst.x + db, dst.x + dst.w - db, dst.x + dst.w};
+    const float dy[4] = {dst.y, dst.y + db, dst.y + dst.h - db, dst.y + dst.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(renderer_, p.texture, &s, &d);
+        }
+    }
+}
+
+void SdlRenderer::DrawText(const engine::DrawCommand& c) {
+    const int pixels = static_cast<int>(std::lround(c.size * scale_));
+    if (pixels < 2) return;
+    const float px = offsetX_ + c.area.x * scale_;
+    const float py = offsetY_ + c.area.y * scale_;
+    if (c.outline > 0) {
+        const int o = std::max(1, static_cast<int>(std::lround(c.outline * scale_)));
+        TextTexture& back = Rasterise(c.face, pixels, o, c.text);
+        if (back.texture != nullptr) {
+            Tint(back.texture, c.outlineColor);
+            const SDL_FRect d{px - static_cast<float>(o), py - static_cast<float>(o), static_cast<float>(back.w),
+                              static_cast<float>(back.h)};
+            SDL_RenderCopyF(renderer_, back.texture, nullptr, &d);
+        }
+    }
+    TextTexture& t = Rasterise(c.face, pixels, 0, c.text);
+    if (t.texture == nullptr) return;
+    Tint(t.texture, c.color);
+    const SDL_FRect d{px, py, static_cast<float>(t.w), static_cast<float>(t.h)};
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
+}
+
+void SdlRenderer::Render(const engine::DrawList& list) {
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
+    SDL_RenderClear(renderer_);
+    clips_.clear();
+    for (const auto& c : list.commands()) {
+        switch (c.kind) {
+        case engine::DrawCommand::Kind::Sprite: DrawSprite(c); break;
+        case engine::DrawCommand::Kind::Text: DrawText(c); break;
+        case engine::DrawCommand::Kind::Fill: {
+            SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+            const SDL_FRect r = ToPixels(c.area);
+            SDL_RenderFillRectF(renderer_, &r);
+            break;
+        }
+        case engine::DrawCommand::Kind::PushClip: {
+            const SDL_FRect f = ToPixels(c.area);
+            SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+                       static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+            if (!clips_.empty()) SDL_IntersectRect(&clips_.back(), &r, &r);
+            clips_.push_back(r);
+            SDL_RenderSetClipRect(renderer_, &clips_.back());
+            break;
+        }
+        case engine::DrawCommand::Kind::PopClip:
+            if (!clips_.empty()) clips_.pop_back();
+            SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+            break;
+        }
+    }
+    // Letterbox bars, so that nothing drawn outside the canvas shows.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
+    const SDL_FRect bars[4] = {
+        {0, 0, offsetX_, static_cast<float>(height_)},
+        {static_cast<float>(width_) - offsetX_, 0, offsetX_, static_cast<float>(height_)},
+        {0, 0, static_cast<float>(width_), offsetY_},
+        {0, static_cast<float>(height_) - offsetY_, static_cast<float>(width_), offsetY_}};
+    SDL_RenderFillRectsF(renderer_, bars, 4);
+    // Text not drawn for a while goes.
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > 240) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform

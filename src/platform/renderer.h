@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "engine/draw.h"
+#include "platform/assets.h"
+#include "platform/fonts.h"
+
+namespace platform {
+
+/// Draws the engine's lists with an SDL renderer, at the window's own pixel density:
+/// text is rasterised at its final size, and pictures come in two sharpnesses.
+class SdlRenderer : public engine::Renderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    /// The output's size in pixels; the canvas is fitted inside with its shape kept.
+    void SetOutputSize(int width, int height);
+    void Render(const engine::DrawList& list) override;
+    /// Lets go of every picture, as a new scene starts.
+    void ReleasePictures();
+
+    /// From output pixels to canvas units.
+    [[nodiscard]] engine::Vec2 ToCanvas(float px, float py) const;
+
+private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        float scale = 1;  // texture pixels per canvas unit
+        int w = 0;
+        int h = 0;
+    };
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    Picture& Load(const std::string& sprite);
+    TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
+    void DrawSprite(const engine::DrawCommand& c);
+    void DrawText(const engine::DrawCommand& c);
+    [[nodiscard]] SDL_FRect ToPixels(const engine::Rect& r) const;
+
+    SDL_Renderer* renderer_;
+    Assets& assets_;
+    Fonts& fonts_;
+    std::map<std::string, Picture> pictures_;
+    std::map<std::string, TextTexture> texts_;
+    std::vector<SDL_Rect> clips_;
+    float scale_ = 1;
+    float offsetX_ = 0;
+    float offsetY_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform

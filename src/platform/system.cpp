@@ -1,0 +1,50 @@
+#include "platform/system.h"
+
+#include <SDL2/SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <cstdlib>
+
+#include "platform/version.h"
+
+namespace platform {
+
+engine::Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+    for (const char* v : {lcAll, lcMessages, lang}) {
+        if (v == nullptr || *v == '\0') continue;
+        const std::string s(v);
+        return s.starts_with("es") ? engine::Language::Spanish : engine::Language::English;
+    }
+    return engine::Language::English;
+}
+
+bool OpenableUrl(const std::string& url) { return url.starts_with("https://") || url.starts_with("http://"); }
+
+engine::Language DesktopSystem::language() const {
+    static const engine::Language chosen =
+        LanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    return chosen;
+}
+
+bool DesktopSystem::Reachable() const {
+    if (onlyLoopback) return true;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool up = false;
+    for (ifaddrs* a = list; a != nullptr; a = a->ifa_next) {
+        const unsigned flags = a->ifa_flags;
+        if ((flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK)) up = true;
+    }
+    freeifaddrs(list);
+    return up;
+}
+
+std::string DesktopSystem::Version() const { return kVersion; }
+
+void DesktopSystem::OpenUrl(const std::string& url) {
+    if (!OpenableUrl(url)) return;
+    SDL_OpenURL(url.c_str());
+}
+
+}  // namespace platform

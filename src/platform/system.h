@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/services.h"
+
+namespace platform {
+
+/// Language from the locale, reachability, version and the browser, on a desktop.
+class DesktopSystem : public engine::System {
+public:
+    [[nodiscard]] engine::Language language() const override;
+    /// With every server on this machine the network counts as reachable, even with none.
+    [[nodiscard]] bool Reachable() const override;
+    [[nodiscard]] std::string Version() const override;
+    void OpenUrl(const std::string& url) override;
+
+    bool onlyLoopback = true;
+};
+
+/// The language that a set of locale variables asks for; "es..." is Spanish.
+engine::Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
+/// True when the address is fit to hand to a browser: http or https, and not empty.
+bool OpenableUrl(const std::string& url);
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "platform/window.h"
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+
+Window::Window(Assets& assets, Fonts& fonts, int width, int height) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        Fatal(std::string("cannot open a window: ") + SDL_GetError());
+    window_ = SDL_CreateWindow("Grelvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) Fatal(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, 640, 360);
+    // A GPU if there is one, else drawing in software.
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (sdl_ == nullptr) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (sdl_ == nullptr) Fatal(std::string("cannot draw in the window: ") + SDL_GetError());
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, assets, fonts);
+}
+
+Window::~Window() {
+    renderer_.reset();
+    if (sdl_ != nullptr) SDL_DestroyRenderer(sdl_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+engine::Vec2 Window::ToCanvas(int x, int y) const {
+    int ww = 0;
+    int wh = 0;
+    int pw = 0;
+    int ph = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    const float kx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1;
+    const float ky = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1;
+    return renderer_->ToCanvas(static_cast<float>(x) * kx, static_cast<float>(y) * ky);
+}
+
+void Window::Handle(const SDL_Event& e, engine::Engine& engine) {
+    switch (e.type) {
+    case SDL_QUIT:
+        if (onCloseRequest)
+            onCloseRequest();
+        else
+            Close();
+        break;
+    case SDL_WINDOWEVENT: dirty_ = true; break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) engine.PointerDown(ToCanvas(e.button.x, e.button.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) engine.PointerUp(ToCanvas(e.button.x, e.button.y));
+        break;
+    case SDL_MOUSEMOTION: engine.PointerMove(ToCanvas(e.motion.x, e.motion.y)); break;
+    case SDL_MOUSEWHEEL: {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        engine.Wheel(ToCanvas(x, y), e.wheel.preciseY);
+        break;
+    }
+    default: break;
+    }
+}
+
+void Window::Run(engine::Engine& engine) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::microseconds(16'667);
+    engine::DrawList list;
+    engine::DrawList shown;
+    const engine::Scene* lastScene = nullptr;
+    auto last = Clock::now();
+    while (open_) {
+        const auto start = Clock::now();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e, engine);
+        const double dt = std::min(std::chrono::duration<double>(start - last).count(), 0.25);
+        last = start;
+        if (beforeFrame) beforeFrame();
+        engine.Frame(dt);
+        if (engine.scene() != lastScene) {
+            // Pictures go with their scene.
+            renderer_->ReleasePictures();
+            lastScene = engine.scene();
+            dirty_ = true;
+        }
+        const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+        if (!minimised) {
+            engine.Draw(list);
+            if (dirty_ || !(list == shown)) {
+                int pw = 0;
+                int ph = 0;
+                SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+                renderer_->SetOutputSize(pw, ph);
+                renderer_->Render(list);
+                SDL_RenderPresent(sdl_);
+                std::swap(list, shown);
+                dirty_ = false;
+            }
+        }
+        const auto spent = Clock::now() - start;
+        if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <SDL2/SDL.h>
+
+#include "engine/engine.h"
+#include "platform/renderer.h"
+
+namespace platform {
+
+/// The game's window and its frame loop: at most 60 frames a second, and nothing drawn
+/// when nothing changed or while minimised.
+class Window {
+public:
+    Window(Assets& assets, Fonts& fonts, int width, int height);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Runs frames until Close; `onCloseRequest`, when set, decides what a close request does.
+    void Run(engine::Engine& engine);
+    void Close() { open_ = false; }
+    std::function<void()> onCloseRequest;
+    /// Runs once a frame before the engine's, for services polled by the platform.
+    std::function<void()> beforeFrame;
+
+    [[nodiscard]] SdlRenderer& renderer() { return *renderer_; }
+
+private:
+    void Handle(const SDL_Event& e, engine::Engine& engine);
+    [[nodiscard]] engine::Vec2 ToCanvas(int x, int y) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    bool open_ = true;
+    bool dirty_ = true;
+};
+
+}  // namespace platform
