@@ -53,9 +53,7 @@ ScrollView* ViewAbove(Object* o) {
 
 Engine::Engine(Services services) : services_(services) {}
 
-Engine::~Engine() {
-    scene_.reset();
-}
+Engine::~Engine() { scene_.reset(); }
 
 void Engine::RegisterScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
 

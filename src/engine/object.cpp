@@ -14,9 +14,7 @@ Component::~Component() {
 Scene& Component::scene() const { return object_->scene(); }
 Engine& Component::engine() const { return object_->scene().engine(); }
 
-SequenceId Component::StartSequence(Sequence sequence) {
-    return scene().scheduler().Start(std::move(sequence), this);
-}
+SequenceId Component::StartSequence(Sequence sequence) { return scene().scheduler().Start(std::move(sequence), this); }
 void Component::StopSequence(SequenceId id) { scene().scheduler().Stop(id); }
 void Component::StopSequences() { scene().scheduler().StopOwner(this); }
 

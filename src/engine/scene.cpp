@@ -7,8 +7,7 @@
 namespace engine {
 
 Scene::Scene(std::string name, Engine& engine)
-    : name_(std::move(name)), engine_(&engine),
-      root_(std::make_unique<Object>("root", *this, nullptr)) {
+    : name_(std::move(name)), engine_(&engine), root_(std::make_unique<Object>("root", *this, nullptr)) {
     root_->rect = {0, 0, kCanvasWidth, kCanvasHeight};
 }
 

@@ -66,7 +66,10 @@ class SilentAudio : public AudioDevice {
 public:
     int NewVoice() override { return next_++; }
     void FreeVoice(int) override {}
-    void Play(int, const std::string& clip, float, bool) override { last = clip; ++plays; }
+    void Play(int, const std::string& clip, float, bool) override {
+        last = clip;
+        ++plays;
+    }
     void Stop(int) override {}
     void SetVolume(int, float) override {}
     [[nodiscard]] bool Playing(int) const override { return false; }

@@ -25,8 +25,9 @@ void Image::Draw(DrawList& out, const Rect& area, Color tint) const {
         }
     }
     if (fill == Fill::Horizontal) {
+        // A sliced picture shrinks whole, keeping its rounded ends; a plain one is cut.
         dst.w *= fillAmount_;
-        src.w = fillAmount_;
+        if (slice <= 0) src.w = fillAmount_;
     } else if (fill == Fill::Vertical) {
         // Fills upwards from the bottom.
         dst.y += dst.h * (1 - fillAmount_);

@@ -123,8 +123,7 @@ private:
 /// A window onto a larger child, `content`, dragged with inertia or moved by the wheel.
 class ScrollView : public Component {
 public:
-    explicit ScrollView(bool horizontal = false, bool vertical = true)
-        : horizontal(horizontal), vertical(vertical) {}
+    explicit ScrollView(bool horizontal = false, bool vertical = true) : horizontal(horizontal), vertical(vertical) {}
 
     void Start() override;
     void Update(double dt) override;

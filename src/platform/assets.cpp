@@ -1,10 +1,10 @@
 #include "platform/assets.h"
 
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 
 namespace platform {
 

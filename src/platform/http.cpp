@@ -67,7 +67,7 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
 
 }  // namespace
 
-CurlHttp::CurlHttp() {
+CurlHttp::CurlHttp(long timeoutMs) : timeoutMs_(timeoutMs) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
 }
@@ -100,7 +100,7 @@ std::shared_ptr<engine::HttpCall> CurlHttp::Send(engine::HttpRequest request) {
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, kTimeoutMs);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs_);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);

@@ -14,7 +14,7 @@ public:
     static constexpr long kTimeoutMs = 10'000;
     static constexpr std::size_t kMaxAnswer = 1 << 20;
 
-    CurlHttp();
+    explicit CurlHttp(long timeoutMs = kTimeoutMs);
     ~CurlHttp() override;
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
@@ -27,6 +27,7 @@ public:
 
 private:
     struct Transfer;
+    long timeoutMs_;
     void* multi_;
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };

@@ -40,7 +40,8 @@ void SdlRenderer::SetOutputSize(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    scale_ = std::min(static_cast<float>(width) / engine::kCanvasWidth, static_cast<float>(height) / engine::kCanvasHeight);
+    scale_ =
+        std::min(static_cast<float>(width) / engine::kCanvasWidth, static_cast<float>(height) / engine::kCanvasHeight);
     offsetX_ = (static_cast<float>(width) - engine::kCanvasWidth * scale_) / 2;
     offsetY_ = (static_cast<float>(height) - engine::kCanvasHeight * scale_) / 2;
     // Text is rasterised for one scale, and pictures chosen for it: a new scale needs new textures.
@@ -69,12 +70,13 @@ SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite) {
 }
 
 SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pixels, int outline,
-                                                  const std::string& text) {
+                                                 const std::string& text) {
     const std::string key = face + '\x1f' + std::to_string(pixels) + '\x1f' + std::to_string(outline) + '\x1f' + text;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextTexture t;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(fonts_.Open(face, pixels, outline), text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended(fonts_.Open(face, pixels, outline), text.c_str(), SDL_Color{255, 255, 255, 255});
         if (s != nullptr) {
             t.texture = SDL_CreateTextureFromSurface(renderer_, s);
             t.w = s->w;
@@ -106,8 +108,10 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
     const float db = std::min({c.slice * scale_, dst.w / 2, dst.h / 2});
     const int sx[4] = {0, sb, p.w - sb, p.w};
     const int sy[4] = {0, sb, p.h - sb, p.h};
-    const float dx[4] = {dst.x, dst.x + db, dst.x + dst.w - db, dst.x + dst.w};
-    const float dy[4] = {dst.y, dst.y + db, dst.y + dst.h - db, dst.y + dst.h};
+    // Whole pixels, so that the nine parts meet without seams.
+    auto px = [](float v) { return std::round(v); };
+    const float dx[4] = {px(dst.x), px(dst.x + db), px(dst.x + dst.w - db), px(dst.x + dst.w)};
+    const float dy[4] = {px(dst.y), px(dst.y + db), px(dst.y + dst.h - db), px(dst.y + dst.h)};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
@@ -173,11 +177,10 @@ void SdlRenderer::Render(const engine::DrawList& list) {
     // Letterbox bars, so that nothing drawn outside the canvas shows.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
-    const SDL_FRect bars[4] = {
-        {0, 0, offsetX_, static_cast<float>(height_)},
-        {static_cast<float>(width_) - offsetX_, 0, offsetX_, static_cast<float>(height_)},
-        {0, 0, static_cast<float>(width_), offsetY_},
-        {0, static_cast<float>(height_) - offsetY_, static_cast<float>(width_), offsetY_}};
+    const SDL_FRect bars[4] = {{0, 0, offsetX_, static_cast<float>(height_)},
+                               {static_cast<float>(width_) - offsetX_, 0, offsetX_, static_cast<float>(height_)},
+                               {0, 0, static_cast<float>(width_), offsetY_},
+                               {0, static_cast<float>(height_) - offsetY_, static_cast<float>(width_), offsetY_}};
     SDL_RenderFillRectsF(renderer_, bars, 4);
     // Text not drawn for a while goes.
     for (auto it = texts_.begin(); it != texts_.end();) {

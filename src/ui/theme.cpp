@@ -69,8 +69,8 @@ engine::Button& TextButton(Object& parent, std::string name, Rect r, engine::Tex
     return b;
 }
 
-engine::Button& IconButton(Object& parent, std::string name, Rect r, std::string sprite,
-                           std::function<void()> onClick, bool red) {
+engine::Button& IconButton(Object& parent, std::string name, Rect r, std::string sprite, std::function<void()> onClick,
+                           bool red) {
     Object& o = parent.Add(std::move(name), r);
     o.AddComponent<Image>(red ? "ui/square_red" : "ui/square").slice = 30;
     Object& icon = o.Add("Icon", {r.w * 0.14f, r.h * 0.14f, r.w * 0.72f, r.h * 0.72f});
@@ -98,6 +98,7 @@ Bar MakeBar(Object& parent, std::string name, Rect r, std::string fillSprite) {
     Object& f = o.Add("Fill", {0, 0, r.w, r.h});
     Image& fill = f.AddComponent<Image>(std::move(fillSprite));
     fill.fill = Image::Fill::Horizontal;
+    fill.slice = r.h / 2;
     Object& t = o.Add("Value", {12, 0, r.w - 24, r.h});
     Label& l = t.AddComponent<Label>(engine::Text{}, std::min(34.f, r.h * 0.72f), "semibold");
     l.outline = 2.5f;

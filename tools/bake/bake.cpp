@@ -81,10 +81,10 @@ struct Tile {
     const char* bottom;
 };
 const std::map<std::string, Tile> kTiles = {
-    {"str", {"#e0675b", "#a8322a"}},   {"dex", {"#62bd6e", "#2f7d3c"}},   {"rng", {"#f0b255", "#b86f17"}},
-    {"wis", {"#739ef0", "#3559b0"}},   {"gold", {"#f3cf6b", "#b8861f"}},  {"plum", {"#5a4679", "#2e2242"}},
-    {"stone", {"#8fd6ef", "#3f86b8"}}, {"grey", {"#9a93a8", "#5b5468"}},  {"red", {"#e0675b", "#8e2820"}},
-    {"green", {"#62bd6e", "#2a6b34"}}, {"blue", {"#739ef0", "#2f4d99"}},  {"purple", {"#a879e0", "#5b3596"}},
+    {"str", {"#e0675b", "#a8322a"}},    {"dex", {"#62bd6e", "#2f7d3c"}},  {"rng", {"#f0b255", "#b86f17"}},
+    {"wis", {"#739ef0", "#3559b0"}},    {"gold", {"#f3cf6b", "#b8861f"}}, {"plum", {"#5a4679", "#2e2242"}},
+    {"stone", {"#8fd6ef", "#3f86b8"}},  {"grey", {"#9a93a8", "#5b5468"}}, {"red", {"#e0675b", "#8e2820"}},
+    {"green", {"#62bd6e", "#2a6b34"}},  {"blue", {"#739ef0", "#2f4d99"}}, {"purple", {"#a879e0", "#5b3596"}},
     {"orange", {"#f0a155", "#a8561a"}}, {"teal", {"#4fc2b4", "#1f7a70"}}, {"night", {"#3b2d52", "#1b1328"}},
 };
 
@@ -92,11 +92,13 @@ std::string IconSvg(const std::string& body, const Tile& tile, const std::string
     std::ostringstream s;
     s << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width=")svg" << size << R"svg(" height=")svg" << size
       << R"svg(" viewBox="0 0 128 128"><defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color=")svg"
-      << tile.top << R"svg("/><stop offset="1" stop-color=")svg" << tile.bottom << R"svg("/></linearGradient></defs>)svg"
+      << tile.top << R"svg("/><stop offset="1" stop-color=")svg" << tile.bottom
+      << R"svg("/></linearGradient></defs>)svg"
       << R"svg(<rect x="4" y="4" width="120" height="120" rx="22" fill="url(#g)" stroke="#1d1424" stroke-width="6"/>)svg"
       << R"svg(<rect x="12" y="10" width="104" height="20" rx="10" fill="#ffffff" opacity="0.16"/>)svg"
       << R"svg(<g transform="translate(22 24) scale(0.164)" color="#1d1424" opacity="0.45">)svg" << body << "</g>"
-      << R"svg(<g transform="translate(20 20) scale(0.164)" color=")svg" << ink << R"svg(">)svg" << body << "</g></svg>";
+      << R"svg(<g transform="translate(20 20) scale(0.164)" color=")svg" << ink << R"svg(">)svg" << body
+      << "</g></svg>";
     return s.str();
 }
 
@@ -182,7 +184,8 @@ int main(int argc, char** argv) {
     } else if (a.size() == 3 && a[0] == "effect") {
         BakeEffect(a[1], a[2]);
     } else {
-        std::cerr << "usage: bake svg SOURCE OUT | icons GLYPHS LIST DIR | music ABC OUT SOUNDFONT | effect RECIPE OUT\n";
+        std::cerr
+            << "usage: bake svg SOURCE OUT | icons GLYPHS LIST DIR | music ABC OUT SOUNDFONT | effect RECIPE OUT\n";
         return 2;
     }
     return 0;

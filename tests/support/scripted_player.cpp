@@ -1,0 +1,111 @@
+#include "support/scripted_player.h"
+
+#include <cmath>
+
+#include "engine/widgets.h"
+
+namespace testing_support {
+
+namespace {
+
+std::string PathOf(const engine::Object* o) {
+    std::string p;
+    for (; o != nullptr && o->parent() != nullptr; o = o->parent()) p = "/" + o->name() + p;
+    return p.empty() ? "(nothing)" : p;
+}
+
+}  // namespace
+
+std::filesystem::path AssetRoot() { return GRELVANE_TEST_ASSETS; }
+
+ScriptedPlayer::ScriptedPlayer(Options options)
+    : options_(options), assets_(AssetRoot()), fonts_(assets_), random_(options.seed) {
+    system_.lang = options.language;
+    Launch();
+}
+
+ScriptedPlayer::~ScriptedPlayer() { game_.reset(); }
+
+void ScriptedPlayer::Launch() {
+    game_ = std::make_unique<app::Application>(engine::Services{random_, system_, http_, audio_, fonts_, assets_});
+    Frames(1);
+}
+
+void ScriptedPlayer::Relaunch() {
+    game_.reset();
+    Launch();
+}
+
+std::string ScriptedPlayer::SceneName() const {
+    const engine::Scene* s = game_->engine().scene();
+    return s != nullptr ? s->name() : "";
+}
+
+void ScriptedPlayer::Frames(int n) {
+    for (int i = 0; i < n; ++i) game_->engine().Frame(options_.frame);
+}
+
+void ScriptedPlayer::Wait(double seconds) { Frames(static_cast<int>(std::ceil(seconds / options_.frame))); }
+
+void ScriptedPlayer::WaitFor(const std::function<bool()>& condition, double timeout, const std::string& what) {
+    for (double t = 0; t < timeout; t += options_.frame) {
+        if (condition()) return;
+        Frames(1);
+    }
+    if (!condition()) throw ScriptError("timed out waiting for " + what + " in scene " + SceneName());
+}
+
+void ScriptedPlayer::WaitForScene(const std::string& name, double timeout) {
+    WaitFor([&] { return SceneName() == name; }, timeout, "scene " + name);
+}
+
+engine::Object& ScriptedPlayer::Find(std::string_view path) const {
+    const engine::Scene* s = game_->engine().scene();
+    engine::Object* o = s != nullptr ? s->Find(path) : nullptr;
+    if (o == nullptr) throw ScriptError("no object '" + std::string(path) + "' in scene " + SceneName());
+    return *o;
+}
+
+bool ScriptedPlayer::Exists(std::string_view path) const {
+    const engine::Scene* s = game_->engine().scene();
+    return s != nullptr && s->Find(path) != nullptr;
+}
+
+bool ScriptedPlayer::Shown(std::string_view path) const { return Exists(path) && Find(path).ShownInScene(); }
+
+void ScriptedPlayer::Tap(std::string_view path) {
+    engine::Object& o = Find(path);
+    if (!o.ShownInScene()) throw ScriptError("'" + std::string(path) + "' is hidden");
+    const engine::Vec2 at = o.CanvasRect().Center();
+    if (!engine::Rect{0, 0, engine::kCanvasWidth, engine::kCanvasHeight}.Contains(at))
+        throw ScriptError("'" + std::string(path) + "' is off the screen");
+    engine::Object* hit = game_->engine().HitTest(at);
+    if (hit != &o) throw ScriptError("'" + std::string(path) + "' is covered by " + PathOf(hit));
+    game_->engine().PointerDown(at);
+    Frames(1);
+    game_->engine().PointerUp(at);
+    Frames(1);
+}
+
+void ScriptedPlayer::Drag(std::string_view path, engine::Vec2 by) {
+    engine::Object& o = Find(path);
+    const engine::Vec2 from = o.CanvasRect().Center();
+    game_->engine().PointerDown(from);
+    Frames(1);
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+        game_->engine().PointerMove(from + by * (static_cast<float>(i) / kSteps));
+        Frames(1);
+    }
+    game_->engine().PointerUp(from + by);
+    Frames(1);
+}
+
+std::string ScriptedPlayer::Read(std::string_view path) const {
+    const engine::Object& o = Find(path);
+    const auto* label = o.Get<engine::Label>();
+    if (label == nullptr) throw ScriptError("'" + std::string(path) + "' has no text");
+    return label->Shown();
+}
+
+}  // namespace testing_support

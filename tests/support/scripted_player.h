@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/application.h"
+#include "engine/engine.h"
+#include "platform/assets.h"
+#include "platform/fonts.h"
+#include "platform/http.h"
+#include "support/fakes.h"
+
+namespace testing_support {
+
+/// A step of a script that could not be done: a button covered, hidden or off the screen,
+/// a label missing, a wait that timed out.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Plays the real game without a window, on a virtual clock, with seeded random numbers.
+/// Taps go through the engine's own hit test at the object's place on the screen.
+class ScriptedPlayer {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        engine::Language language = engine::Language::English;
+        double frame = 1.0 / 60;
+    };
+    explicit ScriptedPlayer(Options options);
+    ScriptedPlayer() : ScriptedPlayer(Options{}) {}
+    ~ScriptedPlayer();
+
+    [[nodiscard]] engine::Engine& engine() { return game_->engine(); }
+    [[nodiscard]] app::Application& game() { return *game_; }
+    [[nodiscard]] FakeSystem& system() { return system_; }
+    [[nodiscard]] std::string SceneName() const;
+
+    void Frames(int n);
+    void Wait(double seconds);
+    /// Runs frames until the condition holds; fails after `timeout` seconds of game time.
+    void WaitFor(const std::function<bool()>& condition, double timeout, const std::string& what);
+    void WaitForScene(const std::string& name, double timeout = 30);
+
+    [[nodiscard]] engine::Object& Find(std::string_view path) const;
+    [[nodiscard]] bool Exists(std::string_view path) const;
+    [[nodiscard]] bool Shown(std::string_view path) const;
+    /// Presses and releases at the centre of the named object, which must be what a finger there hits.
+    void Tap(std::string_view path);
+    /// Presses on the named object, moves by `by` in small steps, and releases.
+    void Drag(std::string_view path, engine::Vec2 by);
+    /// The text of the named label as the player sees it.
+    [[nodiscard]] std::string Read(std::string_view path) const;
+
+    /// Ends the game and starts it again, as a player closing and reopening it would.
+    void Relaunch();
+
+private:
+    void Launch();
+
+    Options options_;
+    platform::Assets assets_;
+    platform::Fonts fonts_;
+    engine::SeededRandom random_;
+    FakeSystem system_;
+    platform::CurlHttp http_;
+    engine::SilentAudio audio_;
+    std::unique_ptr<app::Application> game_;
+};
+
+/// The folder of baked assets of this build.
+std::filesystem::path AssetRoot();
+
+}  // namespace testing_support

@@ -1,0 +1,76 @@
+// Writes a picture of every screen of the game in English and Spanish, drawn by the real
+// renderer without a display, and fails naming any text that does not fit its box.
+//
+//   tour FOLDER [NAME...]
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "engine/widgets.h"
+#include "platform/renderer.h"
+#include "tour.h"
+
+namespace {
+
+void Overflowing(const engine::Object& o, const std::string& path, std::vector<std::string>& out) {
+    if (!o.Shown()) return;
+    const std::string here = path + "/" + o.name();
+    if (const auto* label = o.Get<engine::Label>(); label != nullptr && label->Overflows())
+        out.push_back(here + " \"" + label->Shown() + "\"");
+    for (const auto& child : o.children()) Overflowing(*child, here, out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: tour FOLDER [NAME...]\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    const std::vector<std::string> only(argv + 2, argv + argc);
+    IMG_Init(IMG_INIT_PNG);
+    constexpr int kWidth = 1600;
+    constexpr int kHeight = 900;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    platform::Assets assets(testing_support::AssetRoot());
+    platform::Fonts fonts(assets);
+    int failures = 0;
+    int pictures = 0;
+    for (const auto& [language, suffix] :
+         {std::pair{engine::Language::English, "en"}, {engine::Language::Spanish, "es"}}) {
+        for (const tour::Stop& stop : tour::Stops()) {
+            if (!only.empty() && std::find(only.begin(), only.end(), stop.name) == only.end()) continue;
+            const std::string shot = stop.name + "-" + suffix;
+            try {
+                testing_support::ScriptedPlayer player({.seed = 1, .language = language});
+                stop.reach(player);
+                player.Frames(30);
+                platform::SdlRenderer renderer(sdl, assets, fonts);
+                engine::DrawList list;
+                player.engine().Draw(list);
+                renderer.Render(list);
+                IMG_SavePNG(surface, (folder / (shot + ".png")).c_str());
+                ++pictures;
+                std::vector<std::string> bad;
+                Overflowing(player.engine().scene()->root(), player.SceneName(), bad);
+                for (const auto& b : bad) {
+                    std::cerr << shot << ": text does not fit: " << b << "\n";
+                    ++failures;
+                }
+            } catch (const std::exception& e) {
+                std::cerr << shot << ": " << e.what() << "\n";
+                ++failures;
+            }
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    IMG_Quit();
+    std::cout << "tour: " << pictures << " pictures in " << folder.string() << ", " << failures << " faults\n";
+    return failures == 0 ? 0 : 1;
+}

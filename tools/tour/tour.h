@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/scripted_player.h"
+
+namespace tour {
+
+/// A screen worth a picture, and how a player gets there from a fresh launch.
+struct Stop {
+    std::string name;
+    std::function<void(testing_support::ScriptedPlayer&)> reach;
+};
+
+/// Every screen and pop-up of the game, in the order a player meets them.
+std::vector<Stop> Stops();
+
+}  // namespace tour
