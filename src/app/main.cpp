@@ -8,6 +8,8 @@
 #include "platform/audio.h"
 #include "platform/fonts.h"
 #include "platform/http.h"
+#include "platform/local_player.h"
+#include "platform/no_ads.h"
 #include "platform/system.h"
 #include "platform/window.h"
 
@@ -26,8 +28,10 @@ int main(int /*argc*/, char** /*argv*/) {
     else
         audio = std::make_unique<engine::SilentAudio>();
 
+    platform::LocalPlayer player(platform::DataFolder());
+    platform::NoAds ads;
     platform::Window window(assets, fonts, 1280, 720);
-    app::Application game(engine::Services{random, system, http, *audio, fonts, assets});
+    app::Application game(engine::Services{random, system, http, *audio, fonts, assets, player, ads});
     window.onCloseRequest = [&] { game.RequestQuit(); };
     window.beforeFrame = [&] {
         if (game.QuitReady()) window.Close();

@@ -25,6 +25,8 @@ struct Services {
     AudioDevice& audio;
     TextMetrics& text;
     PictureSizes& pictures;
+    GameServices& games;
+    Ads& ads;
 };
 
 /// Owns the loaded scene and runs frames: presses, fixed steps, per-frame calls,

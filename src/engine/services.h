@@ -61,6 +61,32 @@ public:
     [[nodiscard]] virtual bool Playing(int voice) const = 0;
 };
 
+/// The player's identity from the platform's game services.
+class GameServices {
+public:
+    struct Player {
+        bool ok = false;
+        std::string id;
+        std::string name;
+    };
+    virtual ~GameServices() = default;
+    /// Signs the player in; `done` may be called at once or on a later frame.
+    virtual void Authenticate(std::function<void(Player)> done) = 0;
+};
+
+/// Full-screen advertisements. What happens to them comes back through `onEvent`.
+class Ads {
+public:
+    enum class Kind { Interstitial, Rewarded };
+    enum class Event { Loaded, FailedToLoad, Opened, Closed, Rewarded, FailedToShow };
+    virtual ~Ads() = default;
+    virtual void Initialize(const std::string& appId) = 0;
+    virtual void Load(Kind kind, const std::string& unitId) = 0;
+    [[nodiscard]] virtual bool Ready(Kind kind) const = 0;
+    virtual void Show(Kind kind) = 0;
+    std::function<void(Kind, Event)> onEvent;
+};
+
 /// Plays nothing; for tests and machines without a sound device.
 class SilentAudio : public AudioDevice {
 public:

@@ -18,7 +18,8 @@ public:
         server_.Get("/ok", [](const httplib::Request& q, httplib::Response& r) {
             r.set_content("hello " + q.get_header_value("X-Who"), "text/plain");
         });
-        server_.Post("/echo", [](const httplib::Request& q, httplib::Response& r) { r.set_content(q.body, "text/plain"); });
+        server_.Post("/echo",
+                     [](const httplib::Request& q, httplib::Response& r) { r.set_content(q.body, "text/plain"); });
         server_.Get("/missing", [](const httplib::Request&, httplib::Response& r) { r.status = 404; });
         server_.Get("/moved", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/ok"); });
         server_.Get("/huge", [](const httplib::Request&, httplib::Response& r) {

@@ -52,6 +52,39 @@ public:
     std::vector<std::shared_ptr<engine::HttpCall>> calls;
 };
 
+/// Signs in at once as a fixed player, or fails when told to.
+class FakeGameServices : public engine::GameServices {
+public:
+    void Authenticate(std::function<void(Player)> done) override {
+        ++attempts;
+        done(player);
+    }
+    Player player{true, "player-1", "Tester"};
+    int attempts = 0;
+};
+
+/// Ads that load at once and reward when shown, unless told otherwise.
+class FakeAds : public engine::Ads {
+public:
+    void Initialize(const std::string& appId) override { initialized = appId; }
+    void Load(Kind kind, const std::string&) override {
+        loaded[static_cast<int>(kind)] = loads;
+        if (onEvent) onEvent(kind, loads ? Event::Loaded : Event::FailedToLoad);
+    }
+    [[nodiscard]] bool Ready(Kind kind) const override { return loaded[static_cast<int>(kind)]; }
+    void Show(Kind kind) override {
+        if (!onEvent) return;
+        onEvent(kind, Event::Opened);
+        if (kind == Kind::Rewarded && rewards) onEvent(kind, Event::Rewarded);
+        onEvent(kind, Event::Closed);
+        loaded[static_cast<int>(kind)] = false;
+    }
+    std::string initialized;
+    bool loads = true;
+    bool rewards = true;
+    bool loaded[2] = {false, false};
+};
+
 /// An engine on fakes, for tests of the engine itself.
 struct EngineFixture {
     engine::SeededRandom random{7};
@@ -60,7 +93,9 @@ struct EngineFixture {
     engine::SilentAudio audio;
     FakeMetrics metrics;
     FakePictures pictures;
-    engine::Engine engine{engine::Services{random, system, http, audio, metrics, pictures}};
+    FakeGameServices games;
+    FakeAds ads;
+    engine::Engine engine{engine::Services{random, system, http, audio, metrics, pictures, games, ads}};
 
     void Frames(int n, double dt = 1.0 / 60) {
         for (int i = 0; i < n; ++i) engine.Frame(dt);

@@ -27,7 +27,8 @@ ScriptedPlayer::ScriptedPlayer(Options options)
 ScriptedPlayer::~ScriptedPlayer() { game_.reset(); }
 
 void ScriptedPlayer::Launch() {
-    game_ = std::make_unique<app::Application>(engine::Services{random_, system_, http_, audio_, fonts_, assets_});
+    game_ = std::make_unique<app::Application>(
+        engine::Services{random_, system_, http_, audio_, fonts_, assets_, games_, ads_});
     Frames(1);
 }
 

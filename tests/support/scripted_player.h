@@ -38,6 +38,8 @@ public:
     [[nodiscard]] engine::Engine& engine() { return game_->engine(); }
     [[nodiscard]] app::Application& game() { return *game_; }
     [[nodiscard]] FakeSystem& system() { return system_; }
+    [[nodiscard]] FakeGameServices& games() { return games_; }
+    [[nodiscard]] FakeAds& ads() { return ads_; }
     [[nodiscard]] std::string SceneName() const;
 
     void Frames(int n);
@@ -69,6 +71,8 @@ private:
     FakeSystem system_;
     platform::CurlHttp http_;
     engine::SilentAudio audio_;
+    FakeGameServices games_;
+    FakeAds ads_;
     std::unique_ptr<app::Application> game_;
 };
 
