@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/game_state.h"
 #include "engine/engine.h"
 
 namespace app {
@@ -16,6 +17,8 @@ public:
     ~Application();
 
     [[nodiscard]] engine::Engine& engine() { return engine_; }
+    /// All that outlives a scene; a relaunch is a new Application and so a new state.
+    [[nodiscard]] core::GameState& state() { return state_; }
     /// Asks the game to end; `Quit` answers once it may.
     void RequestQuit();
     [[nodiscard]] bool QuitReady() const { return quitReady_; }
@@ -23,6 +26,7 @@ public:
 private:
     void BuildWelcome(engine::Scene& scene);
 
+    core::GameState state_;
     engine::Engine engine_;
     bool quitReady_ = false;
 };
