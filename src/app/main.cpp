@@ -31,7 +31,8 @@ int main(int /*argc*/, char** /*argv*/) {
     platform::LocalPlayer player(platform::DataFolder());
     platform::NoAds ads;
     platform::Window window(assets, fonts, 1280, 720);
-    app::Application game(engine::Services{random, system, http, *audio, fonts, assets, player, ads});
+    app::Settings settings = app::Settings::FromBuild();
+    app::Application game(engine::Services{random, system, http, *audio, fonts, assets, player, ads}, settings);
     window.onCloseRequest = [&] { game.RequestQuit(); };
     window.beforeFrame = [&] {
         if (game.QuitReady()) window.Close();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "core/catalogue.h"
 #include "core/database.h"
@@ -31,6 +32,14 @@ struct GameState {
     std::array<std::shared_ptr<Enemy>, 4> enemies{};
     bool enemyFlag = false;   // the enemy side's set-up is still to run
     bool enemyFlag2 = false;  // the hit-point bars are still to be built
+
+    // The player as the platform's game services know them, after sign-in.
+    std::string localPlayerId;
+    std::string localPlayerName;
+    /// A rating was given: open the store page after the next successful upload.
+    bool buttonRate = false;
+    /// The next "Map" scene starts a new run.
+    bool sceneLobby = false;
 
     /// Builds a fresh enemy catalogue and raises both set-up flags.
     void RebuildEnemies();

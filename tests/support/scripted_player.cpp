@@ -28,7 +28,7 @@ ScriptedPlayer::~ScriptedPlayer() { game_.reset(); }
 
 void ScriptedPlayer::Launch() {
     game_ = std::make_unique<app::Application>(
-        engine::Services{random_, system_, http_, audio_, fonts_, assets_, games_, ads_});
+        engine::Services{random_, system_, http_, audio_, fonts_, assets_, games_, ads_}, app::Settings{});
     Frames(1);
 }
 

@@ -6,13 +6,7 @@ using testing_support::ScriptedPlayer;
 
 std::vector<Stop> Stops() {
     return {
-        {"welcome", [](ScriptedPlayer& p) { p.WaitForScene("Inicio"); }},
-        {"welcome-pressed",
-         [](ScriptedPlayer& p) {
-             p.WaitForScene("Inicio");
-             p.Tap("Press");
-             p.Tap("Press");
-         }},
+        {"inicio", [](ScriptedPlayer& p) { p.Wait(5); }},
     };
 }
 
