@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "app/application.h"
+#include "platform/ads_card.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/fonts.h"
 #include "platform/http.h"
 #include "platform/local_player.h"
-#include "platform/no_ads.h"
+#include "platform/save_service.h"
 #include "platform/system.h"
 #include "platform/window.h"
 
@@ -28,16 +29,32 @@ int main(int /*argc*/, char** /*argv*/) {
     else
         audio = std::make_unique<engine::SilentAudio>();
 
-    platform::LocalPlayer player(platform::DataFolder());
-    platform::NoAds ads;
-    platform::Window window(assets, fonts, 1280, 720);
+    const auto folder = platform::DataFolder();
+    platform::LocalPlayer player(folder);
+    platform::CardAds ads;
     app::Settings settings = app::Settings::FromBuild();
-    app::Application game(engine::Services{random, system, http, *audio, fonts, assets, player, ads}, settings);
+    // Without outside servers the game keeps its saves itself, on this machine.
+    std::unique_ptr<platform::SaveService> service;
+    engine::Text fault;
+    if (!settings.UsesOutsideServers()) {
+        service = platform::SaveService::Start(folder, &fault);
+        if (service) {
+            settings.saveUrl = settings.identityUrl = service->BaseUrl();
+            settings.clientUser = service->ClientUser();
+            settings.clientPassword = service->ClientPassword();
+            settings.builtInService = true;
+        }
+    }
+    system.onlyLoopback = platform::IsLoopbackUrl(settings.saveUrl) && platform::IsLoopbackUrl(settings.identityUrl);
+    platform::Window window(assets, fonts, 1280, 720);
+    app::Application game(engine::Services{random, system, http, *audio, fonts, assets, player, ads}, settings, fault);
+    ads.Attach(game.engine());
     window.onCloseRequest = [&] { game.RequestQuit(); };
     window.beforeFrame = [&] {
         if (game.QuitReady()) window.Close();
     };
     window.Run(game.engine());
+    http.Drain(1);
     audio.reset();
     IMG_Quit();
     SDL_Quit();
