@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "figures.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -183,6 +185,8 @@ int main(int argc, char** argv) {
         BakeMusic(a[1], a[2], a[3]);
     } else if (a.size() == 3 && a[0] == "effect") {
         BakeEffect(a[1], a[2]);
+    } else if (!a.empty() && a[0] == "figure") {
+        return BakeFigures(a);
     } else {
         std::cerr
             << "usage: bake svg SOURCE OUT | icons GLYPHS LIST DIR | music ABC OUT SOUNDFONT | effect RECIPE OUT\n";
