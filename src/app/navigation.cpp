@@ -39,7 +39,9 @@ void ButtonsManager::SfxClick() { Play(4); }
 
 void ButtonsManager::Sweep() {
     flag_ = true;
-    for (int m : {kParty, kKeeper, kAltar, kWallet, kOptions, kShop}) CloseMenu(m);
+    // The shop gives its money back before the party and the keeper upload, so no record
+    // is written with purchases that are about to be undone.
+    for (int m : {kShop, kParty, kKeeper, kAltar, kWallet, kOptions}) CloseMenu(m);
     Call(screens.closePopups);
     for (engine::Object* b : bgBacks) b->SetShown(false);
     flag_ = false;
@@ -98,6 +100,7 @@ void ButtonsManager::CloseEveryMenu(int num) { Close(num, false); }
 void ButtonsManager::ButtonHome() {
     flag_ = true;
     Call(screens.closeQuestViews);
+    CloseEveryMenu(kShop);
     for (int m = 0; m < kMenus; ++m) CloseEveryMenu(m);
     Call(screens.closePopups);
     Call(screens.closeHomePopups);
