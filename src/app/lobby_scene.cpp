@@ -12,6 +12,7 @@
 #include "core/wallet.h"
 #include "engine/audio.h"
 #include "engine/layout.h"
+#include "lobby/context.h"
 #include "ui/theme.h"
 
 namespace app {
@@ -53,16 +54,6 @@ std::array<Spot, 7> Spots() {
         {"Door", {"Adventure", "Aventura"}, ButtonsManager::kLevels, {1590, 620, 250, 250}, "icon/ui/door"},
         {"Vendor", {"Vendor", "Mercader"}, ButtonsManager::kVendor, {60, 300, 230, 230}, "icon/ui/vendor"},
     }};
-}
-
-/// A menu's frame: a panel with its title plate and a close button; the screen fills the rest.
-Object& MenuFrame(Object& parent, const char* name, Text title, std::function<void()> close) {
-    Object& menu = parent.Add(name, {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
-    ui::Panel(menu, "Panel", {60, 150, 1800, 880});
-    ui::TitlePlate(menu, "Heading", {660, 100, 600, 110}, std::move(title));
-    ui::IconButton(menu, "Close", {1760, 110, 120, 120}, "icon/ui/close", std::move(close), true);
-    menu.SetShown(false);
-    return menu;
 }
 
 /// The parts of the lobby that its components reach once all of them exist.
@@ -121,13 +112,21 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     dimmer.AddComponent<engine::Cover>();
     dimmer.SetShown(false);
     Object& menus = root.Add("Menus", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+    const lobby::Context context{
+        .root = root,
+        .menus = menus,
+        .state = state,
+        .upload = [&links] { links.api->ForcePostOnLobby(); },
+        .openMenu = [&links](int n) { links.buttons->OpenMenu(n); },
+        .closeMenu = [&links](int n) { links.buttons->CloseMenu(n); },
+        .refreshCounters = [&links, &state] { links.RefreshCounters(state); },
+    };
 
     // Options.
     auto& bgm = root.AddComponent<engine::AudioSource>("music/lobby", true, 0.7f);
     bgm.playOnStart = true;
     auto& bgmPortal = root.AddComponent<engine::AudioSource>("", true, 0.4f);
-    Object& options = MenuFrame(menus, "Options", Text{"Options", "Opciones"},
-                                [&links] { links.buttons->CloseMenu(ButtonsManager::kOptions); });
+    Object& options = lobby::MenuFrame(context, "Options", lobby::kOptions, Text{"Options", "Opciones"});
     Object& optionsBody = options.Add("Body", {560, 260, 800, 700});
     engine::Label& username =
         ui::Caption(optionsBody, "Username", {0, 0, 800, 70}, {}, 44, "semibold", ui::palette::kGold);
@@ -166,8 +165,8 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     credits.SetShown(false);
 
     // Patch notes.
-    Object& notes = MenuFrame(menus, "PatchNotes", Text{"Patch notes", "Notas del parche"},
-                              [&links] { links.buttons->CloseMenu(ButtonsManager::kPatchNotes); });
+    Object& notes =
+        lobby::MenuFrame(context, "PatchNotes", lobby::kPatchNotes, Text{"Patch notes", "Notas del parche"});
     auto notesPanel = [&](const char* name, Text body) -> Object& {
         Object& o = notes.Add(name, {200, 280, 1520, 700});
         auto& l = ui::Caption(o, "Text", {0, 0, 1520, 700}, std::move(body), 38, "text", ui::palette::kCream,
