@@ -73,7 +73,8 @@ public:
         for (const auto& [target, channel, rest] : kChannels) {
             bool present = false;
             for (const Track& t : clip_.tracks) present |= t.target == target && t.channel == channel;
-            if (!present) clip_.tracks.push_back({.target = target, .channel = channel, .keys = {{.time = 0, .value = rest}}});
+            if (!present)
+                clip_.tracks.push_back({.target = target, .channel = channel, .keys = {{.time = 0, .value = rest}}});
         }
         return std::move(clip_);
     }
@@ -85,12 +86,23 @@ private:
         float value;
     };
     static constexpr std::array<Rest, 17> kChannels{{
-        {"Pose", Channel::OffsetX, 0},   {"Pose", Channel::OffsetY, 0},  {"Pose", Channel::Alpha, 1},
-        {"Pose", Channel::Green, 1},     {"Pose", Channel::Blue, 1},     {"Back", Channel::Rotation, 0},
-        {"Body", Channel::ScaleY, 1},    {"Body", Channel::OffsetY, 0},  {"Head", Channel::OffsetX, 0},
-        {"Head", Channel::OffsetY, 0},   {"Head", Channel::Rotation, 0}, {"Weapon", Channel::OffsetX, 0},
-        {"Weapon", Channel::OffsetY, 0}, {"Weapon", Channel::Rotation, 0}, {"Front", Channel::OffsetY, 0},
-        {"Front", Channel::Rotation, 0}, {"Legs", Channel::ScaleY, 1},
+        {"Pose", Channel::OffsetX, 0},
+        {"Pose", Channel::OffsetY, 0},
+        {"Pose", Channel::Alpha, 1},
+        {"Pose", Channel::Green, 1},
+        {"Pose", Channel::Blue, 1},
+        {"Back", Channel::Rotation, 0},
+        {"Body", Channel::ScaleY, 1},
+        {"Body", Channel::OffsetY, 0},
+        {"Head", Channel::OffsetX, 0},
+        {"Head", Channel::OffsetY, 0},
+        {"Head", Channel::Rotation, 0},
+        {"Weapon", Channel::OffsetX, 0},
+        {"Weapon", Channel::OffsetY, 0},
+        {"Weapon", Channel::Rotation, 0},
+        {"Front", Channel::OffsetY, 0},
+        {"Front", Channel::Rotation, 0},
+        {"Legs", Channel::ScaleY, 1},
     }};
     const FigureRig& rig_;
     Clip clip_;
@@ -109,12 +121,14 @@ Clip Idle(const FigureRig& r, float period) {
     switch (r.look.rig) {
     case Rig::Ghost: m.Add("Pose", Channel::OffsetY, {{0, 0}, {h, -8}, {period, 0}}); break;
     case Rig::Bird:
-        m.Add("Front", Channel::Rotation, {{0, 0}, {h, -4}, {period, 0}}).Add("Head", Channel::Rotation, {{0, 0}, {h, 4}, {period, 0}});
+        m.Add("Front", Channel::Rotation, {{0, 0}, {h, -4}, {period, 0}})
+            .Add("Head", Channel::Rotation, {{0, 0}, {h, 4}, {period, 0}});
         break;
     case Rig::Worm: m.Add("Head", Channel::Rotation, {{0, 0}, {h, 5}, {period, 0}}); break;
     case Rig::Beast: m.Add("Head", Channel::Rotation, {{0, 0}, {h, 2}, {period, 0}}); break;
     case Rig::Crab:
-        m.Add("Weapon", Channel::Rotation, {{0, 0}, {h, -5}, {period, 0}}).Add("Front", Channel::Rotation, {{0, 0}, {h, 5}, {period, 0}});
+        m.Add("Weapon", Channel::Rotation, {{0, 0}, {h, -5}, {period, 0}})
+            .Add("Front", Channel::Rotation, {{0, 0}, {h, 5}, {period, 0}});
         break;
     case Rig::Biped: break;
     }
@@ -295,13 +309,20 @@ Object& MakeAura(Object& around, Aura aura) {
     c->name = o.name();
     const float turn = ascension ? 360.f : -360.f;
     Clip clip{.length = 8, .loop = true};
-    clip.tracks.push_back({.channel = Channel::Rotation, .keys = {{.time = 0, .value = 0}, {.time = 8, .value = turn}}});
+    clip.tracks.push_back(
+        {.channel = Channel::Rotation, .keys = {{.time = 0, .value = 0}, {.time = 8, .value = turn}}});
     clip.tracks.push_back({.channel = Channel::Scale,
-                           .keys = {{.time = 0, .value = 0.95f}, {.time = 2, .value = 1.05f}, {.time = 4, .value = 0.95f},
-                                    {.time = 6, .value = 1.05f}, {.time = 8, .value = 0.95f}}});
+                           .keys = {{.time = 0, .value = 0.95f},
+                                    {.time = 2, .value = 1.05f},
+                                    {.time = 4, .value = 0.95f},
+                                    {.time = 6, .value = 1.05f},
+                                    {.time = 8, .value = 0.95f}}});
     clip.tracks.push_back({.channel = Channel::Alpha,
-                           .keys = {{.time = 0, .value = 0.7f}, {.time = 2, .value = 1}, {.time = 4, .value = 0.7f},
-                                    {.time = 6, .value = 1}, {.time = 8, .value = 0.7f}}});
+                           .keys = {{.time = 0, .value = 0.7f},
+                                    {.time = 2, .value = 1},
+                                    {.time = 4, .value = 0.7f},
+                                    {.time = 6, .value = 1},
+                                    {.time = 8, .value = 0.7f}}});
     c->states.push_back({.name = "loop", .clip = std::move(clip)});
     o.AddComponent<Animator>(std::move(c));
     return o;

@@ -11,14 +11,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -139,14 +139,14 @@ struct BodyArt {
 constexpr const char* kBoots =
     R"~(<path d="M130 188h22v30h-22z" fill="{cloth2-}"/><path d="M128 214h25v10q12 2 12 16h-37z" fill="{leather-}"/>)~"
     R"~(<path d="M100 188h22v30h-22z" fill="{cloth2}"/><path d="M98 214h25v10q12 2 12 16h-37z" fill="{leather}"/>)~";
-constexpr const char* kBelt =
-    R"~(<path d="M93 174q33 8 66 0l2 12q-35 9-70 0z" fill="{leather}" stroke-width="3.5"/>)~"
-    R"~(<path d="M126 176h14v15h-14z" fill="{trim}" stroke-width="3.5"/>)~";
+constexpr const char* kBelt = R"~(<path d="M93 174q33 8 66 0l2 12q-35 9-70 0z" fill="{leather}" stroke-width="3.5"/>)~"
+                              R"~(<path d="M126 176h14v15h-14z" fill="{trim}" stroke-width="3.5"/>)~";
 
 const BodyArt& BodyOf(Body b) {
-    static const std::string tunic = std::string(R"~(<path d="M98 138q28-12 56 0l8 60q-36 12-72 0z" fill="{cloth}"/>)~"
-                                                 R"~(<path d="M100 140l14-4-6 64-15-3z" fill="{cloth-}" stroke="none"/>)~") +
-                                     kBelt;
+    static const std::string tunic =
+        std::string(R"~(<path d="M98 138q28-12 56 0l8 60q-36 12-72 0z" fill="{cloth}"/>)~"
+                    R"~(<path d="M100 140l14-4-6 64-15-3z" fill="{cloth-}" stroke="none"/>)~") +
+        kBelt;
     static const std::string vest =
         std::string(R"~(<path d="M98 138q28-12 56 0l8 60q-36 12-72 0z" fill="{skin}"/>)~"
                     R"~(<path d="M98 138q12-6 24-6l-4 66q-14-2-28-4z" fill="{cloth}"/>)~"
@@ -168,16 +168,18 @@ const BodyArt& BodyOf(Body b) {
                     R"~(<path d="M138 142q14 4 16 18q-8-10-16-10z" fill="#fff" stroke="none" opacity=".55"/>)~"
                     R"~(<path d="M106 154q22 7 44 0" fill="none" stroke="{metal-}" stroke-width="3"/>)~") +
         kBelt;
-    static const std::string gi = R"~(<path d="M95 138q31-12 62 0l6 54q-37 10-74 0z" fill="{cloth}"/>)~"
-                                  R"~(<path d="M98 140l14-4-6 56-15-3z" fill="{cloth-}" stroke="none"/>)~"
-                                  R"~(<path d="M110 134l20 36 16-36" fill="none" stroke="#1d1424" stroke-width="12"/>)~"
-                                  R"~(<path d="M110 134l20 36 16-36" fill="none" stroke="{cloth2+}" stroke-width="6"/>)~"
-                                  R"~(<path d="M91 170q35 8 70 0l2 14q-37 9-74 0z" fill="{trim}" stroke-width="3.5"/>)~";
-    static const std::string robe = R"~(<path d="M100 138q26-12 52 0l18 98q-44 12-88 0z" fill="{cloth}"/>)~"
-                                    R"~(<path d="M102 140l13-4-10 102-20-3z" fill="{cloth-}" stroke="none"/>)~"
-                                    R"~(<path d="M84 222q42 11 84 0l2 14q-44 12-88 0z" fill="{trim}" stroke-width="3.5"/>)~"
-                                    R"~(<path d="M136 142l4 82" fill="none" stroke="{trim}" stroke-width="6"/>)~"
-                                    R"~(<path d="M95 174q32 8 64 0l2 11q-34 9-68 0z" fill="{cloth2}" stroke-width="3.5"/>)~";
+    static const std::string gi =
+        R"~(<path d="M95 138q31-12 62 0l6 54q-37 10-74 0z" fill="{cloth}"/>)~"
+        R"~(<path d="M98 140l14-4-6 56-15-3z" fill="{cloth-}" stroke="none"/>)~"
+        R"~(<path d="M110 134l20 36 16-36" fill="none" stroke="#1d1424" stroke-width="12"/>)~"
+        R"~(<path d="M110 134l20 36 16-36" fill="none" stroke="{cloth2+}" stroke-width="6"/>)~"
+        R"~(<path d="M91 170q35 8 70 0l2 14q-37 9-74 0z" fill="{trim}" stroke-width="3.5"/>)~";
+    static const std::string robe =
+        R"~(<path d="M100 138q26-12 52 0l18 98q-44 12-88 0z" fill="{cloth}"/>)~"
+        R"~(<path d="M102 140l13-4-10 102-20-3z" fill="{cloth-}" stroke="none"/>)~"
+        R"~(<path d="M84 222q42 11 84 0l2 14q-44 12-88 0z" fill="{trim}" stroke-width="3.5"/>)~"
+        R"~(<path d="M136 142l4 82" fill="none" stroke="{trim}" stroke-width="6"/>)~"
+        R"~(<path d="M95 174q32 8 64 0l2 11q-34 9-68 0z" fill="{cloth2}" stroke-width="3.5"/>)~";
     static const std::string gown =
         R"~(<path d="M98 178q30 8 58 0q26 28 32 58q-61 14-122 0q6-30 32-58z" fill="{cloth}"/>)~"
         R"~(<path d="M98 180q-22 28-26 54l22 4q2-30 12-56z" fill="{cloth-}" stroke="none"/>)~"
@@ -195,7 +197,8 @@ const BodyArt& BodyOf(Body b) {
         Limb("M126 138v50", "{skin}", 16, 7) + Limb("M104 148q22 10 44 0", "{skin}", 13, 4) +
         Limb("M107 161q19 10 38 0", "{skin}", 13, 4) + Limb("M110 174q16 10 32 0", "{skin}", 13, 4) +
         R"~(<path d="M100 184h52l4 24-14-6-12 10-14-10-18 6z" fill="{cloth}"/>)~";
-    static const std::string bonesLegs = Limb("M138 192l4 42h14", "{skin-}", 17, 8) + Limb("M114 192l-4 42h16", "{skin}", 17, 8);
+    static const std::string bonesLegs =
+        Limb("M138 192l4 42h14", "{skin-}", 17, 8) + Limb("M114 192l-4 42h16", "{skin}", 17, 8);
     static const std::string goblin =
         std::string(R"~(<path d="M98 138q28-12 56 0l8 60q-36 12-72 0z" fill="{cloth}"/>)~"
                     R"~(<path d="M100 140l14-4-6 64-15-3z" fill="{cloth-}" stroke="none"/>)~") +
@@ -241,33 +244,36 @@ const BodyArt& BodyOf(Body b) {
         R"~(<path d="M130 186h22v32h-22z" fill="{metal-}"/><path d="M127 212h27v12q12 2 12 16h-39z" fill="{metal-}"/>)~"
         R"~(<path d="M100 186h22v32h-22z" fill="{metal}"/><path d="M97 212h27v12q12 2 12 16h-39z" fill="{metal}"/>)~"
         R"~(<ellipse cx="111" cy="204" rx="8" ry="6" fill="{metal+}" stroke-width="3"/>)~";
-    static const std::string hakama = R"~(<path d="M98 186h58l12 54h-36l-5-30-5 30h-36z" fill="{cloth2}"/>)~"
-                                      R"~(<path d="M100 190l-10 48h12z" fill="{cloth2-}" stroke="none"/>)~"
-                                      R"~(<path d="M140 196l6 42M112 196l-4 42" fill="none" stroke="{cloth2-}" stroke-width="3"/>)~";
+    static const std::string hakama =
+        R"~(<path d="M98 186h58l12 54h-36l-5-30-5 30h-36z" fill="{cloth2}"/>)~"
+        R"~(<path d="M100 190l-10 48h12z" fill="{cloth2-}" stroke="none"/>)~"
+        R"~(<path d="M140 196l6 42M112 196l-4 42" fill="none" stroke="{cloth2-}" stroke-width="3"/>)~";
     static const std::string robeFeet = R"~(<path d="M140 228h22q10 0 10 12h-32z" fill="{leather-}"/>)~";
 
     static const std::array<BodyArt, 13> kBodies{{
-        {kBoots, tunic.c_str(), "{cloth}", "{skin}", 1, false},               // Tunic
-        {kBoots, vest.c_str(), "{skin}", "{skin}", 1, false},                 // Vest
-        {robeFeet.c_str(), robe.c_str(), "{cloth}", "{skin}", 1, true},       // Robe
-        {"", gown.c_str(), "{cloth}", "{skin}", 1, true},                     // Gown
-        {hakama.c_str(), gi.c_str(), "{cloth}", "{skin}", 1, false},          // Gi
-        {armourLegs.c_str(), armour.c_str(), "{metal}", "{metal-}", 1, false},  // Armour
-        {ragsLegs.c_str(), rags.c_str(), "{skin}", "{skin}", 1, false},       // Rags
-        {kBoots, coat.c_str(), "{cloth}", "{skin}", 1, false},                // Coat
-        {bonesLegs.c_str(), bones.c_str(), "{skin}", "{skin}", 0, false},     // Bones
-        {goblinLegs.c_str(), goblin.c_str(), "{skin}", "{skin}", 1, false},   // Goblin
-        {stoneLegs.c_str(), stone.c_str(), "{skin}", "{skin}", 2, false},     // Stone
-        {demonLegs.c_str(), demon.c_str(), "{skin}", "{skin}", 2, false},     // Demon
+        {kBoots, tunic.c_str(), "{cloth}", "{skin}", 1, false},                  // Tunic
+        {kBoots, vest.c_str(), "{skin}", "{skin}", 1, false},                    // Vest
+        {robeFeet.c_str(), robe.c_str(), "{cloth}", "{skin}", 1, true},          // Robe
+        {"", gown.c_str(), "{cloth}", "{skin}", 1, true},                        // Gown
+        {hakama.c_str(), gi.c_str(), "{cloth}", "{skin}", 1, false},             // Gi
+        {armourLegs.c_str(), armour.c_str(), "{metal}", "{metal-}", 1, false},   // Armour
+        {ragsLegs.c_str(), rags.c_str(), "{skin}", "{skin}", 1, false},          // Rags
+        {kBoots, coat.c_str(), "{cloth}", "{skin}", 1, false},                   // Coat
+        {bonesLegs.c_str(), bones.c_str(), "{skin}", "{skin}", 0, false},        // Bones
+        {goblinLegs.c_str(), goblin.c_str(), "{skin}", "{skin}", 1, false},      // Goblin
+        {stoneLegs.c_str(), stone.c_str(), "{skin}", "{skin}", 2, false},        // Stone
+        {demonLegs.c_str(), demon.c_str(), "{skin}", "{skin}", 2, false},        // Demon
         {gargoyleLegs.c_str(), gargoyle.c_str(), "{skin}", "{skin}", 1, false},  // Gargoyle
     }};
     return kBodies[static_cast<int>(b)];
 }
 
 // Heads: the shape, and whether the face sits small inside a hood.
-constexpr const char* kHumanHead = R"~(<path d="M82 96q0-46 48-46t48 46q0 44-46 44t-50-44z" fill="{skin}"/>)~"
-                                   R"~(<path d="M85 96q0-26 16-36q-12 50 30 77q-44 0-46-41z" fill="{skin-}" stroke="none"/>)~";
-constexpr const char* kSmallFace = R"~(<path d="M108 104q0-36 36-38q34 2 33 38q-2 32-35 33q-32-1-34-33z" fill="{skin}"/>)~";
+constexpr const char* kHumanHead =
+    R"~(<path d="M82 96q0-46 48-46t48 46q0 44-46 44t-50-44z" fill="{skin}"/>)~"
+    R"~(<path d="M85 96q0-26 16-36q-12 50 30 77q-44 0-46-41z" fill="{skin-}" stroke="none"/>)~";
+constexpr const char* kSmallFace =
+    R"~(<path d="M108 104q0-36 36-38q34 2 33 38q-2 32-35 33q-32-1-34-33z" fill="{skin}"/>)~";
 
 const char* HeadArt(Head h) {
     switch (h) {
@@ -349,7 +355,8 @@ constexpr const char* kEyes = R"~(<ellipse cx="132" cy="104" rx="5.5" ry="9" fil
                               R"~(<ellipse cx="133.6" cy="100" rx="2" ry="2.8" fill="#fff" stroke="none"/>)~"
                               R"~(<ellipse cx="161" cy="104" rx="5.5" ry="9" fill="#1d1424" stroke="none"/>)~"
                               R"~(<ellipse cx="162.6" cy="100" rx="2" ry="2.8" fill="#fff" stroke="none"/>)~";
-constexpr const char* kAngryBrows = R"~(<path d="M121 88l20 7M170 88l-16 7" fill="none" stroke="#1d1424" stroke-width="5"/>)~";
+constexpr const char* kAngryBrows =
+    R"~(<path d="M121 88l20 7M170 88l-16 7" fill="none" stroke="#1d1424" stroke-width="5"/>)~";
 
 std::string FaceArt(Face f, bool small) {
     const std::string eyes = kEyes;
@@ -360,13 +367,15 @@ std::string FaceArt(Face f, bool small) {
     case Face::Fierce:
         return eyes + kAngryBrows + R"~(<path d="M139 127q8-5 16 0" fill="none" stroke="#1d1424" stroke-width="3"/>)~";
     case Face::Calm:
-        return eyes + R"~(<path d="M124 89q8-4 15 0M155 89q7-4 13 0" fill="none" stroke="#1d1424" stroke-width="3.5"/>)~"
-                      R"~(<path d="M140 123q7 4 14 0" fill="none" stroke="#1d1424" stroke-width="3"/>)~";
+        return eyes +
+               R"~(<path d="M124 89q8-4 15 0M155 89q7-4 13 0" fill="none" stroke="#1d1424" stroke-width="3.5"/>)~"
+               R"~(<path d="M140 123q7 4 14 0" fill="none" stroke="#1d1424" stroke-width="3"/>)~";
     case Face::Lady:
-        return eyes + R"~(<path d="M127 96l-6-4M156 96l-5-5M126 86q8-5 15-1M156 86q7-4 13 0" fill="none" stroke="#1d1424" stroke-width="3"/>)~"
-                      R"~(<path d="M142 124q5 4 10 0" fill="none" stroke="#b04a5a" stroke-width="3.5"/>)~"
-                      R"~(<ellipse cx="121" cy="116" rx="6" ry="3.5" fill="#ff8a8a" stroke="none" opacity=".45"/>)~"
-                      R"~(<ellipse cx="170" cy="116" rx="5" ry="3.5" fill="#ff8a8a" stroke="none" opacity=".45"/>)~";
+        return eyes +
+               R"~(<path d="M127 96l-6-4M156 96l-5-5M126 86q8-5 15-1M156 86q7-4 13 0" fill="none" stroke="#1d1424" stroke-width="3"/>)~"
+               R"~(<path d="M142 124q5 4 10 0" fill="none" stroke="#b04a5a" stroke-width="3.5"/>)~"
+               R"~(<ellipse cx="121" cy="116" rx="6" ry="3.5" fill="#ff8a8a" stroke="none" opacity=".45"/>)~"
+               R"~(<ellipse cx="170" cy="116" rx="5" ry="3.5" fill="#ff8a8a" stroke="none" opacity=".45"/>)~";
     case Face::Old:
         return R"~(<path d="M125 104q7-5 14 0M154 104q7-5 14 0" fill="none" stroke="#1d1424" stroke-width="4"/>)~"
                R"~(<path d="M119 92q10-9 23-2M151 90q10-7 21 2" fill="none" stroke="#1d1424" stroke-width="10"/>)~"
@@ -422,25 +431,32 @@ struct HatArt {
 
 constexpr const char* kShortHair = R"~(<path d="M82 92q-2-46 48-46t48 44q-24-20-56-14q-24 6-40 16z" fill="{hair}"/>)~"
                                    R"~(<path d="M86 88q2-26 22-36q-10 16-8 34z" fill="{hair-}" stroke="none"/>)~";
-constexpr const char* kHood = R"~(<path d="M74 104q-6-36 8-52q-14-8-22-4q24-22 70-14q58 12 54 70q-2 38-52 42q-52 0-58-42z" fill="{cape}"/>)~"
-                              R"~(<path d="M78 104q-4-32 9-52l12-6q-16 60 20 96q-36-6-41-38z" fill="{cape-}" stroke="none"/>)~";
-constexpr const char* kHoodShadow = R"~(<path d="M111 94q6-25 33-25q24 1 30 22q-30-14-63 3z" fill="#1d1424" stroke="none" opacity=".3"/>)~";
-constexpr const char* kDome = R"~(<path d="M80 88q0-46 50-46t50 46z" fill="{metal}"/>)~"
-                              R"~(<path d="M84 84q2-28 22-37q-8 16-6 37z" fill="{metal-}" stroke="none"/>)~"
-                              R"~(<path d="M138 48q24 4 32 24q-14-14-32-17z" fill="#fff" stroke="none" opacity=".6"/>)~";
-constexpr const char* kLongHairBack = R"~(<path d="M86 70q-26 40-20 106q24 8 46-2l4-96z" fill="{hair}"/>)~"
-                                      R"~(<path d="M84 84q-14 40-10 88l10 2q-6-50 4-88z" fill="{hair-}" stroke="none"/>)~";
-constexpr const char* kFringe = R"~(<path d="M82 96q-2-50 48-50t48 46q-14-18-36-22q-6 14-28 18q-20 4-32 8z" fill="{hair}"/>)~";
+constexpr const char* kHood =
+    R"~(<path d="M74 104q-6-36 8-52q-14-8-22-4q24-22 70-14q58 12 54 70q-2 38-52 42q-52 0-58-42z" fill="{cape}"/>)~"
+    R"~(<path d="M78 104q-4-32 9-52l12-6q-16 60 20 96q-36-6-41-38z" fill="{cape-}" stroke="none"/>)~";
+constexpr const char* kHoodShadow =
+    R"~(<path d="M111 94q6-25 33-25q24 1 30 22q-30-14-63 3z" fill="#1d1424" stroke="none" opacity=".3"/>)~";
+constexpr const char* kDome =
+    R"~(<path d="M80 88q0-46 50-46t50 46z" fill="{metal}"/>)~"
+    R"~(<path d="M84 84q2-28 22-37q-8 16-6 37z" fill="{metal-}" stroke="none"/>)~"
+    R"~(<path d="M138 48q24 4 32 24q-14-14-32-17z" fill="#fff" stroke="none" opacity=".6"/>)~";
+constexpr const char* kLongHairBack =
+    R"~(<path d="M86 70q-26 40-20 106q24 8 46-2l4-96z" fill="{hair}"/>)~"
+    R"~(<path d="M84 84q-14 40-10 88l10 2q-6-50 4-88z" fill="{hair-}" stroke="none"/>)~";
+constexpr const char* kFringe =
+    R"~(<path d="M82 96q-2-50 48-50t48 46q-14-18-36-22q-6 14-28 18q-20 4-32 8z" fill="{hair}"/>)~";
 
 const HatArt& HatOf(Hat h) {
     static const std::string shortHair = kShortHair;
     static const std::string topknot = shortHair + R"~(<path d="M118 50q-4-20 14-22q18 2 12 22z" fill="{hair}"/>)~";
     static const std::string hoodBehind = kHood;
-    static const std::string cowlBehind = std::string(kHood) + R"~(<path d="M110 40q16-30 46-28q-14 10-12 30z" fill="{cape}"/>)~";
+    static const std::string cowlBehind =
+        std::string(kHood) + R"~(<path d="M110 40q16-30 46-28q-14 10-12 30z" fill="{cape}"/>)~";
     static const std::string cowlFront =
         R"~(<path d="M108 104q0-36 36-38q34 2 33 38q-16-18-35-18q-18 0-34 18z" fill="#1d1424" stroke="none" opacity=".5"/>)~";
     static const std::string hornedHelm =
-        std::string(R"~(<path d="M92 66q-34-2-32-44q12 22 40 22z" fill="#f6ecd5"/><path d="M166 62q30-4 28-42q-10 22-36 22z" fill="#d7ccbe"/>)~") +
+        std::string(
+            R"~(<path d="M92 66q-34-2-32-44q12 22 40 22z" fill="#f6ecd5"/><path d="M166 62q30-4 28-42q-10 22-36 22z" fill="#d7ccbe"/>)~") +
         R"~(<path d="M79 84q0-48 51-48t51 46z" fill="{metal}"/><path d="M83 80q2-28 22-37q-8 16-6 37z" fill="{metal-}" stroke="none"/>)~"
         R"~(<path d="M138 44q24 4 32 24q-14-14-32-17z" fill="#fff" stroke="none" opacity=".6"/>)~"
         R"~(<path d="M76 76h108v13H76z" fill="{trim}"/>)~"
@@ -459,17 +475,20 @@ const HatArt& HatOf(Hat h) {
         R"~(<path d="M78 82h104v10H78z" fill="{trim}"/>)~"
         R"~(<path d="M84 90v32q8 8 18 6v-38z" fill="{metal}"/>)~";
     static const std::string wingedHelm =
-        std::string(R"~(<path d="M88 72q-34-22-50-4q12 2 18 8q-16 2-20 14q14-2 24 2q-12 4-12 14q22-12 42-18z" fill="#f6ecd5"/>)~"
-                    R"~(<path d="M70 80q-12 6-18 14" fill="none" stroke="#c9c0b8" stroke-width="3"/>)~") +
-        kDome + R"~(<path d="M78 82h104v10H78z" fill="{trim}"/>)" R"(<path d="M128 44l6-8 6 8" fill="none" stroke="{trim}" stroke-width="4"/>)~";
+        std::string(
+            R"~(<path d="M88 72q-34-22-50-4q12 2 18 8q-16 2-20 14q14-2 24 2q-12 4-12 14q22-12 42-18z" fill="#f6ecd5"/>)~"
+            R"~(<path d="M70 80q-12 6-18 14" fill="none" stroke="#c9c0b8" stroke-width="3"/>)~") +
+        kDome +
+        R"~(<path d="M78 82h104v10H78z" fill="{trim}"/>)" R"(<path d="M128 44l6-8 6 8" fill="none" stroke="{trim}" stroke-width="4"/>)~";
     static const std::string barbute =
         R"~(<path d="M82 58q0-22 48-22t48 22v64q0 20-48 20t-48-20z" fill="{metal}"/>)~"
         R"~(<path d="M86 60q4-16 20-20q-8 30-4 98q-16-6-16-22z" fill="{metal-}" stroke="none"/>)~"
         R"~(<path d="M124 90h50v13h-14v30h-22v-30h-14z" fill="#1d1424" stroke="none"/>)~"
         R"~(<path d="M130 36v-8" fill="none" stroke="{metal}" stroke-width="8"/>)~"
         R"~(<path d="M144 46q20 4 26 18q-12-8-26-10z" fill="#fff" stroke="none" opacity=".55"/>)~";
-    static const std::string kabutoBack = R"~(<path d="M80 84q-16 22-10 50q16-2 30-12l-2-36z" fill="{metal}"/>)~"
-                                          R"~(<path d="M78 100l16-4M76 114l20-6" fill="none" stroke="{trim}" stroke-width="3"/>)~";
+    static const std::string kabutoBack =
+        R"~(<path d="M80 84q-16 22-10 50q16-2 30-12l-2-36z" fill="{metal}"/>)~"
+        R"~(<path d="M78 100l16-4M76 114l20-6" fill="none" stroke="{trim}" stroke-width="3"/>)~";
     static const std::string kabuto =
         std::string(kDome) + R"~(<path d="M68 90q62-16 124 0l-8 10q-54-10-108 0z" fill="{metal-}"/>)~"
                              R"~(<path d="M130 56q-30-16-36-50q18 16 36 36q18-20 36-36q-6 34-36 50z" fill="{trim}"/>)~"
@@ -497,24 +516,27 @@ const HatArt& HatOf(Hat h) {
                                R"~(<path d="M98 68q6-30 22-46l4 4q-12 18-16 42z" fill="{cloth2-}" stroke="none"/>)~"
                                R"~(<path d="M94 62q36 8 70-2l4 12q-40 10-78 2z" fill="{trim}" stroke-width="3.5"/>)~"
                                R"~(<path d="M38 84q24-18 52-12q40 8 80 0q28-6 52 12q-92 20-184 0z" fill="{cloth2}"/>)~";
-    static const std::string crown =
-        shortHair + R"~(<path d="M94 66l6-30 14 14 16-22 16 22 14-14 6 30z" fill="{trim}"/>)~"
-                    R"~(<ellipse cx="130" cy="54" rx="4" ry="4" fill="{glow}" stroke-width="2.5"/>)~";
-    static const std::string tiara = std::string(kFringe) + R"~(<path d="M100 60q30-16 60 0l-5 8q-25-10-50 0z" fill="{trim}"/>)~"
-                                                           R"~(<path d="M130 38l8 12-8 10-8-10z" fill="{glow}" stroke-width="3"/>)~";
-    static const std::string tricorn = R"~(<path d="M84 84q-4 20 4 36" fill="none" stroke="{hair}" stroke-width="9"/>)~"
-                                       R"~(<path d="M62 80q14-42 68-42t68 42q-20-10-40-2q-28-14-56 0q-20-8-40 2z" fill="{cloth2}"/>)~"
-                                       R"~(<path d="M62 80q14-42 68-42t68 42" fill="none" stroke="{trim}" stroke-width="3"/>)~";
+    static const std::string crown = shortHair +
+                                     R"~(<path d="M94 66l6-30 14 14 16-22 16 22 14-14 6 30z" fill="{trim}"/>)~"
+                                     R"~(<ellipse cx="130" cy="54" rx="4" ry="4" fill="{glow}" stroke-width="2.5"/>)~";
+    static const std::string tiara = std::string(kFringe) +
+                                     R"~(<path d="M100 60q30-16 60 0l-5 8q-25-10-50 0z" fill="{trim}"/>)~"
+                                     R"~(<path d="M130 38l8 12-8 10-8-10z" fill="{glow}" stroke-width="3"/>)~";
+    static const std::string tricorn =
+        R"~(<path d="M84 84q-4 20 4 36" fill="none" stroke="{hair}" stroke-width="9"/>)~"
+        R"~(<path d="M62 80q14-42 68-42t68 42q-20-10-40-2q-28-14-56 0q-20-8-40 2z" fill="{cloth2}"/>)~"
+        R"~(<path d="M62 80q14-42 68-42t68 42" fill="none" stroke="{trim}" stroke-width="3"/>)~";
     static const std::string featherCap = shortHair +
                                           R"~(<path d="M78 80q6-40 56-40q36 2 48 28q-56-10-104 12z" fill="{cloth2}"/>)~"
                                           R"~(<path d="M96 50q-24-40-66-36q22 10 58 44z" fill="{trim}"/>)~";
-    static const std::string bandana = R"~(<path d="M84 76q-22 0-32 14q14 2 32-6zM86 80q-14 12-16 28q12-8 20-22z" fill="{cloth2}"/>)~"
-                                       R"~(<path d="M80 84q0-44 50-44t50 42q-50-10-100 2z" fill="{cloth2}"/>)~"
-                                       R"~(<path d="M110 56h.1M132 50h.1M154 58h.1M122 68h.1M146 68h.1" stroke="#fff" stroke-width="5" opacity=".6"/>)~";
-    static const std::string hachimaki =
-        topknot + R"~(<path d="M84 82q-22 6-30 20q14 0 30-10z" fill="#f6ecd5"/>)~"
-                  R"~(<path d="M82 78q48-12 96-4l-1 12q-48-8-95 4z" fill="#f6ecd5"/>)~"
-                  R"~(<ellipse cx="162" cy="78" rx="5" ry="5" fill="{trim}" stroke="none"/>)~";
+    static const std::string bandana =
+        R"~(<path d="M84 76q-22 0-32 14q14 2 32-6zM86 80q-14 12-16 28q12-8 20-22z" fill="{cloth2}"/>)~"
+        R"~(<path d="M80 84q0-44 50-44t50 42q-50-10-100 2z" fill="{cloth2}"/>)~"
+        R"~(<path d="M110 56h.1M132 50h.1M154 58h.1M122 68h.1M146 68h.1" stroke="#fff" stroke-width="5" opacity=".6"/>)~";
+    static const std::string hachimaki = topknot +
+                                         R"~(<path d="M84 82q-22 6-30 20q14 0 30-10z" fill="#f6ecd5"/>)~"
+                                         R"~(<path d="M82 78q48-12 96-4l-1 12q-48-8-95 4z" fill="#f6ecd5"/>)~"
+                                         R"~(<ellipse cx="162" cy="78" rx="5" ry="5" fill="{trim}" stroke="none"/>)~";
     static const std::string wolfBack = R"~(<path d="M84 92q-24 40-12 86l32-22z" fill="{hair}"/>)~";
     static const std::string wolfPelt =
         R"~(<path d="M92 62l2-36 22 22zM146 50l20-26 6 34z" fill="{hair}"/>)~"
@@ -528,98 +550,109 @@ const HatArt& HatOf(Hat h) {
     static const std::string bonnetBack = [] {
         std::string s;
         for (int a : {-82, -64, -46, -28, -10, 8}) {
-            s += "<g transform=\"rotate(" + std::to_string(a) + " 126 86)\">"
+            s += "<g transform=\"rotate(" + std::to_string(a) +
+                 " 126 86)\">"
                  R"~(<path d="M126 86l-7-72q7-10 14 0z" fill="#f6ecd5"/>)~"
                  R"~(<path d="M119 24q7-12 14 0l-1 12h-12z" fill="{glow}" stroke="none"/></g>)~";
         }
         return s;
     }();
-    static const std::string bonnet = R"~(<path d="M86 96q-8 30 0 62" fill="none" stroke="#1d1424" stroke-width="14"/>)~"
-                                      R"~(<path d="M86 96q-8 30 0 62" fill="none" stroke="{hair}" stroke-width="8"/>)~"
-                                      R"~(<path d="M82 80q48-12 96-4l-1 12q-48-8-95 4z" fill="{cloth2}"/>)~"
-                                      R"~(<path d="M100 80h.1M116 78h.1M132 77h.1M148 77h.1M164 78h.1" stroke="{glow}" stroke-width="6"/>)~";
+    static const std::string bonnet =
+        R"~(<path d="M86 96q-8 30 0 62" fill="none" stroke="#1d1424" stroke-width="14"/>)~"
+        R"~(<path d="M86 96q-8 30 0 62" fill="none" stroke="{hair}" stroke-width="8"/>)~"
+        R"~(<path d="M82 80q48-12 96-4l-1 12q-48-8-95 4z" fill="{cloth2}"/>)~"
+        R"~(<path d="M100 80h.1M116 78h.1M132 77h.1M148 77h.1M164 78h.1" stroke="{glow}" stroke-width="6"/>)~";
     static const std::string antlersBehind =
         Limb("M102 60q-16-24-34-34M88 44q-14-2-24 6M112 54q-6-20 2-40", "#e9d8b8", 12, 6) +
         Limb("M156 56q14-24 32-32M170 40q14-4 24 4M148 52q4-22-4-40", "#d8c8a8", 12, 6);
     static const std::string antlers =
         R"~(<path d="M84 82q0-40 46-40t46 40q-46-12-92 0z" fill="#e9e3cf"/>)~"
         R"~(<ellipse cx="118" cy="66" rx="6" ry="5" fill="#1d1424" stroke="none"/><ellipse cx="146" cy="66" rx="6" ry="5" fill="#1d1424" stroke="none"/>)~";
-    static const std::string ponyBack = R"~(<path d="M88 66q-34-6-42 30q-6 30 8 52q4-30 22-44q4-20 12-38z" fill="{hair}"/>)~";
+    static const std::string ponyBack =
+        R"~(<path d="M88 66q-34-6-42 30q-6 30 8 52q4-30 22-44q4-20 12-38z" fill="{hair}"/>)~";
     static const std::string goggles =
-        shortHair + R"~(<path d="M82 74q48-14 96 0" fill="none" stroke="#1d1424" stroke-width="10"/>)~"
-                    R"~(<path d="M82 74q48-14 96 0" fill="none" stroke="{leather}" stroke-width="5"/>)~"
-                    R"~(<ellipse cx="116" cy="68" rx="11" ry="10" fill="{metal}"/><ellipse cx="148" cy="67" rx="11" ry="10" fill="{metal}"/>)~"
-                    R"~(<ellipse cx="116" cy="68" rx="6" ry="5.5" fill="{glow}" stroke-width="2.5"/><ellipse cx="148" cy="67" rx="6" ry="5.5" fill="{glow}" stroke-width="2.5"/>)~";
+        shortHair +
+        R"~(<path d="M82 74q48-14 96 0" fill="none" stroke="#1d1424" stroke-width="10"/>)~"
+        R"~(<path d="M82 74q48-14 96 0" fill="none" stroke="{leather}" stroke-width="5"/>)~"
+        R"~(<ellipse cx="116" cy="68" rx="11" ry="10" fill="{metal}"/><ellipse cx="148" cy="67" rx="11" ry="10" fill="{metal}"/>)~"
+        R"~(<ellipse cx="116" cy="68" rx="6" ry="5.5" fill="{glow}" stroke-width="2.5"/><ellipse cx="148" cy="67" rx="6" ry="5.5" fill="{glow}" stroke-width="2.5"/>)~";
     static const std::string sunBehind = [] {
         std::string s = R"~(<ellipse cx="130" cy="74" rx="62" ry="62" fill="{glow}" stroke="none" opacity=".25"/>)~";
         for (int a = 0; a < 360; a += 30)
-            s += "<g transform=\"rotate(" + std::to_string(a) + " 130 74)\">"
+            s += "<g transform=\"rotate(" + std::to_string(a) +
+                 " 130 74)\">"
                  R"~(<path d="M124 10l6-18 6 18z" fill="{trim}" stroke-width="3"/></g>)~";
         return s;
     }();
-    static const std::string sunHelm = std::string(kDome) + R"~(<path d="M78 82h104v10H78z" fill="{trim}"/>)~"
-                                                            R"~(<ellipse cx="130" cy="60" rx="9" ry="9" fill="{glow}" stroke-width="3"/>)~"
-                                                            R"~(<path d="M84 90v30q8 8 18 6v-36z" fill="{metal}"/>)~";
+    static const std::string sunHelm = std::string(kDome) +
+                                       R"~(<path d="M78 82h104v10H78z" fill="{trim}"/>)~"
+                                       R"~(<ellipse cx="130" cy="60" rx="9" ry="9" fill="{glow}" stroke-width="3"/>)~"
+                                       R"~(<path d="M84 90v30q8 8 18 6v-36z" fill="{metal}"/>)~";
     static const std::string potHelm = R"~(<path d="M86 78q0-38 44-38t44 38z" fill="{metal}"/>)~"
                                        R"~(<path d="M90 74q2-22 18-30q-6 14-6 30z" fill="{metal-}" stroke="none"/>)~"
                                        R"~(<path d="M80 74h100v10H80z" fill="{metal-}"/>)~";
-    static const std::string wideHat = R"~(<path d="M46 84q84-22 168 0q-84 14-168 0z" fill="{cloth2}"/>)~"
-                                       R"~(<path d="M92 80q0-34 38-34t38 34z" fill="{cloth2}"/>)~"
-                                       R"~(<path d="M92 74q38 6 76 0" fill="none" stroke="{leather}" stroke-width="6"/>)~"
-                                       R"~(<path d="M130 56q-9 2-9 10t9 8 9-8-9-10z" fill="#f6ecd5" stroke-width="3"/>)~";
+    static const std::string wideHat =
+        R"~(<path d="M46 84q84-22 168 0q-84 14-168 0z" fill="{cloth2}"/>)~"
+        R"~(<path d="M92 80q0-34 38-34t38 34z" fill="{cloth2}"/>)~"
+        R"~(<path d="M92 74q38 6 76 0" fill="none" stroke="{leather}" stroke-width="6"/>)~"
+        R"~(<path d="M130 56q-9 2-9 10t9 8 9-8-9-10z" fill="#f6ecd5" stroke-width="3"/>)~";
     static const std::string kettleHat = R"~(<path d="M58 86q72-20 144 0l-6 9q-66-12-132 0z" fill="{metal}"/>)~"
                                          R"~(<path d="M90 84q0-38 40-38t40 38z" fill="{metal}"/>)~"
                                          R"~(<path d="M94 80q2-22 18-30q-6 14-6 30z" fill="{metal-}" stroke="none"/>)~";
-    static const std::string flameBack = R"~(<path d="M86 68q-32 40-24 112l12-10 8 14 10-12 10 12 6-16q-2-50 4-98z" fill="{hair}"/>)~"
-                                         R"~(<path d="M84 96q-12 30-8 62l8-6q-4-30 6-56z" fill="{glow}" stroke="none"/>)~";
+    static const std::string flameBack =
+        R"~(<path d="M86 68q-32 40-24 112l12-10 8 14 10-12 10 12 6-16q-2-50 4-98z" fill="{hair}"/>)~"
+        R"~(<path d="M84 96q-12 30-8 62l8-6q-4-30 6-56z" fill="{glow}" stroke="none"/>)~";
     static const std::string flameHair =
-        std::string(kFringe) + R"~(<path d="M94 60q-8-28 12-38q-2 16 8 20q0-24 18-32q-4 20 10 28q8-18 26-16q-12 12-4 28z" fill="{hair}"/>)~"
-                               R"~(<path d="M110 50q0-12 6-16q0 10 8 14q2-12 10-18q-2 12 6 18z" fill="{glow}" stroke="none"/>)~";
-    static const std::string scholarCap = shortHair + R"~(<path d="M84 66q0-24 46-24t46 24q-46 10-92 0z" fill="{cloth2}"/>)~"
-                                                      R"~(<path d="M70 52l60-16 60 16-60 16z" fill="{cloth2}"/>)~"
-                                                      R"~(<path d="M188 54v26" fill="none" stroke="{trim}" stroke-width="4"/>)~";
+        std::string(kFringe) +
+        R"~(<path d="M94 60q-8-28 12-38q-2 16 8 20q0-24 18-32q-4 20 10 28q8-18 26-16q-12 12-4 28z" fill="{hair}"/>)~"
+        R"~(<path d="M110 50q0-12 6-16q0 10 8 14q2-12 10-18q-2 12 6 18z" fill="{glow}" stroke="none"/>)~";
+    static const std::string scholarCap = shortHair +
+                                          R"~(<path d="M84 66q0-24 46-24t46 24q-46 10-92 0z" fill="{cloth2}"/>)~"
+                                          R"~(<path d="M70 52l60-16 60 16-60 16z" fill="{cloth2}"/>)~"
+                                          R"~(<path d="M188 54v26" fill="none" stroke="{trim}" stroke-width="4"/>)~";
     static const std::string wildHair =
         R"~(<path d="M80 94q-8-28 8-44l-10-14 20 4 4-16 16 10 14-14 10 16 18-8-2 18q20 10 22 36q-22-22-50-22q-30 0-60 34z" fill="{hair}"/>)~"
         R"~(<path d="M86 86q-2-20 10-30q-4 14 0 24z" fill="{hair-}" stroke="none"/>)~";
-    static const std::string bald = R"~(<path d="M110 62q16-9 32-4" fill="none" stroke="#fff" stroke-width="5" opacity=".55"/>)~";
+    static const std::string bald =
+        R"~(<path d="M110 62q16-9 32-4" fill="none" stroke="#fff" stroke-width="5" opacity=".55"/>)~";
 
     static const std::array<HatArt, 36> kHats{{
-        {"", "", ""},                                               // None
-        {"", "", kShortHair},                                       // ShortHair
-        {"", "", wildHair.c_str()},                                 // WildHair
-        {kLongHairBack, "", kFringe},                               // LongHair
-        {ponyBack.c_str(), "", kShortHair},                         // Ponytail
-        {"", "", topknot.c_str()},                                  // Topknot
-        {"", "", bald.c_str()},                                     // Bald
-        {"", hoodBehind.c_str(), kHoodShadow},                      // Hood
-        {"", cowlBehind.c_str(), cowlFront.c_str()},                // Cowl
-        {"", "", hornedHelm.c_str()},                               // HornedHelm
-        {"", "", greatHelm.c_str()},                                // GreatHelm
-        {"", "", nasalHelm.c_str()},                                // NasalHelm
-        {"", "", plumeHelm.c_str()},                                // PlumeHelm
-        {"", "", wingedHelm.c_str()},                               // WingedHelm
-        {"", "", barbute.c_str()},                                  // Barbute
-        {kabutoBack.c_str(), "", kabuto.c_str()},                   // Kabuto
-        {"", "", jingasa.c_str()},                                  // Jingasa
-        {"", "", wizardHat.c_str()},                                // WizardHat
-        {"", "", sageHat.c_str()},                                  // SageHat
-        {witchBack.c_str(), "", witchHat.c_str()},                  // WitchHat
-        {"", "", crown.c_str()},                                    // Crown
-        {kLongHairBack, "", tiara.c_str()},                         // Tiara
-        {"", "", tricorn.c_str()},                                  // Tricorn
-        {"", "", featherCap.c_str()},                               // FeatherCap
-        {"", "", bandana.c_str()},                                  // Bandana
-        {"", "", hachimaki.c_str()},                                // Hachimaki
-        {wolfBack.c_str(), "", wolfPelt.c_str()},                   // WolfPelt
-        {bonnetBack.c_str(), "", bonnet.c_str()},                   // WarBonnet
-        {"", antlersBehind.c_str(), antlers.c_str()},               // Antlers
-        {ponyBack.c_str(), "", goggles.c_str()},                    // Goggles
-        {"", sunBehind.c_str(), sunHelm.c_str()},                   // SunHelm
-        {"", "", potHelm.c_str()},                                  // PotHelm
-        {"", "", wideHat.c_str()},                                  // WideHat
-        {"", "", kettleHat.c_str()},                                // KettleHat
-        {flameBack.c_str(), "", flameHair.c_str()},                 // FlameHair
-        {"", "", scholarCap.c_str()},                               // ScholarCap
+        {"", "", ""},                                  // None
+        {"", "", kShortHair},                          // ShortHair
+        {"", "", wildHair.c_str()},                    // WildHair
+        {kLongHairBack, "", kFringe},                  // LongHair
+        {ponyBack.c_str(), "", kShortHair},            // Ponytail
+        {"", "", topknot.c_str()},                     // Topknot
+        {"", "", bald.c_str()},                        // Bald
+        {"", hoodBehind.c_str(), kHoodShadow},         // Hood
+        {"", cowlBehind.c_str(), cowlFront.c_str()},   // Cowl
+        {"", "", hornedHelm.c_str()},                  // HornedHelm
+        {"", "", greatHelm.c_str()},                   // GreatHelm
+        {"", "", nasalHelm.c_str()},                   // NasalHelm
+        {"", "", plumeHelm.c_str()},                   // PlumeHelm
+        {"", "", wingedHelm.c_str()},                  // WingedHelm
+        {"", "", barbute.c_str()},                     // Barbute
+        {kabutoBack.c_str(), "", kabuto.c_str()},      // Kabuto
+        {"", "", jingasa.c_str()},                     // Jingasa
+        {"", "", wizardHat.c_str()},                   // WizardHat
+        {"", "", sageHat.c_str()},                     // SageHat
+        {witchBack.c_str(), "", witchHat.c_str()},     // WitchHat
+        {"", "", crown.c_str()},                       // Crown
+        {kLongHairBack, "", tiara.c_str()},            // Tiara
+        {"", "", tricorn.c_str()},                     // Tricorn
+        {"", "", featherCap.c_str()},                  // FeatherCap
+        {"", "", bandana.c_str()},                     // Bandana
+        {"", "", hachimaki.c_str()},                   // Hachimaki
+        {wolfBack.c_str(), "", wolfPelt.c_str()},      // WolfPelt
+        {bonnetBack.c_str(), "", bonnet.c_str()},      // WarBonnet
+        {"", antlersBehind.c_str(), antlers.c_str()},  // Antlers
+        {ponyBack.c_str(), "", goggles.c_str()},       // Goggles
+        {"", sunBehind.c_str(), sunHelm.c_str()},      // SunHelm
+        {"", "", potHelm.c_str()},                     // PotHelm
+        {"", "", wideHat.c_str()},                     // WideHat
+        {"", "", kettleHat.c_str()},                   // KettleHat
+        {flameBack.c_str(), "", flameHair.c_str()},    // FlameHair
+        {"", "", scholarCap.c_str()},                  // ScholarCap
     }};
     static_assert(static_cast<int>(Hat::ScholarCap) == 35);
     return kHats[static_cast<int>(h)];
@@ -656,9 +689,9 @@ std::string FlameArt(double s) {
 
 const WeaponArt& WeaponOf(Weapon w) {
     static const std::array<WeaponArt, 34> kWeapons{{
-        {Pose::Grip, 0, ""},                  // None
-        {Pose::Grip, 38, SwordArt()},         // Sword
-        {Pose::Grip, 28,                      // Greatsword
+        {Pose::Grip, 0, ""},           // None
+        {Pose::Grip, 38, SwordArt()},  // Sword
+        {Pose::Grip, 28,               // Greatsword
          R"~(<path d="M-10 -18v-92l10-18 10 18v92z" fill="{metal}"/><path d="M0 -116l5 10v86h-5z" fill="{metal-}" stroke="none"/>)~"
          R"~(<path d="M-24 -22h48v9h-48z" fill="{trim}" stroke-width="3.5"/><path d="M-5 -13h10v24h-10z" fill="{leather}" stroke-width="3"/>)~"
          R"~(<ellipse cx="0" cy="16" rx="6" ry="6" fill="{trim}" stroke-width="3"/>)~"},
@@ -686,11 +719,13 @@ const WeaponArt& WeaponOf(Weapon w) {
          R"~(<path d="M-5 16l-10-88q15-22 30 0l-10 88z" fill="{leather}"/>)~"
          R"~(<path d="M-14 -66l-13 5 13 6zM14 -62l13 5-13 6zM-11 -42l-12 5 12 6z" fill="#dbe4ee" stroke-width="3"/>)~"},
         {Pose::Grip, 8,  // Spear
-         Limb("M0 48V-120", "{leather}", 12, 5) + R"~(<path d="M-9 -116l9-32 9 32-9 8z" fill="{metal}"/>)~"
-                                                 R"~(<path d="M-5 -112h10v7h-10z" fill="{trim}" stroke-width="3"/>)~"
-                                                 R"~(<path d="M0 -106q-14 8-12 24" fill="none" stroke="{cape}" stroke-width="5"/>)~"},
+         Limb("M0 48V-120", "{leather}", 12, 5) +
+             R"~(<path d="M-9 -116l9-32 9 32-9 8z" fill="{metal}"/>)~"
+             R"~(<path d="M-5 -112h10v7h-10z" fill="{trim}" stroke-width="3"/>)~"
+             R"~(<path d="M0 -106q-14 8-12 24" fill="none" stroke="{cape}" stroke-width="5"/>)~"},
         {Pose::Reach, 0,  // Bow
-         R"~(<path d="M-21 -63V63" fill="none" stroke="#f6ecd5" stroke-width="2"/>)~" + Limb("M-21 -63q46 62 0 126", "{leather}", 15, 6)},
+         R"~(<path d="M-21 -63V63" fill="none" stroke="#f6ecd5" stroke-width="2"/>)~" +
+             Limb("M-21 -63q46 62 0 126", "{leather}", 15, 6)},
         {Pose::Reach, 0,  // Yumi
          R"~(<path d="M-18 -128V52" fill="none" stroke="#f6ecd5" stroke-width="2"/>)~" +
              Limb("M-18 -128q30 40 22 110q-4 40-22 70", "{leather}", 14, 5) +
@@ -700,7 +735,8 @@ const WeaponArt& WeaponOf(Weapon w) {
              Limb("M40 -34q-10 34 0 68", "{metal}", 12, 5) +
              R"~(<path d="M40 -34L24 0l16 34" fill="none" stroke="#f6ecd5" stroke-width="2"/><path d="M18 -2h44" fill="none" stroke="#1d1424" stroke-width="3"/>)~"},
         {Pose::High, 0,  // Blowpipe
-         Limb("M-44 -4L70 -14", "{leather}", 13, 6) + R"~(<path d="M-10 -7v-2M30 -11v-2" fill="none" stroke="{trim}" stroke-width="8"/>)~"},
+         Limb("M-44 -4L70 -14", "{leather}", 13, 6) +
+             R"~(<path d="M-10 -7v-2M30 -11v-2" fill="none" stroke="{trim}" stroke-width="8"/>)~"},
         {Pose::Grip, 0,  // Staff
          R"~(<ellipse cx="13" cy="-92" rx="36" ry="36" fill="{glow}" stroke="none" opacity=".18"/>)~"
          R"~(<ellipse cx="13" cy="-92" rx="26" ry="26" fill="{glow}" stroke="none" opacity=".25"/>)~" +
@@ -708,16 +744,18 @@ const WeaponArt& WeaponOf(Weapon w) {
              R"~(<path d="M13 -114l13 22-13 18-13-18z" fill="{glow}" stroke-width="3.5"/>)~"
              R"~(<path d="M13 -108l-8 16 8 2z" fill="#fff" stroke="none" opacity=".8"/>)~"},
         {Pose::Grip, 30,  // Wand
-         R"~(<ellipse cx="0" cy="-60" rx="18" ry="18" fill="{glow}" stroke="none" opacity=".3"/>)~" + Limb("M0 8V-46", "{leather}", 10, 5) +
+         R"~(<ellipse cx="0" cy="-60" rx="18" ry="18" fill="{glow}" stroke="none" opacity=".3"/>)~" +
+             Limb("M0 8V-46", "{leather}", 10, 5) +
              R"~(<path d="M0 -74l4 9 10 1-8 6 3 10-9-6-9 6 3-10-8-6 10-1z" fill="{glow}" stroke-width="3"/>)~"},
         {Pose::Grip, 50, DaggerArt()},  // Dagger
         {Pose::Grip, 24,                // Katana
          R"~(<path d="M-3 -16q-2-60 18-118q-6 60-8 118z" fill="{metal}"/><path d="M12 -124q-4 50-4 104h-3q0-56 7-104z" fill="#fff" stroke="none" opacity=".6"/>)~"
          R"~(<ellipse cx="2" cy="-14" rx="11" ry="4.5" fill="{trim}" stroke-width="3"/><path d="M-3 -10h10v30h-10z" fill="{cloth2}" stroke-width="3"/>)~"},
         {Pose::Grip, 6,  // Scythe
-         Limb("M0 70V-120", "{leather}", 14, 6) + R"~(<path d="M0 -116q64-22 106 34q-48-22-106-18z" fill="{metal}"/>)~"
-                                                 R"~(<path d="M8 -108q50-10 86 22q-40-14-86-12z" fill="{metal-}" stroke="none"/>)~"
-                                                 R"~(<path d="M-6 -114h12v10h-12z" fill="{trim}" stroke-width="3"/>)~"},
+         Limb("M0 70V-120", "{leather}", 14, 6) +
+             R"~(<path d="M0 -116q64-22 106 34q-48-22-106-18z" fill="{metal}"/>)~"
+             R"~(<path d="M8 -108q50-10 86 22q-40-14-86-12z" fill="{metal-}" stroke="none"/>)~"
+             R"~(<path d="M-6 -114h12v10h-12z" fill="{trim}" stroke-width="3"/>)~"},
         {Pose::High, -12,  // Cannon
          R"~(<rect x="-80" y="-20" width="142" height="32" rx="8" fill="{metal}"/><rect x="56" y="-27" width="16" height="46" rx="5" fill="{metal-}"/>)~"
          R"~(<path d="M-40 -20v32M10 -20v32" fill="none" stroke="{trim}" stroke-width="5"/>)~"
@@ -730,25 +768,29 @@ const WeaponArt& WeaponOf(Weapon w) {
          R"~(<path d="M-10 -8l-44 8 4 16 40-8z" fill="{leather}"/><path d="M-10 -5h118v8h-118z" fill="{metal}"/>)~"
          R"~(<path d="M10 -19h40v9h-40z" fill="{metal-}"/><path d="M104 -8h8v14h-8z" fill="{metal-}" stroke-width="3"/>)~"},
         {Pose::Grip, 0,  // Whip
-         R"~(<path d="M-4 -8h8v22h-8z" fill="{leather}" stroke-width="3"/>)~" + Limb("M0 -8q34-40 12-80q-14-30 32-58", "#e9e3cf", 11, 5) +
+         R"~(<path d="M-4 -8h8v22h-8z" fill="{leather}" stroke-width="3"/>)~" +
+             Limb("M0 -8q34-40 12-80q-14-30 32-58", "#e9e3cf", 11, 5) +
              R"~(<path d="M14 -40h10M10 -70h10M26 -112h10" fill="none" stroke="#1d1424" stroke-width="3"/>)~"},
-        {Pose::Grip, 0, ""},  // Book: held as the off-hand
+        {Pose::Grip, 0, ""},           // Book: held as the off-hand
         {Pose::High, 0, FlameArt(1)},  // Flame
         {Pose::Grip, 14,               // Scepter
-         R"~(<ellipse cx="0" cy="-72" rx="22" ry="22" fill="{glow}" stroke="none" opacity=".35"/>)~" + Limb("M0 30V-60", "{trim}", 11, 6) +
+         R"~(<ellipse cx="0" cy="-72" rx="22" ry="22" fill="{glow}" stroke="none" opacity=".35"/>)~" +
+             Limb("M0 30V-60", "{trim}", 11, 6) +
              R"~(<ellipse cx="0" cy="-70" rx="11" ry="11" fill="{glow}" stroke-width="3.5"/>)~"
              R"~(<path d="M-13 -76l-3-14 10 6 6-12 6 12 10-6-3 14z" fill="{trim}" stroke-width="3"/>)~"},
         {Pose::Grip, 4,  // RingStaff
          Limb("M0 70V-96", "{leather}", 13, 6) + Limb("M0 -96q-20-2-20-22t20-20 20 20-20 22z", "{metal}", 9, 4) +
              R"~(<ellipse cx="-20" cy="-106" rx="5" ry="5" fill="none" stroke="{metal}" stroke-width="3"/><ellipse cx="20" cy="-106" rx="5" ry="5" fill="none" stroke="{metal}" stroke-width="3"/>)~"},
         {Pose::Grip, 0,  // FrostStaff
-         R"~(<ellipse cx="6" cy="-104" rx="34" ry="34" fill="{glow}" stroke="none" opacity=".22"/>)~" + Limb("M-6 70L6 -76", "{leather}", 14, 6) +
+         R"~(<ellipse cx="6" cy="-104" rx="34" ry="34" fill="{glow}" stroke="none" opacity=".22"/>)~" +
+             Limb("M-6 70L6 -76", "{leather}", 14, 6) +
              R"~(<path d="M6 -132l14 24-14 34-14-34z" fill="{glow}" stroke-width="3.5"/>)~"
              R"~(<path d="M-8 -96l-14-8 4 16zM20 -96l14-8-4 16z" fill="{glow+}" stroke-width="3"/>)~"
              R"~(<path d="M6 -124l-6 16 6 4z" fill="#fff" stroke="none" opacity=".8"/>)~"},
         {Pose::Grip, 30, ThrowingAxeArt()},  // ThrowingAxe
         {Pose::Grip, 40,                     // Rapier
-         R"~(<path d="M-2.5 -14V-104l2.5-8 2.5 8V-14z" fill="{metal}"/>)~" + Limb("M-12 -12q0-14 12-14t12 14", "{trim}", 9, 4) +
+         R"~(<path d="M-2.5 -14V-104l2.5-8 2.5 8V-14z" fill="{metal}"/>)~" +
+             Limb("M-12 -12q0-14 12-14t12 14", "{trim}", 9, 4) +
              R"~(<path d="M-14 -16h28" fill="none" stroke="{trim}" stroke-width="4"/>)~"},
         {Pose::Grip, 8,  // Trident
          Limb("M0 60V-100", "{metal}", 14, 6) + Limb("M-22 -124q0 26 22 26t22-26M0 -98v-40", "{metal}", 12, 5) +
@@ -756,17 +798,19 @@ const WeaponArt& WeaponOf(Weapon w) {
         {Pose::Grip, 30,  // Sickle
          Limb("M0 14V-24", "{leather}", 12, 5) + R"~(<path d="M0 -22q-4-40 38-50q-26 20-28 50z" fill="{metal}"/>)~"},
         {Pose::Grip, 0,  // Broom
-         Limb("M0 80V-96", "{leather}", 12, 5) + R"~(<path d="M-14 78l-14 46h56l-14-46z" fill="#c8a060"/>)~"
-                                                R"~(<path d="M-14 88h28" fill="none" stroke="{trim}" stroke-width="5"/>)~"
-                                                R"~(<path d="M-8 100l-4 22M0 100v24M8 100l4 22" fill="none" stroke="#a07a40" stroke-width="3"/>)~"},
+         Limb("M0 80V-96", "{leather}", 12, 5) +
+             R"~(<path d="M-14 78l-14 46h56l-14-46z" fill="#c8a060"/>)~"
+             R"~(<path d="M-14 88h28" fill="none" stroke="{trim}" stroke-width="5"/>)~"
+             R"~(<path d="M-8 100l-4 22M0 100v24M8 100l4 22" fill="none" stroke="#a07a40" stroke-width="3"/>)~"},
         {Pose::Grip, 0, ""},  // Claws: drawn on the hand
     }};
     static_assert(static_cast<int>(Weapon::Claws) == 33);
     return kWeapons[static_cast<int>(w)];
 }
 
-constexpr const char* kClaws = R"~(<path d="M6 -6l14-8M8 2l16-2M6 9l13 7" fill="none" stroke="#1d1424" stroke-width="8"/>)~"
-                               R"~(<path d="M6 -6l14-8M8 2l16-2M6 9l13 7" fill="none" stroke="#f6ecd5" stroke-width="4"/>)~";
+constexpr const char* kClaws =
+    R"~(<path d="M6 -6l14-8M8 2l16-2M6 9l13 7" fill="none" stroke="#1d1424" stroke-width="8"/>)~"
+    R"~(<path d="M6 -6l14-8M8 2l16-2M6 9l13 7" fill="none" stroke="#f6ecd5" stroke-width="4"/>)~";
 
 // Off-hands, held in the near hand at (96, 184).
 std::string OffHandArt(OffHand o) {
@@ -816,7 +860,8 @@ std::string OffHandArt(OffHand o) {
         for (int i = 0; i < 12; ++i) {
             const double a = i * 3.14159 * 2 / 12;
             char b[160];
-            std::snprintf(b, sizeof b, R"~(<ellipse cx="%.1f" cy="%.1f" rx="3.8" ry="3.8" fill="{trim}" stroke-width="2"/>)~",
+            std::snprintf(b, sizeof b,
+                          R"~(<ellipse cx="%.1f" cy="%.1f" rx="3.8" ry="3.8" fill="{trim}" stroke-width="2"/>)~",
                           94 + 9 * std::sin(a), 206 - 18 * std::cos(a));
             s += b;
         }
@@ -841,7 +886,7 @@ struct CapeArt {
 };
 const CapeArt& CapeOf(Cape c) {
     static const std::array<CapeArt, 9> kCapes{{
-        {"", ""},  // None
+        {"", ""},                                                                                  // None
         {R"~(<path d="M104 136q-34 34-42 88q18-8 26 4q10-12 26-4l10-80z" fill="{cape}"/>)~", ""},  // Short
         {R"~(<path d="M108 132q-46 40-52 106q22-8 34 0q14-8 28 0l8-100z" fill="{cape}"/>)~"
          R"~(<path d="M88 170q-10 30-12 60" fill="none" stroke="{cape-}" stroke-width="4"/>)~",
@@ -876,73 +921,107 @@ void AddDetail(Detail d, Rig rig, Art& a) {
     switch (d) {
     case Detail::None: break;
     case Detail::Leaves:
-        a.Add(Layer::Head, R"~(<path d="M150 54q12-18 30-14q-8 18-30 14z" fill="#6fae4a"/><path d="M156 50q8-4 16-6" fill="none" stroke="#4a7a32" stroke-width="2"/>)~");
+        a.Add(
+            Layer::Head,
+            R"~(<path d="M150 54q12-18 30-14q-8 18-30 14z" fill="#6fae4a"/><path d="M156 50q8-4 16-6" fill="none" stroke="#4a7a32" stroke-width="2"/>)~");
         a.Add(Layer::Body, R"~(<path d="M140 138q10-14 26-10q-8 14-26 10z" fill="#5d9a3a"/>)~");
         break;
     case Detail::Chains:
         a.Add(Layer::Body, Limb("M110 138q20 10 40 0", "{metal}", 11, 6));
-        a.Add(Layer::Front, R"~(<path d="M84 176h24v10h-24z" fill="{metal}" stroke-width="3.5"/>)~"
-                            R"~(<ellipse cx="92" cy="198" rx="5" ry="6" fill="none" stroke="{metal}" stroke-width="3.5"/><ellipse cx="90" cy="210" rx="5" ry="6" fill="none" stroke="{metal}" stroke-width="3.5"/>)~");
+        a.Add(
+            Layer::Front,
+            R"~(<path d="M84 176h24v10h-24z" fill="{metal}" stroke-width="3.5"/>)~"
+            R"~(<ellipse cx="92" cy="198" rx="5" ry="6" fill="none" stroke="{metal}" stroke-width="3.5"/><ellipse cx="90" cy="210" rx="5" ry="6" fill="none" stroke="{metal}" stroke-width="3.5"/>)~");
         a.Add(Layer::Legs, R"~(<path d="M98 212h26v7h-26z" fill="{metal}" stroke-width="3"/>)~");
         break;
     case Detail::Bandolier:
-        a.Add(Layer::Body, Limb("M100 140l56 50", "{leather-}", 11, 6) + R"~(<path d="M130 160h12v10h-12z" fill="{trim}" stroke-width="2.5"/>)~");
+        a.Add(Layer::Body, Limb("M100 140l56 50", "{leather-}", 11, 6) +
+                               R"~(<path d="M130 160h12v10h-12z" fill="{trim}" stroke-width="2.5"/>)~");
         break;
     case Detail::Spectacles:
-        a.Add(Layer::Head, R"~(<ellipse cx="132" cy="104" rx="10" ry="10" fill="#fff" stroke-width="3" opacity=".9" fill-opacity=".25"/>)~"
-                           R"~(<ellipse cx="161" cy="104" rx="10" ry="10" fill="#fff" stroke-width="3" fill-opacity=".25"/>)~"
-                           R"~(<path d="M142 104h9M122 102l-24-6" fill="none" stroke="#1d1424" stroke-width="3"/>)~");
+        a.Add(
+            Layer::Head,
+            R"~(<ellipse cx="132" cy="104" rx="10" ry="10" fill="#fff" stroke-width="3" opacity=".9" fill-opacity=".25"/>)~"
+            R"~(<ellipse cx="161" cy="104" rx="10" ry="10" fill="#fff" stroke-width="3" fill-opacity=".25"/>)~"
+            R"~(<path d="M142 104h9M122 102l-24-6" fill="none" stroke="#1d1424" stroke-width="3"/>)~");
         break;
     case Detail::EyePatch:
-        a.Add(Layer::Head, R"~(<path d="M100 84l62 34" fill="none" stroke="#1d1424" stroke-width="3"/><ellipse cx="132" cy="104" rx="9" ry="10" fill="#1d1424"/>)~");
+        a.Add(
+            Layer::Head,
+            R"~(<path d="M100 84l62 34" fill="none" stroke="#1d1424" stroke-width="3"/><ellipse cx="132" cy="104" rx="9" ry="10" fill="#1d1424"/>)~");
         break;
-    case Detail::Scar: a.Add(Layer::Head, R"~(<path d="M154 90l12 26" fill="none" stroke="#b04a5a" stroke-width="3.5"/>)~"); break;
+    case Detail::Scar:
+        a.Add(Layer::Head, R"~(<path d="M154 90l12 26" fill="none" stroke="#b04a5a" stroke-width="3.5"/>)~");
+        break;
     case Detail::Frost: {
         const char* shards = R"~(<path d="M96 64l6-16 6 16zM150 56l6-16 6 16z" fill="#e8f8ff" stroke-width="3"/>)~";
-        a.Add(Layer::Head, person ? shards : R"~(<path d="M170 96l6-16 6 16zM190 92l5-14 5 14z" fill="#e8f8ff" stroke-width="3"/>)~");
-        a.Add(Layer::Body, person ? R"~(<path d="M104 140l5-14 5 14zM146 138l5-14 5 14z" fill="#e8f8ff" stroke-width="3"/>)~"
-                                  : R"~(<path d="M90 124l6-16 6 16zM120 114l6-16 6 16zM150 118l5-14 5 14z" fill="#e8f8ff" stroke-width="3"/>)~");
-        a.Add(Layer::Back, R"~(<path d="M40 120l8 8M48 120l-8 8M212 70l8 8M220 70l-8 8M30 200l6 6M36 200l-6 6" fill="none" stroke="#e8f8ff" stroke-width="3"/>)~");
+        a.Add(
+            Layer::Head,
+            person ? shards : R"~(<path d="M170 96l6-16 6 16zM190 92l5-14 5 14z" fill="#e8f8ff" stroke-width="3"/>)~");
+        a.Add(
+            Layer::Body,
+            person
+                ? R"~(<path d="M104 140l5-14 5 14zM146 138l5-14 5 14z" fill="#e8f8ff" stroke-width="3"/>)~"
+                : R"~(<path d="M90 124l6-16 6 16zM120 114l6-16 6 16zM150 118l5-14 5 14z" fill="#e8f8ff" stroke-width="3"/>)~");
+        a.Add(
+            Layer::Back,
+            R"~(<path d="M40 120l8 8M48 120l-8 8M212 70l8 8M220 70l-8 8M30 200l6 6M36 200l-6 6" fill="none" stroke="#e8f8ff" stroke-width="3"/>)~");
         break;
     }
     case Detail::Embers:
-        a.Add(Layer::Back, R"~(<g fill="{glow}" stroke="none"><ellipse cx="46" cy="150" rx="4" ry="4"/><ellipse cx="60" cy="96" rx="3" ry="3"/>)~"
-                           R"~(<ellipse cx="206" cy="80" rx="4" ry="4"/><ellipse cx="220" cy="160" rx="3" ry="3"/><ellipse cx="88" cy="40" rx="3" ry="3"/></g>)~");
+        a.Add(
+            Layer::Back,
+            R"~(<g fill="{glow}" stroke="none"><ellipse cx="46" cy="150" rx="4" ry="4"/><ellipse cx="60" cy="96" rx="3" ry="3"/>)~"
+            R"~(<ellipse cx="206" cy="80" rx="4" ry="4"/><ellipse cx="220" cy="160" rx="3" ry="3"/><ellipse cx="88" cy="40" rx="3" ry="3"/></g>)~");
         break;
     case Detail::Wisps:
-        a.Add(Layer::Back, R"~(<path d="M92 140q-24-30-2-64q-2 32 18 52z" fill="{glow}" stroke="none" opacity=".45"/>)~"
-                           R"~(<path d="M168 134q22-28 2-58q4 30-14 46z" fill="{glow}" stroke="none" opacity=".4"/>)~"
-                           R"~(<path d="M60 200q-16-20 0-40q-2 20 12 32z" fill="{glow}" stroke="none" opacity=".35"/>)~");
+        a.Add(Layer::Back,
+              R"~(<path d="M92 140q-24-30-2-64q-2 32 18 52z" fill="{glow}" stroke="none" opacity=".45"/>)~"
+              R"~(<path d="M168 134q22-28 2-58q4 30-14 46z" fill="{glow}" stroke="none" opacity=".4"/>)~"
+              R"~(<path d="M60 200q-16-20 0-40q-2 20 12 32z" fill="{glow}" stroke="none" opacity=".35"/>)~");
         break;
     case Detail::Runes:
-        a.Add(Layer::Body, R"~(<path d="M112 196l6-10 6 10M108 210h12M146 200v-12l6 6-6 6" fill="none" stroke="{glow}" stroke-width="3.5"/>)~");
+        a.Add(
+            Layer::Body,
+            R"~(<path d="M112 196l6-10 6 10M108 210h12M146 200v-12l6 6-6 6" fill="none" stroke="{glow}" stroke-width="3.5"/>)~");
         break;
     case Detail::Spikes:
         a.Add(Layer::Front, R"~(<path d="M84 136l-10-16 18 6zM100 128l2-18 8 16z" fill="{metal+}"/>)~"
                             R"~(<path d="M80 144q12-18 34-10l2 16q-20-4-32 8z" fill="{metal}"/>)~");
         break;
     case Detail::WarPaint:
-        a.Add(Layer::Head, R"~(<path d="M116 112h14M118 119h12M166 112h8" fill="none" stroke="{glow}" stroke-width="4"/>)~");
+        a.Add(Layer::Head,
+              R"~(<path d="M116 112h14M118 119h12M166 112h8" fill="none" stroke="{glow}" stroke-width="4"/>)~");
         break;
     case Detail::Skulls:
         for (auto [x, y] : {std::pair{112, 148}, {128, 152}, {144, 148}}) {
             char b[240];
-            std::snprintf(b, sizeof b,
-                          R"~(<ellipse cx="%d" cy="%d" rx="6.5" ry="6" fill="#e9e3cf" stroke-width="3"/><path d="M%d %dh.1M%d %dh.1" stroke="#1d1424" stroke-width="3.5"/>)~",
-                          x, y, x - 2, y, x + 2, y);
+            std::snprintf(
+                b, sizeof b,
+                R"~(<ellipse cx="%d" cy="%d" rx="6.5" ry="6" fill="#e9e3cf" stroke-width="3"/><path d="M%d %dh.1M%d %dh.1" stroke="#1d1424" stroke-width="3.5"/>)~",
+                x, y, x - 2, y, x + 2, y);
             a.Add(Layer::Body, b);
         }
         break;
     case Detail::Straw:
-        a.Add(Layer::Body, R"~(<path d="M110 138l-6-12M118 136l-2-14M140 136l4-14M148 138l8-12" fill="none" stroke="#d8b860" stroke-width="4"/>)~");
-        a.Add(Layer::Front, R"~(<path d="M90 192l-6 10M96 194v12M102 192l6 10" fill="none" stroke="#d8b860" stroke-width="4"/>)~");
+        a.Add(
+            Layer::Body,
+            R"~(<path d="M110 138l-6-12M118 136l-2-14M140 136l4-14M148 138l8-12" fill="none" stroke="#d8b860" stroke-width="4"/>)~");
+        a.Add(Layer::Front,
+              R"~(<path d="M90 192l-6 10M96 194v12M102 192l6 10" fill="none" stroke="#d8b860" stroke-width="4"/>)~");
         break;
     case Detail::Growths:
-        a.Add(Layer::Body, R"~(<ellipse cx="108" cy="150" rx="9" ry="9" fill="{glow}" stroke-width="3.5"/><ellipse cx="150" cy="176" rx="7" ry="7" fill="{glow}" stroke-width="3.5"/>)~");
-        a.Add(Layer::Head, R"~(<ellipse cx="98" cy="74" rx="10" ry="10" fill="{glow}" stroke-width="3.5"/><ellipse cx="94" cy="70" rx="3" ry="3" fill="#fff" stroke="none" opacity=".6"/>)~");
+        a.Add(
+            Layer::Body,
+            R"~(<ellipse cx="108" cy="150" rx="9" ry="9" fill="{glow}" stroke-width="3.5"/><ellipse cx="150" cy="176" rx="7" ry="7" fill="{glow}" stroke-width="3.5"/>)~");
+        a.Add(
+            Layer::Head,
+            R"~(<ellipse cx="98" cy="74" rx="10" ry="10" fill="{glow}" stroke-width="3.5"/><ellipse cx="94" cy="70" rx="3" ry="3" fill="#fff" stroke="none" opacity=".6"/>)~");
         break;
     case Detail::Bandage:
-        a.Add(Layer::Head, R"~(<path d="M84 82q46-16 92-2l-2 10q-44-14-88 2z" fill="#f6ecd5" stroke-width="3"/><path d="M158 118l12-4 2 7-12 4z" fill="#f6ecd5" stroke-width="2.5"/>)~");
+        a.Add(
+            Layer::Head,
+            R"~(<path d="M84 82q46-16 92-2l-2 10q-44-14-88 2z" fill="#f6ecd5" stroke-width="3"/><path d="M158 118l12-4 2 7-12 4z" fill="#f6ecd5" stroke-width="2.5"/>)~");
         break;
     case Detail::Flames: break;  // drawn along the weapon
     }
@@ -952,12 +1031,17 @@ void AddDetail(Detail d, Rig rig, Art& a) {
 void AddTier(const Look& look, Art& a) {
     if (look.rig != Rig::Biped) return;
     const bool skirt = BodyOf(look.body).longSkirt;
-    if (look.tier >= 3 && !skirt) a.Add(Layer::Body, R"~(<path d="M91 192q37 11 74 0l-1 6q-36 10-72 0z" fill="{trim}" stroke-width="3"/>)~");
+    if (look.tier >= 3 && !skirt)
+        a.Add(Layer::Body, R"~(<path d="M91 192q37 11 74 0l-1 6q-36 10-72 0z" fill="{trim}" stroke-width="3"/>)~");
     if (look.tier >= 4) {
         if (skirt)
-            a.Add(Layer::Body, R"~(<ellipse cx="128" cy="144" rx="7" ry="7" fill="{glow}" stroke-width="3"/><path d="M118 144h20" fill="none" stroke="{trim}" stroke-width="0"/>)~");
+            a.Add(
+                Layer::Body,
+                R"~(<ellipse cx="128" cy="144" rx="7" ry="7" fill="{glow}" stroke-width="3"/><path d="M118 144h20" fill="none" stroke="{trim}" stroke-width="0"/>)~");
         else if (look.detail != Detail::Spikes)
-            a.Add(Layer::Front, R"~(<path d="M80 144q12-18 34-10l2 16q-20-4-32 8z" fill="{metal}"/><path d="M84 148q10-10 28-8" fill="none" stroke="{trim}" stroke-width="3"/>)~");
+            a.Add(
+                Layer::Front,
+                R"~(<path d="M80 144q12-18 34-10l2 16q-20-4-32 8z" fill="{metal}"/><path d="M84 148q10-10 28-8" fill="none" stroke="{trim}" stroke-width="3"/>)~");
     }
 }
 
@@ -965,84 +1049,124 @@ void AddTier(const Look& look, Art& a) {
 void AddBeast(Body b, Art& a) {
     switch (b) {
     case Body::Wolf:
-        a.Add(Layer::Back, R"~(<path d="M62 166q-44-4-48-52q18 22 56 26z" fill="{cloth2}"/><path d="M88 190l-2 50h26l-6-12 6-36zM160 190l8 50h26l-10-12-2-40z" fill="{cloth2}"/>)~");
+        a.Add(
+            Layer::Back,
+            R"~(<path d="M62 166q-44-4-48-52q18 22 56 26z" fill="{cloth2}"/><path d="M88 190l-2 50h26l-6-12 6-36zM160 190l8 50h26l-10-12-2-40z" fill="{cloth2}"/>)~");
         a.Add(Layer::Body, R"~(<path d="M56 166q4-34 48-32l50-8q34 20 20 66q-40 14-84 6q-34-4-34-32z" fill="{skin}"/>)~"
                            R"~(<path d="M62 172q10 20 40 22q-30 6-40-22z" fill="{skin-}" stroke="none"/>)~"
                            R"~(<path d="M88 142l10 8M108 140l10 8" fill="none" stroke="{cloth2}" stroke-width="4"/>)~");
-        a.Add(Layer::Legs, R"~(<path d="M60 176q18-10 32 8l-14 40 8 16H56l2-30zM136 184h26l-6 44 10 12h-30z" fill="{skin}"/>)~");
-        a.Add(Layer::Head, R"~(<path d="M186 96l14-32 12 40z" fill="{cloth2}"/>)~"
-                           R"~(<path d="M134 130l-12-12 20-6-6-14 22 0l8-38 22 36q22 2 28 24l32 12q2 18-16 22l-26 2 20 10q-20 18-46 8l-12 18-10-18-18 8 2-22-16-4z" fill="{skin}"/>)~"
-                           R"~(<path d="M186 142l56-4q-2 12-14 13l-32 2z" fill="{cloth}" stroke="none"/>)~"
-                           R"~(<ellipse cx="245" cy="133" rx="7" ry="6" fill="#1d1424" stroke="none"/>)~"
-                           R"~(<path d="M188 116l20 6q-14 10-20-6z" fill="{glow}" stroke-width="3"/>)~"
-                           R"~(<path d="M208 156l4 9 5-10z" fill="#fff" stroke-width="2"/><path d="M167 76l11 20h-15z" fill="#c9766a" stroke="none"/>)~");
+        a.Add(Layer::Legs,
+              R"~(<path d="M60 176q18-10 32 8l-14 40 8 16H56l2-30zM136 184h26l-6 44 10 12h-30z" fill="{skin}"/>)~");
+        a.Add(
+            Layer::Head,
+            R"~(<path d="M186 96l14-32 12 40z" fill="{cloth2}"/>)~"
+            R"~(<path d="M134 130l-12-12 20-6-6-14 22 0l8-38 22 36q22 2 28 24l32 12q2 18-16 22l-26 2 20 10q-20 18-46 8l-12 18-10-18-18 8 2-22-16-4z" fill="{skin}"/>)~"
+            R"~(<path d="M186 142l56-4q-2 12-14 13l-32 2z" fill="{cloth}" stroke="none"/>)~"
+            R"~(<ellipse cx="245" cy="133" rx="7" ry="6" fill="#1d1424" stroke="none"/>)~"
+            R"~(<path d="M188 116l20 6q-14 10-20-6z" fill="{glow}" stroke-width="3"/>)~"
+            R"~(<path d="M208 156l4 9 5-10z" fill="#fff" stroke-width="2"/><path d="M167 76l11 20h-15z" fill="#c9766a" stroke="none"/>)~");
         break;
     case Body::Bear:
-        a.Add(Layer::Back, R"~(<path d="M84 196v44h28l-4-44zM156 196v44h28l-6-44z" fill="{cloth2}"/><path d="M48 150q-14-2-16 12q10 6 20 0z" fill="{skin}"/>)~");
-        a.Add(Layer::Body, R"~(<path d="M48 168q-6-58 58-64q44-6 70 6q28 16 22 58q-2 28-32 30h-90q-24-6-28-30z" fill="{skin}"/>)~"
-                           R"~(<path d="M54 176q14 22 54 22q-44 8-54-22z" fill="{skin-}" stroke="none"/>)~"
-                           R"~(<path d="M78 118q32-14 64-6" fill="none" stroke="{skin+}" stroke-width="5" opacity=".6"/>)~");
-        a.Add(Layer::Legs, R"~(<path d="M58 186q-4 32 0 54h34l-4-12 4-42zM132 190v50h34l-6-12 2-38z" fill="{skin}"/>)~"
-                           R"~(<path d="M60 240l2-7M70 240l2-7M80 240l2-7M136 240l2-7M146 240l2-7M156 240l2-7" fill="none" stroke="{metal}" stroke-width="3"/>)~");
-        a.Add(Layer::Head, R"~(<path d="M160 96q-8-20 10-24q12 4 8 20z" fill="{skin}"/><path d="M164 92q-2-10 6-12q4 4 2 10z" fill="#c9766a" stroke="none"/>)~"
-                           R"~(<path d="M148 130q2-40 42-40q22 0 34 16q22 6 30 24q2 16-14 20q-22 6-46 0q-40 2-46-20z" fill="{skin}"/>)~"
-                           R"~(<path d="M204 120q26 2 40 16q-4 12-24 12q-18-2-22-14z" fill="{cloth}"/>)~"
-                           R"~(<ellipse cx="240" cy="127" rx="8" ry="6" fill="#1d1424" stroke="none"/>)~"
-                           R"~(<ellipse cx="192" cy="114" rx="4.5" ry="5.5" fill="#1d1424" stroke="none"/><ellipse cx="193.5" cy="112" rx="1.6" ry="2" fill="#fff" stroke="none"/>)~"
-                           R"~(<path d="M184 104l14 4" fill="none" stroke="#1d1424" stroke-width="4"/>)~"
-                           R"~(<path d="M214 148q12 4 22 0" fill="none" stroke="#1d1424" stroke-width="3"/><path d="M222 149l3 7 3-7z" fill="#fff" stroke-width="2"/>)~");
+        a.Add(
+            Layer::Back,
+            R"~(<path d="M84 196v44h28l-4-44zM156 196v44h28l-6-44z" fill="{cloth2}"/><path d="M48 150q-14-2-16 12q10 6 20 0z" fill="{skin}"/>)~");
+        a.Add(Layer::Body,
+              R"~(<path d="M48 168q-6-58 58-64q44-6 70 6q28 16 22 58q-2 28-32 30h-90q-24-6-28-30z" fill="{skin}"/>)~"
+              R"~(<path d="M54 176q14 22 54 22q-44 8-54-22z" fill="{skin-}" stroke="none"/>)~"
+              R"~(<path d="M78 118q32-14 64-6" fill="none" stroke="{skin+}" stroke-width="5" opacity=".6"/>)~");
+        a.Add(
+            Layer::Legs,
+            R"~(<path d="M58 186q-4 32 0 54h34l-4-12 4-42zM132 190v50h34l-6-12 2-38z" fill="{skin}"/>)~"
+            R"~(<path d="M60 240l2-7M70 240l2-7M80 240l2-7M136 240l2-7M146 240l2-7M156 240l2-7" fill="none" stroke="{metal}" stroke-width="3"/>)~");
+        a.Add(
+            Layer::Head,
+            R"~(<path d="M160 96q-8-20 10-24q12 4 8 20z" fill="{skin}"/><path d="M164 92q-2-10 6-12q4 4 2 10z" fill="#c9766a" stroke="none"/>)~"
+            R"~(<path d="M148 130q2-40 42-40q22 0 34 16q22 6 30 24q2 16-14 20q-22 6-46 0q-40 2-46-20z" fill="{skin}"/>)~"
+            R"~(<path d="M204 120q26 2 40 16q-4 12-24 12q-18-2-22-14z" fill="{cloth}"/>)~"
+            R"~(<ellipse cx="240" cy="127" rx="8" ry="6" fill="#1d1424" stroke="none"/>)~"
+            R"~(<ellipse cx="192" cy="114" rx="4.5" ry="5.5" fill="#1d1424" stroke="none"/><ellipse cx="193.5" cy="112" rx="1.6" ry="2" fill="#fff" stroke="none"/>)~"
+            R"~(<path d="M184 104l14 4" fill="none" stroke="#1d1424" stroke-width="4"/>)~"
+            R"~(<path d="M214 148q12 4 22 0" fill="none" stroke="#1d1424" stroke-width="3"/><path d="M222 149l3 7 3-7z" fill="#fff" stroke-width="2"/>)~");
         break;
     case Body::Raven:
-        a.Add(Layer::Back, R"~(<path d="M130 136q-44-46-96-36q22 10 28 26q-22 0-34 14q28 0 38 10q-14 6-16 16q44-8 80-22z" fill="{cloth2}"/>)~"
-                           R"~(<path d="M82 188l-50 30 12 4-8 12 56-26z" fill="{cloth2}"/>)~");
-        a.Add(Layer::Legs, Limb("M120 204v30M146 204v30", "{metal}", 10, 5) + Limb("M108 236h24M134 236h24", "{metal}", 9, 4));
-        a.Add(Layer::Body, R"~(<path d="M86 172q-4-54 52-64q42 0 46 42q4 42-32 62q-30 14-54 0q-12-14-12-40z" fill="{skin}"/>)~"
-                           R"~(<path d="M150 150q12 22 0 46" fill="none" stroke="{cloth}" stroke-width="4"/>)~");
-        a.Add(Layer::Head, R"~(<path d="M146 70q-12-12-6-26q8 10 16 14z" fill="{skin}"/>)~"
-                           R"~(<path d="M138 98q0-36 36-36q30 0 32 30q0 22-18 30q-28 8-42-6q-8-8-8-18z" fill="{skin}"/>)~"
-                           R"~(<path d="M198 80q32 4 48 20q-24 8-48 2z" fill="{metal}"/><path d="M196 100q22 4 40 2q-16 12-40 6z" fill="{metal-}"/>)~"
-                           R"~(<ellipse cx="182" cy="82" rx="7" ry="7" fill="{glow}" stroke-width="3"/><ellipse cx="184" cy="82" rx="2.5" ry="3.5" fill="#1d1424" stroke="none"/>)~");
-        a.Add(Layer::Front, R"~(<path d="M100 138q34-22 74 0q10 42-22 68q-32 10-56 4q-12-32 4-72z" fill="{cloth}"/>)~"
-                            R"~(<path d="M104 182l42-6M110 198l38-6M106 164l44-6" fill="none" stroke="{skin}" stroke-width="3.5"/>)~");
+        a.Add(
+            Layer::Back,
+            R"~(<path d="M130 136q-44-46-96-36q22 10 28 26q-22 0-34 14q28 0 38 10q-14 6-16 16q44-8 80-22z" fill="{cloth2}"/>)~"
+            R"~(<path d="M82 188l-50 30 12 4-8 12 56-26z" fill="{cloth2}"/>)~");
+        a.Add(Layer::Legs,
+              Limb("M120 204v30M146 204v30", "{metal}", 10, 5) + Limb("M108 236h24M134 236h24", "{metal}", 9, 4));
+        a.Add(Layer::Body,
+              R"~(<path d="M86 172q-4-54 52-64q42 0 46 42q4 42-32 62q-30 14-54 0q-12-14-12-40z" fill="{skin}"/>)~"
+              R"~(<path d="M150 150q12 22 0 46" fill="none" stroke="{cloth}" stroke-width="4"/>)~");
+        a.Add(
+            Layer::Head,
+            R"~(<path d="M146 70q-12-12-6-26q8 10 16 14z" fill="{skin}"/>)~"
+            R"~(<path d="M138 98q0-36 36-36q30 0 32 30q0 22-18 30q-28 8-42-6q-8-8-8-18z" fill="{skin}"/>)~"
+            R"~(<path d="M198 80q32 4 48 20q-24 8-48 2z" fill="{metal}"/><path d="M196 100q22 4 40 2q-16 12-40 6z" fill="{metal-}"/>)~"
+            R"~(<ellipse cx="182" cy="82" rx="7" ry="7" fill="{glow}" stroke-width="3"/><ellipse cx="184" cy="82" rx="2.5" ry="3.5" fill="#1d1424" stroke="none"/>)~");
+        a.Add(
+            Layer::Front,
+            R"~(<path d="M100 138q34-22 74 0q10 42-22 68q-32 10-56 4q-12-32 4-72z" fill="{cloth}"/>)~"
+            R"~(<path d="M104 182l42-6M110 198l38-6M106 164l44-6" fill="none" stroke="{skin}" stroke-width="3.5"/>)~");
         break;
     case Body::Worm:
         a.Add(Layer::Back, R"~(<path d="M58 222q-22-22-10-44q18 12 28 34z" fill="{skin}"/>)~");
-        a.Add(Layer::Body, R"~(<path d="M94 234q-12-64 20-104q22-26 54-20l14 32q-22 0-36 20q-16 32-8 72z" fill="{skin}"/>)~"
-                           R"~(<path d="M98 206q30-4 44 6M102 180q30-6 42 6M114 154q24-8 38 2M132 132q18-6 30 2" fill="none" stroke="{cloth2}" stroke-width="4"/>)~"
-                           R"~(<path d="M138 232q-8-40 4-70" fill="none" stroke="{cloth}" stroke-width="7"/>)~");
-        a.Add(Layer::Head, R"~(<path d="M122 98q8-42 52-42q36 4 40 40q0 30-30 40q-42 6-58-16q-8-12-4-22z" fill="{skin}"/>)~"
-                           R"~(<path d="M126 96q4-24 24-34q-14 26 0 60q-26-4-24-26z" fill="{skin-}" stroke="none"/>)~"
-                           R"~(<path d="M174 86q26-10 42 10q-14 24-42 14z" fill="{glow}"/>)~"
-                           R"~(<path d="M180 86l4 8 4-9 4 9 4-9 4 8M182 110l4-7 4 7 4-7 4 6" fill="none" stroke="{metal}" stroke-width="3"/>)~"
-                           R"~(<ellipse cx="160" cy="72" rx="4" ry="4" fill="#1d1424" stroke="none"/>)~");
-        a.Add(Layer::Front, R"~(<path d="M44 240q40-24 84-12q44-12 84 12z" fill="#6a4a32"/><path d="M70 232h.1M150 230h.1M180 234h.1" stroke="#4a3222" stroke-width="7"/>)~");
+        a.Add(
+            Layer::Body,
+            R"~(<path d="M94 234q-12-64 20-104q22-26 54-20l14 32q-22 0-36 20q-16 32-8 72z" fill="{skin}"/>)~"
+            R"~(<path d="M98 206q30-4 44 6M102 180q30-6 42 6M114 154q24-8 38 2M132 132q18-6 30 2" fill="none" stroke="{cloth2}" stroke-width="4"/>)~"
+            R"~(<path d="M138 232q-8-40 4-70" fill="none" stroke="{cloth}" stroke-width="7"/>)~");
+        a.Add(
+            Layer::Head,
+            R"~(<path d="M122 98q8-42 52-42q36 4 40 40q0 30-30 40q-42 6-58-16q-8-12-4-22z" fill="{skin}"/>)~"
+            R"~(<path d="M126 96q4-24 24-34q-14 26 0 60q-26-4-24-26z" fill="{skin-}" stroke="none"/>)~"
+            R"~(<path d="M174 86q26-10 42 10q-14 24-42 14z" fill="{glow}"/>)~"
+            R"~(<path d="M180 86l4 8 4-9 4 9 4-9 4 8M182 110l4-7 4 7 4-7 4 6" fill="none" stroke="{metal}" stroke-width="3"/>)~"
+            R"~(<ellipse cx="160" cy="72" rx="4" ry="4" fill="#1d1424" stroke="none"/>)~");
+        a.Add(
+            Layer::Front,
+            R"~(<path d="M44 240q40-24 84-12q44-12 84 12z" fill="#6a4a32"/><path d="M70 232h.1M150 230h.1M180 234h.1" stroke="#4a3222" stroke-width="7"/>)~");
         break;
     case Body::Ghost:
-        a.Add(Layer::Back, R"~(<path d="M90 160q-42 20-62 62q30-12 52-8q-10-22 22-42z" fill="{cloth2}" opacity=".85"/>)~");
-        a.Add(Layer::Legs, R"~(<path d="M78 176q0 34 12 50l12-12 12 16 14-14 14 16 12-14 14 12q10-22 8-54z" fill="{cloth}"/>)~");
-        a.Add(Layer::Body, R"~(<path d="M80 190q-10-70 10-110q14-40 46-40q40 2 50 44q12 50 0 106q-48 18-106 0z" fill="{skin}"/>)~"
-                           R"~(<path d="M84 180q-6-60 8-96q10-28 28-38q-18 40-18 134z" fill="{cloth}" stroke="none"/>)~");
-        a.Add(Layer::Head, R"~(<ellipse cx="124" cy="96" rx="10" ry="14" fill="#1d1424" stroke="none"/><ellipse cx="158" cy="96" rx="9" ry="13" fill="#1d1424" stroke="none"/>)~"
-                           R"~(<ellipse cx="126" cy="92" rx="3" ry="4" fill="#fff" stroke="none" opacity=".8"/><ellipse cx="160" cy="92" rx="3" ry="4" fill="#fff" stroke="none" opacity=".8"/>)~"
-                           R"~(<path d="M132 120q12 16 24 0q-2 16-12 16t-12-16z" fill="{glow}" stroke-width="3"/>)~");
-        a.Add(Layer::Weapon, Limb("M170 124q24 10 34 30", "{skin}") + R"~(<path d="M198 152q14 2 14 14q-12 4-18-6z" fill="{skin}"/>)~");
-        a.Add(Layer::Front, Limb("M94 128q-20 16-24 38", "{skin}") + R"~(<path d="M64 162q-6 12 4 18q8-6 6-16z" fill="{skin}"/>)~");
+        a.Add(Layer::Back,
+              R"~(<path d="M90 160q-42 20-62 62q30-12 52-8q-10-22 22-42z" fill="{cloth2}" opacity=".85"/>)~");
+        a.Add(Layer::Legs,
+              R"~(<path d="M78 176q0 34 12 50l12-12 12 16 14-14 14 16 12-14 14 12q10-22 8-54z" fill="{cloth}"/>)~");
+        a.Add(Layer::Body,
+              R"~(<path d="M80 190q-10-70 10-110q14-40 46-40q40 2 50 44q12 50 0 106q-48 18-106 0z" fill="{skin}"/>)~"
+              R"~(<path d="M84 180q-6-60 8-96q10-28 28-38q-18 40-18 134z" fill="{cloth}" stroke="none"/>)~");
+        a.Add(
+            Layer::Head,
+            R"~(<ellipse cx="124" cy="96" rx="10" ry="14" fill="#1d1424" stroke="none"/><ellipse cx="158" cy="96" rx="9" ry="13" fill="#1d1424" stroke="none"/>)~"
+            R"~(<ellipse cx="126" cy="92" rx="3" ry="4" fill="#fff" stroke="none" opacity=".8"/><ellipse cx="160" cy="92" rx="3" ry="4" fill="#fff" stroke="none" opacity=".8"/>)~"
+            R"~(<path d="M132 120q12 16 24 0q-2 16-12 16t-12-16z" fill="{glow}" stroke-width="3"/>)~");
+        a.Add(Layer::Weapon, Limb("M170 124q24 10 34 30", "{skin}") +
+                                 R"~(<path d="M198 152q14 2 14 14q-12 4-18-6z" fill="{skin}"/>)~");
+        a.Add(Layer::Front,
+              Limb("M94 128q-20 16-24 38", "{skin}") + R"~(<path d="M64 162q-6 12 4 18q8-6 6-16z" fill="{skin}"/>)~");
         break;
     case Body::Crab:
-        a.Add(Layer::Back, Limb("M150 196l40 18 10 26M160 190l44 8 16 22M96 196l-40 18-10 26M86 190l-44 8-16 22", "{cloth2}", 14, 7));
+        a.Add(Layer::Back, Limb("M150 196l40 18 10 26M160 190l44 8 16 22M96 196l-40 18-10 26M86 190l-44 8-16 22",
+                                "{cloth2}", 14, 7));
         a.Add(Layer::Legs, Limb("M140 204l30 18 6 18M112 204l-30 18-6 18", "{skin}", 14, 7));
-        a.Add(Layer::Body, R"~(<path d="M62 198q-6-52 66-56q72 4 66 56q-66 20-132 0z" fill="{skin}"/>)~"
-                           R"~(<path d="M70 196q58 14 116 0" fill="none" stroke="{cloth2}" stroke-width="4"/>)~"
-                           R"~(<ellipse cx="104" cy="166" rx="6" ry="4" fill="{cloth}" stroke="none"/><ellipse cx="150" cy="160" rx="8" ry="5" fill="{cloth}" stroke="none"/><ellipse cx="126" cy="176" rx="5" ry="3" fill="{cloth}" stroke="none"/>)~"
-                           R"~(<path d="M118 196q10 6 20 0" fill="none" stroke="#1d1424" stroke-width="3"/>)~");
-        a.Add(Layer::Head, Limb("M120 150l-4-22M146 150l4-22", "{skin}", 10, 5) +
-                               R"~(<ellipse cx="114" cy="124" rx="8" ry="8" fill="#fff"/><ellipse cx="150" cy="124" rx="8" ry="8" fill="#fff"/>)~"
-                               R"~(<ellipse cx="116" cy="124" rx="3.5" ry="4" fill="#1d1424" stroke="none"/><ellipse cx="152" cy="124" rx="3.5" ry="4" fill="#1d1424" stroke="none"/>)~");
-        a.Add(Layer::Weapon, Limb("M178 178q22-10 30-32", "{skin}", 18, 10) +
-                                 R"~(<path d="M206 150q-10-40 28-54q22 10 12 32l-18 2 12 16q-16 14-34 4z" fill="{skin}"/>)~"
-                                 R"~(<path d="M222 104q14 4 14 14" fill="none" stroke="{cloth}" stroke-width="4"/>)~");
-        a.Add(Layer::Front, Limb("M78 178q-22-10-26-32", "{skin}", 18, 10) +
-                                R"~(<path d="M50 150q6-38-26-50q-22 12-10 32l16 0-10 16q14 14 30 2z" fill="{skin}"/>)~");
+        a.Add(
+            Layer::Body,
+            R"~(<path d="M62 198q-6-52 66-56q72 4 66 56q-66 20-132 0z" fill="{skin}"/>)~"
+            R"~(<path d="M70 196q58 14 116 0" fill="none" stroke="{cloth2}" stroke-width="4"/>)~"
+            R"~(<ellipse cx="104" cy="166" rx="6" ry="4" fill="{cloth}" stroke="none"/><ellipse cx="150" cy="160" rx="8" ry="5" fill="{cloth}" stroke="none"/><ellipse cx="126" cy="176" rx="5" ry="3" fill="{cloth}" stroke="none"/>)~"
+            R"~(<path d="M118 196q10 6 20 0" fill="none" stroke="#1d1424" stroke-width="3"/>)~");
+        a.Add(
+            Layer::Head,
+            Limb("M120 150l-4-22M146 150l4-22", "{skin}", 10, 5) +
+                R"~(<ellipse cx="114" cy="124" rx="8" ry="8" fill="#fff"/><ellipse cx="150" cy="124" rx="8" ry="8" fill="#fff"/>)~"
+                R"~(<ellipse cx="116" cy="124" rx="3.5" ry="4" fill="#1d1424" stroke="none"/><ellipse cx="152" cy="124" rx="3.5" ry="4" fill="#1d1424" stroke="none"/>)~");
+        a.Add(Layer::Weapon,
+              Limb("M178 178q22-10 30-32", "{skin}", 18, 10) +
+                  R"~(<path d="M206 150q-10-40 28-54q22 10 12 32l-18 2 12 16q-16 14-34 4z" fill="{skin}"/>)~"
+                  R"~(<path d="M222 104q14 4 14 14" fill="none" stroke="{cloth}" stroke-width="4"/>)~");
+        a.Add(Layer::Front,
+              Limb("M78 178q-22-10-26-32", "{skin}", 18, 10) +
+                  R"~(<path d="M50 150q6-38-26-50q-22 12-10 32l16 0-10 16q14 14 30 2z" fill="{skin}"/>)~");
         break;
     default: break;
     }
@@ -1050,8 +1174,10 @@ void AddBeast(Body b, Art& a) {
 
 Art Compose(const Look& look) {
     Art a;
-    if (look.tier >= 5) a.Add(Layer::Back, R"~(<ellipse cx="128" cy="140" rx="112" ry="112" fill="{glow}" stroke="none" opacity=".12"/>)~"
-                                           R"~(<ellipse cx="128" cy="140" rx="84" ry="84" fill="{glow}" stroke="none" opacity=".14"/>)~");
+    if (look.tier >= 5)
+        a.Add(Layer::Back,
+              R"~(<ellipse cx="128" cy="140" rx="112" ry="112" fill="{glow}" stroke="none" opacity=".12"/>)~"
+              R"~(<ellipse cx="128" cy="140" rx="84" ry="84" fill="{glow}" stroke="none" opacity=".14"/>)~");
     if (look.rig != Rig::Biped) {
         AddBeast(look.body, a);
         AddDetail(look.detail, look.rig, a);
@@ -1073,10 +1199,14 @@ Art Compose(const Look& look) {
     const int inner[] = {7, 15, 22};
     std::string weaponArt = weapon.art;
     if (look.detail == Detail::Flames && !weaponArt.empty())
-        weaponArt += R"~(<path d="M0 -40q-22-30 -2-74q4 22 14 30q10-20 4-40q20 30 4 70q-8 16-20 14z" fill="{glow}" stroke="none" opacity=".8"/>)~"
-                     R"~(<path d="M2 -50q-10-16-2-36q4 12 10 16q2 16-8 20z" fill="#fff6c0" stroke="none" opacity=".8"/>)~";
+        weaponArt +=
+            R"~(<path d="M0 -40q-22-30 -2-74q4 22 14 30q10-20 4-40q20 30 4 70q-8 16-20 14z" fill="{glow}" stroke="none" opacity=".8"/>)~"
+            R"~(<path d="M2 -50q-10-16-2-36q4 12 10 16q2 16-8 20z" fill="#fff6c0" stroke="none" opacity=".8"/>)~";
     const std::string placed = Placed(kHands[pose][0], kHands[pose][1], weapon.angle, weaponArt);
-    const std::string hand = Hand(kHands[pose][0], kHands[pose][1], body.hand, body.arm == 2 ? 15 : body.arm == 0 ? 9 : 11);
+    const std::string hand = Hand(kHands[pose][0], kHands[pose][1], body.hand,
+                                  body.arm == 2   ? 15
+                                  : body.arm == 0 ? 9
+                                                  : 11);
     a.Add(Layer::Weapon, placed);
     a.Add(Layer::Weapon, Limb(kArms[pose], body.sleeve, outer[body.arm], inner[body.arm]) + hand);
     if (look.weapon == Weapon::Claws) a.Add(Layer::Weapon, Placed(kHands[pose][0], kHands[pose][1], 0, kClaws));
@@ -1095,8 +1225,11 @@ Art Compose(const Look& look) {
     a.Add(Layer::Head, BeardArt(look.beard));
     a.Add(Layer::Head, hat.front);
 
-    a.Add(Layer::Front, Limb("M102 148q-12 14-8 30", body.sleeve, outer[body.arm], inner[body.arm]) +
-                            Hand(96, 184, body.hand, body.arm == 2 ? 15 : body.arm == 0 ? 9 : 11));
+    a.Add(Layer::Front,
+          Limb("M102 148q-12 14-8 30", body.sleeve, outer[body.arm], inner[body.arm]) + Hand(96, 184, body.hand,
+                                                                                             body.arm == 2   ? 15
+                                                                                             : body.arm == 0 ? 9
+                                                                                                             : 11));
     a.Add(Layer::Front, OffHandArt(look.offHand));
     AddDetail(look.detail, look.rig, a);
     AddTier(look, a);
@@ -1132,8 +1265,8 @@ void Save(cairo_surface_t* surface, const fs::path& out) {
 
 std::string Document(double x, double y, double w, double h, int pw, int ph, const std::string& body) {
     std::ostringstream s;
-    s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << pw << "\" height=\"" << ph << "\" viewBox=\"" << x << ' '
-      << y << ' ' << w << ' ' << h << "\">" << body << "</svg>";
+    s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << pw << "\" height=\"" << ph << "\" viewBox=\"" << x
+      << ' ' << y << ' ' << w << ' ' << h << "\">" << body << "</svg>";
     return s.str();
 }
 
@@ -1203,8 +1336,8 @@ struct TileColours {
     const char* top;
     const char* bottom;
 };
-constexpr std::array<TileColours, 4> kClassTiles{{
-    {"#e0675b", "#a8322a"}, {"#62bd6e", "#2f7d3c"}, {"#f0b255", "#b86f17"}, {"#739ef0", "#3559b0"}}};
+constexpr std::array<TileColours, 4> kClassTiles{
+    {{"#e0675b", "#a8322a"}, {"#62bd6e", "#2f7d3c"}, {"#f0b255", "#b86f17"}, {"#739ef0", "#3559b0"}}};
 
 void BakePortrait(const Look& look, Side side, const std::string& figure, const fs::path& out) {
     constexpr int kSide = 144;
@@ -1213,18 +1346,20 @@ void BakePortrait(const Look& look, Side side, const std::string& figure, const 
     const double crop = joints.crop * look.size;
     const TileColours& tile = kClassTiles[static_cast<int>(look.tone)];
     std::ostringstream s;
-    s << "<defs><linearGradient id=\"t\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"" << tile.top
-      << "\"/><stop offset=\"1\" stop-color=\"" << tile.bottom << "\"/></linearGradient>"
+    s << "<defs><linearGradient id=\"t\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\""
+      << tile.top << "\"/><stop offset=\"1\" stop-color=\"" << tile.bottom << "\"/></linearGradient>"
       << "<clipPath id=\"c\"><rect x=\"5\" y=\"5\" width=\"134\" height=\"134\" rx=\"22\"/></clipPath></defs>"
       << "<rect x=\"5\" y=\"5\" width=\"134\" height=\"134\" rx=\"22\" fill=\"url(#t)\"/>"
       << "<ellipse cx=\"72\" cy=\"60\" rx=\"56\" ry=\"46\" fill=\"#fff\" opacity=\".14\"/>"
       << "<g clip-path=\"url(#c)\"><g transform=\"translate(72 76) scale(" << kSide / crop << ") translate(" << -face.x
       << ' ' << -face.y << ")\">" << figure << "</g></g>"
-      << "<rect x=\"5\" y=\"5\" width=\"134\" height=\"134\" rx=\"22\" fill=\"none\" stroke=\"#1d1424\" stroke-width=\"6\"/>"
-      << "<rect x=\"10\" y=\"10\" width=\"124\" height=\"124\" rx=\"18\" fill=\"none\" stroke=\"#fff\" stroke-width=\"2\" opacity=\".3\"/>";
+      << "<rect x=\"5\" y=\"5\" width=\"134\" height=\"134\" rx=\"22\" fill=\"none\" stroke=\"#1d1424\" "
+         "stroke-width=\"6\"/>"
+      << "<rect x=\"10\" y=\"10\" width=\"124\" height=\"124\" rx=\"18\" fill=\"none\" stroke=\"#fff\" "
+         "stroke-width=\"2\" opacity=\".3\"/>";
     for (int scale : {1, 2}) {
-        cairo_surface_t* surface = Render(Document(0, 0, kSide, kSide, kSide * scale, kSide * scale, s.str()),
-                                          kSide * scale, kSide * scale);
+        cairo_surface_t* surface =
+            Render(Document(0, 0, kSide, kSide, kSide * scale, kSide * scale, s.str()), kSide * scale, kSide * scale);
         Save(surface, out.string() + (scale == 1 ? ".png" : "@2x.png"));
         cairo_surface_destroy(surface);
     }
@@ -1248,20 +1383,23 @@ void BakeOne(Side side, int id, const fs::path& dir) {
 
 void BakeExtras(const fs::path& dir) {
     const std::string ascension = [] {
-        std::string s = R"~(<defs><radialGradient id="g"><stop offset="0" stop-color="#fff6c0" stop-opacity=".9"/>)~"
-                        R"~(<stop offset=".5" stop-color="#ffd04a" stop-opacity=".45"/><stop offset="1" stop-color="#ffb020" stop-opacity="0"/></radialGradient></defs>)~"
-                        R"~(<ellipse cx="128" cy="128" rx="124" ry="124" fill="url(#g)"/>)~";
+        std::string s =
+            R"~(<defs><radialGradient id="g"><stop offset="0" stop-color="#fff6c0" stop-opacity=".9"/>)~"
+            R"~(<stop offset=".5" stop-color="#ffd04a" stop-opacity=".45"/><stop offset="1" stop-color="#ffb020" stop-opacity="0"/></radialGradient></defs>)~"
+            R"~(<ellipse cx="128" cy="128" rx="124" ry="124" fill="url(#g)"/>)~";
         for (int a = 0; a < 360; a += 30)
             s += "<path transform=\"rotate(" + std::to_string(a) +
                  R"~( 128 128)" d="M122 30l6-26 6 26-6 40z" fill="#fff0a0" opacity=".75"/>)~";
-        return s + R"~(<ellipse cx="128" cy="128" rx="70" ry="70" fill="none" stroke="#ffe680" stroke-width="4" opacity=".7"/>)~";
+        return s +
+               R"~(<ellipse cx="128" cy="128" rx="70" ry="70" fill="none" stroke="#ffe680" stroke-width="4" opacity=".7"/>)~";
     }();
     const std::string summon = [] {
-        std::string s = R"~(<defs><radialGradient id="g"><stop offset="0" stop-color="#e8d0ff" stop-opacity=".8"/>)~"
-                        R"~(<stop offset=".6" stop-color="#9a6af0" stop-opacity=".35"/><stop offset="1" stop-color="#5a3ad0" stop-opacity="0"/></radialGradient></defs>)~"
-                        R"~(<ellipse cx="128" cy="128" rx="124" ry="124" fill="url(#g)"/>)~"
-                        R"~(<ellipse cx="128" cy="128" rx="96" ry="96" fill="none" stroke="#d8c0ff" stroke-width="5" stroke-dasharray="18 10" opacity=".8"/>)~"
-                        R"~(<ellipse cx="128" cy="128" rx="78" ry="78" fill="none" stroke="#b890ff" stroke-width="3" opacity=".7"/>)~";
+        std::string s =
+            R"~(<defs><radialGradient id="g"><stop offset="0" stop-color="#e8d0ff" stop-opacity=".8"/>)~"
+            R"~(<stop offset=".6" stop-color="#9a6af0" stop-opacity=".35"/><stop offset="1" stop-color="#5a3ad0" stop-opacity="0"/></radialGradient></defs>)~"
+            R"~(<ellipse cx="128" cy="128" rx="124" ry="124" fill="url(#g)"/>)~"
+            R"~(<ellipse cx="128" cy="128" rx="96" ry="96" fill="none" stroke="#d8c0ff" stroke-width="5" stroke-dasharray="18 10" opacity=".8"/>)~"
+            R"~(<ellipse cx="128" cy="128" rx="78" ry="78" fill="none" stroke="#b890ff" stroke-width="3" opacity=".7"/>)~";
         for (int a = 0; a < 360; a += 45)
             s += "<path transform=\"rotate(" + std::to_string(a) +
                  R"~( 128 128)" d="M128 22l7 12-7 12-7-12z" fill="#f0e0ff" stroke="#1d1424" stroke-width="2"/>)~";
