@@ -18,146 +18,36 @@ enum class Rig : std::uint8_t { Biped, Beast, Bird, Worm, Ghost, Crab };
 enum class Layer : std::uint8_t { Back, Legs, Weapon, Body, Head, Front };
 inline constexpr std::array<std::string_view, 6> kLayerNames{"back", "legs", "weapon", "body", "head", "front"};
 
+// clang-format off
 enum class Body : std::uint8_t {
-    Tunic,
-    Vest,
-    Robe,
-    Gown,
-    Gi,
-    Armour,
-    Rags,
-    Coat,  // people
-    Bones,
-    Goblin,
-    Stone,
-    Demon,
-    Gargoyle,  // other walkers
-    Bear,
-    Wolf,
-    Raven,
-    Worm,
-    Ghost,
-    Crab,  // beasts, drawn whole by their body
+    Tunic, Vest, Robe, Gown, Gi, Armour, Rags, Coat,  // people
+    Bones, Goblin, Stone, Demon, Gargoyle,            // other walkers
+    Bear, Wolf, Raven, Worm, Ghost, Crab,             // beasts, drawn whole by their body
 };
 enum class Head : std::uint8_t { Human, Elf, Skull, Goblin, Pumpkin, Rock, Demon, Gargoyle, Headless, None };
 enum class Face : std::uint8_t { Plain, Fierce, Calm, Lady, Old, Glow, Masked };
 enum class Hat : std::uint8_t {
-    None,
-    ShortHair,
-    WildHair,
-    LongHair,
-    Ponytail,
-    Topknot,
-    Bald,
-    Hood,
-    Cowl,
-    HornedHelm,
-    GreatHelm,
-    NasalHelm,
-    PlumeHelm,
-    WingedHelm,
-    Barbute,
-    Kabuto,
-    Jingasa,
-    WizardHat,
-    SageHat,
-    WitchHat,
-    Crown,
-    Tiara,
-    Tricorn,
-    FeatherCap,
-    Bandana,
-    Hachimaki,
-    WolfPelt,
-    WarBonnet,
-    Antlers,
-    Goggles,
-    SunHelm,
-    PotHelm,
-    WideHat,
-    KettleHat,
-    FlameHair,
-    ScholarCap,
+    None, ShortHair, WildHair, LongHair, Ponytail, Topknot, Bald, Hood, Cowl, HornedHelm, GreatHelm, NasalHelm,
+    PlumeHelm, WingedHelm, Barbute, Kabuto, Jingasa, WizardHat, SageHat, WitchHat, Crown, Tiara, Tricorn, FeatherCap, Bandana,
+    Hachimaki, WolfPelt, WarBonnet, Antlers, Goggles, SunHelm, PotHelm, WideHat, KettleHat, FlameHair, ScholarCap,
 };
 enum class Beard : std::uint8_t { None, Short, Full, Long, Mustache, Fire };
 enum class Weapon : std::uint8_t {
-    None,
-    Sword,
-    Greatsword,
-    Axe,
-    GreatAxe,
-    Hammer,
-    Mace,
-    Club,
-    SpikedClub,
-    Spear,
-    Bow,
-    Yumi,
-    Crossbow,
-    Blowpipe,
-    Staff,
-    Wand,
-    Dagger,
-    Katana,
-    Scythe,
-    Cannon,
-    Blunderbuss,
-    Rifle,
-    Whip,
-    Book,
-    Flame,
-    Scepter,
-    RingStaff,
-    FrostStaff,
-    ThrowingAxe,
-    Rapier,
-    Trident,
-    Sickle,
-    Broom,
-    Claws,
+    None, Sword, Greatsword, Axe, GreatAxe, Hammer, Mace, Club, SpikedClub, Spear, Bow, Yumi, Crossbow, Blowpipe,
+    Staff, Wand, Dagger, Katana, Scythe, Cannon, Blunderbuss, Rifle, Whip, Book, Flame, Scepter, RingStaff,
+    FrostStaff, ThrowingAxe, Rapier, Trident, Sickle, Broom, Claws,
 };
 enum class OffHand : std::uint8_t {
-    None,
-    RoundShield,
-    KiteShield,
-    TowerShield,
-    Buckler,
-    Dagger,
-    Sword,
-    Book,
-    Orb,
-    Lantern,
-    Head,
-    Bomb,
-    Flame,
-    Beads,
-    Flask,
-    Sack,
-    ThrowingAxe,
-    Claws,
+    None, RoundShield, KiteShield, TowerShield, Buckler, Dagger, Sword, Book, Orb, Lantern, Head, Bomb, Flame, Beads,
+    Flask, Sack, ThrowingAxe, Claws,
 };
 enum class Cape : std::uint8_t { None, Short, Long, Tattered, Royal, Fur, Quiver, Scarf, Wings };
 enum class Detail : std::uint8_t {
-    None,
-    Leaves,
-    Chains,
-    Bandolier,
-    Spectacles,
-    EyePatch,
-    Scar,
-    Frost,
-    Embers,
-    Wisps,
-    Runes,
-    Spikes,
-    WarPaint,
-    Skulls,
-    Straw,
-    Growths,
-    Bandage,
-    Flames,
+    None, Leaves, Chains, Bandolier, Spectacles, EyePatch, Scar, Frost, Embers, Wisps, Runes, Spikes, WarPaint,
+    Skulls, Straw, Growths, Bandage, Flames,
 };
 enum class Class : std::uint8_t { Str, Dex, Rng, Wis };
+// clang-format on
 
 /// How a weapon is used in the attack motion.
 enum class Strike : std::uint8_t { Swing, Thrust, Shoot, Cast, Bite };
@@ -211,12 +101,11 @@ inline constexpr float kHumanHeight = 240;
 /// Pixels of the plain pictures per design unit; the sharp ones have twice as many.
 inline constexpr float kPixelsPerUnit = 1.25f;
 
+// clang-format off
 constexpr Joints JointsOf(Rig rig) {
     switch (rig) {
-    case Rig::Biped:
-        return {{{{112, 150}, {128, 214}, {146, 148}, {128, 168}, {130, 134}, {102, 148}}}, {130, 104}, 150};
-    case Rig::Beast:
-        return {{{{84, 190}, {128, 214}, {182, 132}, {124, 172}, {172, 130}, {110, 176}}}, {200, 126}, 150};
+    case Rig::Biped: return {{{{112, 150}, {128, 214}, {146, 148}, {128, 168}, {130, 134}, {102, 148}}}, {130, 104}, 150};
+    case Rig::Beast: return {{{{84, 190}, {128, 214}, {182, 132}, {124, 172}, {172, 130}, {110, 176}}}, {200, 126}, 150};
     case Rig::Bird: return {{{{130, 140}, {128, 220}, {164, 120}, {124, 160}, {160, 112}, {118, 146}}}, {176, 94}, 140};
     case Rig::Worm: return {{{{104, 214}, {128, 224}, {150, 110}, {128, 170}, {150, 90}, {128, 230}}}, {150, 92}, 150};
     case Rig::Ghost: return {{{{118, 150}, {128, 200}, {168, 140}, {128, 150}, {132, 96}, {94, 140}}}, {132, 100}, 150};
@@ -224,6 +113,7 @@ constexpr Joints JointsOf(Rig rig) {
     }
     return {};
 }
+// clang-format on
 
 constexpr Strike StrikeOf(const Look& look) {
     if (look.rig != Rig::Biped) return Strike::Bite;
