@@ -120,12 +120,11 @@ std::vector<Sheet> FigureSheets() {
     enemies.push_back(ui::kPumpkinFigure);
     enemies.push_back(ui::kWitchFigure);
     for (std::size_t first = 0; first < enemies.size(); first += 12)
-        sheets.push_back({"enemies-" + std::to_string(first + 1), [enemies, first](Object& root) { Enemies(root, enemies, first); }});
+        sheets.push_back({"enemies-" + std::to_string(first + 1),
+                          [enemies, first](Object& root) { Enemies(root, enemies, first); }});
     const std::vector<std::pair<std::string, std::vector<float>>> motions{
-        {"idle", {0, 0.4f, 0.8f, 1.1f, 1.5f, 1.9f, 2.3f}},
-        {"attack", {0, 0.15f, 0.25f, 0.33f, 0.42f, 0.6f, 0.8f}},
-        {"spell", {0, 0.15f, 0.3f, 0.6f, 0.9f, 1.05f, 1.2f}},
-        {"hurt", {0, 0.04f, 0.08f, 0.15f, 0.25f, 0.35f, 0.5f}},
+        {"idle", {0, 0.4f, 0.8f, 1.1f, 1.5f, 1.9f, 2.3f}},    {"attack", {0, 0.15f, 0.25f, 0.33f, 0.42f, 0.6f, 0.8f}},
+        {"spell", {0, 0.15f, 0.3f, 0.6f, 0.9f, 1.05f, 1.2f}}, {"hurt", {0, 0.04f, 0.08f, 0.15f, 0.25f, 0.35f, 0.5f}},
         {"death", {0, 0.15f, 0.3f, 0.5f, 0.7f, 0.9f, 1.1f}},
     };
     for (const auto& [motion, times] : motions)
@@ -133,8 +132,9 @@ std::vector<Sheet> FigureSheets() {
     sheets.push_back({"auras", [](Object& root) {
                           Backdrop(root, "Auras: ascension, summon");
                           for (int i = 0; i < 2; ++i) {
-                              Object& fig = Standing(root, "Figure" + std::to_string(i), {560.f + 600.f * static_cast<float>(i), 300, 240, 380},
-                                                     Side::Hero, i == 0 ? 70 : 31);
+                              Object& fig = Standing(root, "Figure" + std::to_string(i),
+                                                     {560.f + 600.f * static_cast<float>(i), 300, 240, 380}, Side::Hero,
+                                                     i == 0 ? 70 : 31);
                               ui::MakeAura(fig, i == 0 ? ui::Aura::Ascension : ui::Aura::Summon);
                           }
                       }});
