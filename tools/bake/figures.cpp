@@ -311,12 +311,14 @@ const char* HeadArt(Head h) {
                R"~(<path d="M116 88l14 18h-26zM150 88l14 18h-26z" fill="{glow}" stroke-width="3"/>)~"
                R"~(<path d="M104 116q28 14 60 0l-6 14-8-5-8 7-8-7-8 7-8-7-8 5z" fill="{glow}" stroke-width="3"/>)~";
     case Head::Rock:
-        return R"~(<path d="M102 86q0-34 32-34t32 34v26q-32 14-64 0z" fill="{skin}"/>)~"
-               R"~(<path d="M105 88q0-22 14-30q-6 30 0 60q-14-4-14-12z" fill="{skin-}" stroke="none"/>)~"
-               R"~(<path d="M104 84h60v9h-60z" fill="{skin-}"/>)~"
-               R"~(<path d="M120 100h12M146 100h12" fill="none" stroke="{glow}" stroke-width="5"/>)~"
-               R"~(<path d="M124 116h24" fill="none" stroke="#1d1424" stroke-width="3.5"/>)~"
-               R"~(<path d="M110 58q24-12 48 0" fill="none" stroke="{trim}" stroke-width="7"/>)~";
+        return R"~(<path d="M98 96q-6-32 14-44q18-10 40-4q22 6 18 32l2 28q-36 18-72 4z" fill="{skin}"/>)~"
+               R"~(<path d="M102 96q-2-26 14-38q-6 32 2 62q-14-6-16-24z" fill="{skin-}" stroke="none"/>)~"
+               R"~(<path d="M108 88l12-7 14 5 14-7 18 7" fill="none" stroke="#1d1424" stroke-width="5"/>)~"
+               R"~(<ellipse cx="126" cy="98" rx="6" ry="5" fill="{glow}" stroke-width="3"/>)~"
+               R"~(<ellipse cx="154" cy="98" rx="6" ry="5" fill="{glow}" stroke-width="3"/>)~"
+               R"~(<path d="M122 118l8 4 8-4 8 4 8-3" fill="none" stroke="#1d1424" stroke-width="3.5"/>)~"
+               R"~(<path d="M142 58l-4 12 6 6M110 106l6 4" fill="none" stroke="{skin-}" stroke-width="3"/>)~"
+               R"~(<path d="M112 56q22-12 44 0" fill="none" stroke="{trim}" stroke-width="8"/>)~";
     case Head::Demon:
         return R"~(<path d="M96 66q-34-8-40-48q20 22 48 24z" fill="{metal}"/>)~"
                R"~(<path d="M160 60q30-10 34-48q-16 22-42 24z" fill="{metal-}"/>)~"
@@ -539,14 +541,14 @@ const HatArt& HatOf(Hat h) {
                                          R"~(<ellipse cx="162" cy="78" rx="5" ry="5" fill="{trim}" stroke="none"/>)~";
     static const std::string wolfBack = R"~(<path d="M84 92q-24 40-12 86l32-22z" fill="{hair}"/>)~";
     static const std::string wolfPelt =
-        R"~(<path d="M92 62l2-36 22 22zM146 50l20-26 6 34z" fill="{hair}"/>)~"
-        R"~(<path d="M98 56l-1-18 10 10zM154 46l10-12 2 16z" fill="#c9766a" stroke="none"/>)~"
-        R"~(<path d="M76 94q-4-50 54-52q54 2 54 46q-24-16-54-16q-30 0-54 22z" fill="{hair}"/>)~"
-        R"~(<path d="M80 92q0-30 20-42q-6 14-4 30z" fill="{hair-}" stroke="none"/>)~"
-        R"~(<path d="M150 54q42-6 58 18q-24 12-56 2z" fill="{hair}"/>)~"
-        R"~(<ellipse cx="207" cy="68" rx="4.5" ry="4" fill="#1d1424" stroke="none"/>)~"
-        R"~(<path d="M158 56l12 4" fill="none" stroke="#1d1424" stroke-width="3.5"/>)~"
-        R"~(<path d="M160 76l4 6 4-6 4 6 4-6" fill="none" stroke="#fff" stroke-width="2.5"/>)~";
+        R"~(<path d="M88 66l-4-42 28 24zM140 52l18-32 12 38z" fill="{hair}"/>)~"
+        R"~(<path d="M94 58l-2-22 14 12zM148 48l10-18 4 20z" fill="#c9766a" stroke="none"/>)~"
+        R"~(<path d="M74 98q-6-56 56-58q40 0 58 30l28 6q10 8 4 18l-32 6q-28-8-58-8q-32 2-56 6z" fill="{hair}"/>)~"
+        R"~(<path d="M78 96q-2-34 22-48q-8 18-6 46z" fill="{hair-}" stroke="none"/>)~"
+        R"~(<path d="M172 74l32 6q8 6 4 14l-36 4z" fill="{hair+}" stroke="none"/>)~"
+        R"~(<ellipse cx="212" cy="82" rx="6" ry="5" fill="#1d1424" stroke="none"/>)~"
+        R"~(<path d="M156 64l16 4-13 7z" fill="#ffd54a" stroke-width="2.5"/>)~"
+        R"~(<path d="M160 96l4 8 4-8 4 8 4-8 4 8 4-8" fill="#fff" stroke-width="2"/>)~";
     static const std::string bonnetBack = [] {
         std::string s;
         for (int a : {-82, -64, -46, -28, -10, 8}) {
@@ -756,11 +758,13 @@ const WeaponArt& WeaponOf(Weapon w) {
              R"~(<path d="M0 -116q64-22 106 34q-48-22-106-18z" fill="{metal}"/>)~"
              R"~(<path d="M8 -108q50-10 86 22q-40-14-86-12z" fill="{metal-}" stroke="none"/>)~"
              R"~(<path d="M-6 -114h12v10h-12z" fill="{trim}" stroke-width="3"/>)~"},
-        {Pose::High, -12,  // Cannon
-         R"~(<rect x="-80" y="-20" width="142" height="32" rx="8" fill="{metal}"/><rect x="56" y="-27" width="16" height="46" rx="5" fill="{metal-}"/>)~"
-         R"~(<path d="M-40 -20v32M10 -20v32" fill="none" stroke="{trim}" stroke-width="5"/>)~"
-         R"~(<path d="M-72 -12h122" fill="none" stroke="#fff" stroke-width="4" opacity=".35"/>)~"
-         R"~(<ellipse cx="-80" cy="-4" rx="12" ry="12" fill="{metal-}"/>)~"},
+        {Pose::High, -8,  // Cannon
+         R"~(<rect x="-96" y="-24" width="164" height="40" rx="10" fill="{metal}"/>)~"
+         R"~(<rect x="62" y="-32" width="22" height="56" rx="6" fill="{metal-}"/>)~"
+         R"~(<path d="M-50 -24v40M14 -24v40M50 -24v40" fill="none" stroke="{trim}" stroke-width="6"/>)~"
+         R"~(<path d="M-86 -14h140" fill="none" stroke="#fff" stroke-width="5" opacity=".35"/>)~"
+         R"~(<ellipse cx="84" cy="-4" rx="4" ry="14" fill="#1d1424" stroke="none"/>)~"
+         R"~(<ellipse cx="-96" cy="-4" rx="14" ry="14" fill="{metal-}"/>)~"},
         {Pose::Reach, -6,  // Blunderbuss
          R"~(<path d="M-6 -8l-40 10v16l40-6z" fill="{leather}"/><path d="M-6 -7h54l18-12v38l-18-12h-54z" fill="{metal}"/>)~"
          R"~(<path d="M10 -2h30" fill="none" stroke="#fff" stroke-width="3" opacity=".4"/>)~"},
@@ -965,7 +969,7 @@ void AddDetail(Detail d, Rig rig, Art& a) {
                 : R"~(<path d="M90 124l6-16 6 16zM120 114l6-16 6 16zM150 118l5-14 5 14z" fill="#e8f8ff" stroke-width="3"/>)~");
         a.Add(
             Layer::Back,
-            R"~(<path d="M40 120l8 8M48 120l-8 8M212 70l8 8M220 70l-8 8M30 200l6 6M36 200l-6 6" fill="none" stroke="#e8f8ff" stroke-width="3"/>)~");
+            R"~(<path d="M36 112l6-10 6 10-6 10zM214 62l5-9 5 9-5 9zM26 192l5-8 5 8-5 8z" fill="#e8f8ff" stroke-width="2.5"/>)~");
         break;
     }
     case Detail::Embers:
@@ -1139,7 +1143,8 @@ void AddBeast(Body b, Art& a) {
             Layer::Head,
             R"~(<ellipse cx="124" cy="96" rx="10" ry="14" fill="#1d1424" stroke="none"/><ellipse cx="158" cy="96" rx="9" ry="13" fill="#1d1424" stroke="none"/>)~"
             R"~(<ellipse cx="126" cy="92" rx="3" ry="4" fill="#fff" stroke="none" opacity=".8"/><ellipse cx="160" cy="92" rx="3" ry="4" fill="#fff" stroke="none" opacity=".8"/>)~"
-            R"~(<path d="M132 120q12 16 24 0q-2 16-12 16t-12-16z" fill="{glow}" stroke-width="3"/>)~");
+            R"~(<path d="M132 120q12 16 24 0q-2 16-12 16t-12-16z" fill="{glow}" stroke-width="3"/>)~"
+            R"~(<path d="M110 78l24 8M172 78l-20 8" fill="none" stroke="#1d1424" stroke-width="5"/>)~");
         a.Add(Layer::Weapon, Limb("M170 124q24 10 34 30", "{skin}") +
                                  R"~(<path d="M198 152q14 2 14 14q-12 4-18-6z" fill="{skin}"/>)~");
         a.Add(Layer::Front,
@@ -1175,9 +1180,11 @@ void AddBeast(Body b, Art& a) {
 Art Compose(const Look& look) {
     Art a;
     if (look.tier >= 5)
-        a.Add(Layer::Back,
-              R"~(<ellipse cx="128" cy="140" rx="112" ry="112" fill="{glow}" stroke="none" opacity=".12"/>)~"
-              R"~(<ellipse cx="128" cy="140" rx="84" ry="84" fill="{glow}" stroke="none" opacity=".14"/>)~");
+        a.Add(
+            Layer::Back,
+            R"~(<defs><radialGradient id="halo"><stop offset="0" stop-color="{glow}" stop-opacity=".5"/>)~"
+            R"~(<stop offset=".55" stop-color="{glow}" stop-opacity=".2"/><stop offset="1" stop-color="{glow}" stop-opacity="0"/>)~"
+            R"~(</radialGradient></defs><ellipse cx="128" cy="136" rx="118" ry="118" fill="url(#halo)" stroke="none"/>)~");
     if (look.rig != Rig::Biped) {
         AddBeast(look.body, a);
         AddDetail(look.detail, look.rig, a);
@@ -1342,7 +1349,8 @@ constexpr std::array<TileColours, 4> kClassTiles{
 void BakePortrait(const Look& look, Side side, const std::string& figure, const fs::path& out) {
     constexpr int kSide = 144;
     const Joints joints = JointsOf(look.rig);
-    const Joints::Point face = InFrame(look, side, joints.face);
+    // The headless are known by the head they carry: look lower.
+    const Joints::Point face = InFrame(look, side, look.head == Head::Headless ? Joints::Point{118, 150} : joints.face);
     const double crop = joints.crop * look.size;
     const TileColours& tile = kClassTiles[static_cast<int>(look.tone)];
     std::ostringstream s;
