@@ -85,7 +85,8 @@ private:
         Channel channel;
         float value;
     };
-    static constexpr std::array<Rest, 17> kChannels{{
+    static constexpr std::array<Rest, 18> kChannels{{
+        {"Pose", Channel::Red, 1},
         {"Pose", Channel::OffsetX, 0},
         {"Pose", Channel::OffsetY, 0},
         {"Pose", Channel::Alpha, 1},
@@ -176,8 +177,10 @@ Clip Attack(const FigureRig& r) {
 Clip Spell(const FigureRig& r) {
     Motion m(r, 1.2f, false);
     if (r.look.rig == Rig::Biped) {
-        m.Add("Weapon", Channel::Rotation, {{0, 0}, {0.3f, -34}, {0.6f, -30}, {0.9f, -34}, {1.2f, 0}})
-            .Add("Front", Channel::Rotation, {{0, 0}, {0.3f, -40}, {0.9f, -40}, {1.2f, 0}})
+        // The weapon is lifted high, not swung, and the free hand rises with it.
+        m.Add("Weapon", Channel::OffsetY, {{0, 0}, {0.3f, -16}, {0.9f, -16}, {1.2f, 0}})
+            .Add("Weapon", Channel::Rotation, {{0, 0}, {0.3f, -8}, {0.6f, -3}, {0.9f, -8}, {1.2f, 0}})
+            .Add("Front", Channel::Rotation, {{0, 0}, {0.3f, -25}, {0.9f, -25}, {1.2f, 0}})
             .Add("Pose", Channel::OffsetY, {{0, 0}, {0.35f, -6}, {0.9f, -6}, {1.2f, 0}})
             .Add("Head", Channel::Rotation, {{0, 0}, {0.3f, -6}, {0.9f, -6}, {1.2f, 0}});
     } else {
@@ -205,8 +208,9 @@ Clip Death(const FigureRig& r) {
     Motion m(r, 1.1f, false);
     m.Add("Pose", Channel::OffsetY, {{0, 0}, {0.15f, -4}, {1.1f, 30}})
         .Add("Pose", Channel::Alpha, {{0, 1}, {0.3f, 1}, {1.1f, 0}})
-        .Add("Pose", Channel::Green, {{0, 1}, {0.1f, 0.5f}, {1.1f, 0.6f}})
-        .Add("Pose", Channel::Blue, {{0, 1}, {0.1f, 0.5f}, {1.1f, 0.7f}})
+        .Add("Pose", Channel::Red, {{0, 1}, {0.3f, 0.7f}, {1.1f, 0.6f}})
+        .Add("Pose", Channel::Green, {{0, 1}, {0.1f, 0.5f}, {1.1f, 0.55f}})
+        .Add("Pose", Channel::Blue, {{0, 1}, {0.1f, 0.5f}, {1.1f, 0.65f}})
         .Add("Head", Channel::Rotation, {{0, 0}, {0.3f, -16}, {1.1f, -24}})
         .Add("Head", Channel::OffsetY, {{0, 0}, {1.1f, 14}})
         .Add("Weapon", Channel::Rotation, {{0, 0}, {0.3f, 30}, {1.1f, 70}})

@@ -17,6 +17,8 @@ inline constexpr int kWitchFigure = 102;
 
 /// A fighter's figure under `parent`, feet at the bottom centre of `r`, facing the middle,
 /// with an Animator whose booleans "attack", "spell" and "hurt" play those motions over idle.
+/// `r` is as tall as a grown human: giants and bears stand taller and wider than it.
+/// An id with no figure gives an empty object that draws nothing.
 engine::Object& MakeFigure(engine::Object& parent, std::string name, engine::Rect r, Side side, int id);
 /// Swaps in the death motion: the figure sinks and fades to invisible, and stays so.
 void PlayDeath(engine::Object& figure);
