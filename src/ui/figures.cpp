@@ -19,7 +19,6 @@ using engine::Clip;
 using engine::Key;
 using engine::Object;
 using engine::Track;
-using looks::Layer;
 using looks::Look;
 using looks::Rig;
 using looks::Strike;
@@ -39,14 +38,8 @@ public:
     float facing;  // 1 facing right, -1 facing left
 };
 
-// Motions are written once, for a figure facing right in design units; Motion turns them into
-// tracks for one figure, mirrored and scaled.
-struct Move {
-    const char* target;  // "" for the whole pose
-    Channel channel;
-    std::vector<std::pair<float, float>> keys;  // time, value
-};
-
+// Motions are written once, for a figure of size 1 facing right, in design units; Motion turns
+// them into tracks for one figure, mirrored and scaled.
 class Motion {
 public:
     Motion(const FigureRig& rig, float length, bool loop) : rig_(rig) {
@@ -56,12 +49,12 @@ public:
     /// Adds a track; every clip of a figure carries the same set, so that no motion leaves a
     /// layer where another put it.
     Motion& Add(const char* target, Channel channel, std::vector<std::pair<float, float>> keys) {
-        Track t{.target = target, .channel = channel};
+        Track t{.target = Path(target), .channel = channel};
         const bool turns = channel == Channel::Rotation;
         const bool moves = channel == Channel::OffsetX || channel == Channel::OffsetY;
         for (auto [time, value] : keys) {
             float v = value;
-            if (moves) v *= rig_.unit;
+            if (moves) v *= rig_.unit * rig_.look.size;
             if ((turns || channel == Channel::OffsetX) && rig_.facing < 0) v = -v;
             t.keys.push_back(Key{.time = time, .value = v});
         }
@@ -72,14 +65,19 @@ public:
         // Tracks a motion leaves out rest where they belong.
         for (const auto& [target, channel, rest] : kChannels) {
             bool present = false;
-            for (const Track& t : clip_.tracks) present |= t.target == target && t.channel == channel;
+            for (const Track& t : clip_.tracks) present |= t.target == Path(target) && t.channel == channel;
             if (!present)
-                clip_.tracks.push_back({.target = target, .channel = channel, .keys = {{.time = 0, .value = rest}}});
+                clip_.tracks.push_back(
+                    {.target = Path(target), .channel = channel, .keys = {{.time = 0, .value = rest}}});
         }
         return std::move(clip_);
     }
 
 private:
+    // Layers are named under the pose, so that nothing else under the figure is mistaken for one.
+    static std::string Path(std::string_view target) {
+        return target == "Pose" ? "Pose" : "Pose/" + std::string(target);
+    }
     struct Rest {
         const char* target;
         Channel channel;

@@ -687,9 +687,10 @@ const WeaponArt& WeaponOf(Weapon w) {
              Limb("M-18 -128q30 40 22 110q-4 40-22 70", "{leather}", 14, 5) +
              R"~(<path d="M-6 -10h10v16h-10z" fill="{trim}" stroke-width="3"/>)~"},
         {Pose::Reach, -8,  // Crossbow
-         R"~(<path d="M-24 0l-10 22h12l8-16z" fill="{leather-}"/><path d="M-24 -5h70v11h-70z" fill="{leather}"/>)~" +
-             Limb("M40 -34q-10 34 0 68", "{metal}", 12, 5) +
-             R"~(<path d="M40 -34L24 0l16 34" fill="none" stroke="#f6ecd5" stroke-width="2"/><path d="M18 -2h44" fill="none" stroke="#1d1424" stroke-width="3"/>)~"},
+         R"~(<g transform="scale(1.35)"><path d="M-24 0l-10 22h12l8-16z" fill="{leather-}"/><path d="M-24 -5h70v11h-70z" fill="{leather}"/>)~" +
+             Limb("M40 -34q-10 34 0 68", "{metal}", 11, 5) +
+             R"~(<path d="M40 -34L24 0l16 34" fill="none" stroke="#f6ecd5" stroke-width="2"/><path d="M18 -2h44" fill="none" stroke="#1d1424" stroke-width="3"/>)~"
+             R"~(<path d="M60 -2l8-4v8z" fill="{metal}" stroke-width="2"/></g>)~"},
         {Pose::High, 0,  // Blowpipe
          Limb("M-44 -4L70 -14", "{leather}", 13, 6) +
              R"~(<path d="M-10 -7v-2M30 -11v-2" fill="none" stroke="{trim}" stroke-width="8"/>)~"},
