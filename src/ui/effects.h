@@ -1,13 +1,16 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "engine/object.h"
 #include "ui/side.h"
 
 namespace ui {
 
-/// Plays combat effect `number` of that side over `target` (a figure). The effect is a child of the
-/// target's parent, drawn above it; it removes itself when done. Heroes use 0 to 93, enemies 0 to 10;
-/// another number plays nothing.
+/// Plays combat effect `number` of that side over `target` (a figure). The effect is a sibling
+/// drawn above the target; it hides itself when done, and finished effects are cleared away by the
+/// next effect played there. Heroes use 0 to 93, enemies 0 to 10; another number plays nothing.
 void PlayEffect(engine::Object& target, Side side, int number);
 
 /// The glow over a hero who casts a support spell or uses an item.
@@ -15,5 +18,17 @@ void PlayCastEffect(engine::Object& target);
 
 /// How many effect numbers each side has.
 int EffectCount(Side side);
+
+/// What an effect number shows: one of a few animated looks, and its colour.
+struct EffectLook {
+    std::string_view kind;
+    engine::Color tint;
+};
+/// The look of an effect number, or none for a number without one.
+const EffectLook* LookOf(Side side, int number);
+/// Every animated look by name, for the contact sheets.
+std::span<const std::string_view> EffectKinds();
+/// Starts a look over `target` and returns the effect object; the sheets advance its animator by hand.
+engine::Object& SpawnEffect(engine::Object& target, std::string_view kind, engine::Color tint);
 
 }  // namespace ui
