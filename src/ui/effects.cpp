@@ -67,9 +67,9 @@ void Rise(Particles& out, const char* sprite, int n, float y0, float y1, float s
     }
 }
 
-Particle Slash(float angle, float start, float size = .9f, Color c = {0, 0, 0, 0}) {
+Particle Slash(float angle, float start, float size = 1.1f, Color c = {0, 0, 0, 0}) {
     return {.sprite = "fx/slash", .x0 = .42f, .y0 = .42f, .x1 = .58f, .y1 = .58f, .size = size, .start = start,
-            .end = start + .32f, .scale0 = .5f, .scale1 = 1.15f, .spin0 = angle - 25, .spin1 = angle + 10,
+            .end = start + .5f, .scale0 = .6f, .scale1 = 1.2f, .spin0 = angle - 30, .spin1 = angle + 10,
             .alpha0 = 1, .alpha1 = 0, .color = c};
 }
 
@@ -77,6 +77,9 @@ Particle Impact(float size, float start, float end, Color c = {0, 0, 0, 0}) {
     return {.sprite = "fx/impact", .x0 = .5f, .y0 = .5f, .x1 = .5f, .y1 = .5f, .size = size, .start = start,
             .end = end, .scale0 = .3f, .scale1 = 1.1f, .spin0 = 0, .spin1 = 25, .alpha0 = 1, .alpha1 = 0, .color = c};
 }
+
+// Every look is drawn a little slower than its rows say, so that it fills the strike's wait.
+constexpr float kTimeScale = 1.3f;
 
 // The animated looks, one row each. Every look lasts about a second, the time a strike waits.
 using Builder = std::function<Particles()>;
@@ -271,7 +274,7 @@ const std::vector<Kind>& Kinds() {
         {"heal",
          [] {
              Particles p{Glow(1.0f, 0, .9f)};
-             Rise(p, "fx/plus", 5, .8f, .15f, .17f, 0, .6f);
+             Rise(p, "fx/plus", 5, .8f, .15f, .24f, 0, .7f);
              Rise(p, "fx/spark", 4, .7f, .1f, .1f, .15f, .5f, kWhiteInk);
              return p;
          }},
@@ -287,7 +290,7 @@ const std::vector<Kind>& Kinds() {
         {"up",
          [] {
              Particles p{Glow(1.0f, 0, .9f)};
-             Rise(p, "fx/chevron", 4, .85f, .15f, .24f, 0, .6f);
+             Rise(p, "fx/chevron", 4, .85f, .15f, .3f, 0, .7f);
              Rise(p, "fx/spark", 3, .7f, .1f, .1f, .2f, .5f, kWhiteInk);
              return p;
          }},
@@ -542,10 +545,30 @@ public:
     }
 };
 
-std::shared_ptr<const engine::AnimatorController> ControllerOf(std::string_view kind) {
+Particles Timed(Particles parts) {
+    for (Particle& p : parts) {
+        p.start *= kTimeScale;
+        p.end *= kTimeScale;
+    }
+    return parts;
+}
+
+// Strikes of the enemies come from the right: their looks are mirrored.
+Particles Mirrored(Particles parts) {
+    for (Particle& p : parts) {
+        p.x0 = 1 - p.x0;
+        p.x1 = 1 - p.x1;
+        p.spin0 = -p.spin0;
+        p.spin1 = -p.spin1;
+    }
+    return parts;
+}
+
+std::shared_ptr<const engine::AnimatorController> ControllerOf(std::string_view kind, bool mirror) {
     // One controller per look, built once; the tint lives in the images, not the clip.
     static std::map<std::string, std::shared_ptr<const engine::AnimatorController>, std::less<>> cache;
-    if (auto it = cache.find(kind); it != cache.end()) return it->second;
+    const std::string key = std::string(kind) + (mirror ? "<" : "");
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
     const Kind* k = FindKind(kind);
     if (k == nullptr) return nullptr;
     auto c = std::make_shared<engine::AnimatorController>();
@@ -553,7 +576,7 @@ std::shared_ptr<const engine::AnimatorController> ControllerOf(std::string_view 
     engine::Clip clip;
     clip.loop = false;
     clip.length = 0;
-    const Particles parts = k->build();
+    const Particles parts = Timed(mirror ? Mirrored(k->build()) : k->build());
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Particle& p = parts[i];
         const std::string target = "p" + std::to_string(i);
@@ -568,7 +591,7 @@ std::shared_ptr<const engine::AnimatorController> ControllerOf(std::string_view 
         clip.length = std::max(clip.length, p.end + .02f);
     }
     c->states.push_back({.name = "play", .parameter = "", .clip = std::move(clip)});
-    cache.emplace(std::string(kind), c);
+    cache.emplace(key, c);
     return c;
 }
 
@@ -593,7 +616,7 @@ int EffectCount(Side side) {
     return static_cast<int>(side == Side::Hero ? kHeroEffects.size() : kEnemyEffects.size());
 }
 
-Object& SpawnEffect(Object& target, std::string_view kind, Color tint) {
+Object& SpawnEffect(Object& target, std::string_view kind, Color tint, bool mirror) {
     Object& layer = target.parent() != nullptr ? *target.parent() : target;
     // Clear away the effects that have finished here.
     std::vector<Object*> done;
@@ -607,7 +630,7 @@ Object& SpawnEffect(Object& target, std::string_view kind, Color tint) {
     Object& fx = layer.Add("Effect", {c.x - side / 2, c.y - side / 2, side, side});
     const Kind* k = FindKind(kind);
     if (k != nullptr) {
-        const Particles parts = k->build();
+        const Particles parts = Timed(mirror ? Mirrored(k->build()) : k->build());
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const Particle& p = parts[i];
             const float s = p.size * side;
@@ -618,7 +641,7 @@ Object& SpawnEffect(Object& target, std::string_view kind, Color tint) {
             image.keepAspect = true;
         }
         // Motion tracks need the side in canvas units, so they are added per effect on top of the shared clip.
-        auto controller = std::make_shared<engine::AnimatorController>(*ControllerOf(kind));
+        auto controller = std::make_shared<engine::AnimatorController>(*ControllerOf(kind, mirror));
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const Particle& p = parts[i];
             const std::string part = "p" + std::to_string(i);
@@ -638,9 +661,9 @@ Object& SpawnEffect(Object& target, std::string_view kind, Color tint) {
 }
 
 void PlayEffect(Object& target, Side side, int number) {
-    if (const EffectLook* look = LookOf(side, number)) SpawnEffect(target, look->kind, look->tint);
+    if (const EffectLook* look = LookOf(side, number)) SpawnEffect(target, look->kind, look->tint, side == Side::Enemy);
 }
 
-void PlayCastEffect(Object& target) { SpawnEffect(target, "cast", Color::Hex(0xffe7a0)); }
+void PlayCastEffect(Object& target) { SpawnEffect(target, "cast", Color::Hex(0xffe7a0), false); }
 
 }  // namespace ui

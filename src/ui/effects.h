@@ -29,6 +29,7 @@ const EffectLook* LookOf(Side side, int number);
 /// Every animated look by name, for the contact sheets.
 std::span<const std::string_view> EffectKinds();
 /// Starts a look over `target` and returns the effect object; the sheets advance its animator by hand.
-engine::Object& SpawnEffect(engine::Object& target, std::string_view kind, engine::Color tint);
+/// `mirror` turns it to come from the right, as an enemy's strike on a hero does.
+engine::Object& SpawnEffect(engine::Object& target, std::string_view kind, engine::Color tint, bool mirror = false);
 
 }  // namespace ui

@@ -13,7 +13,7 @@ std::string Music(std::string_view where);
 std::string SpellSound(int number);
 /// The second sounds of spells whose sound depends on the caster, 0 and 1.
 std::string SpellSoundSecond(int number);
-/// The sound of an enemy spell by its sound number.
+/// The sound of an enemy spell by its sound number, 0 to 91.
 std::string EnemySpellSound(int number);
 /// The sounds of using an item, by the item sequences' entry 0 to 2.
 std::string ItemSound(int entry);

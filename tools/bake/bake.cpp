@@ -4,7 +4,7 @@
 //   bake svg1 SOURCE.svg OUT         OUT.png only, for pictures as large as the screen
 //   bake icons GLYPHS.json LIST DIR  a glyph on a coloured tile for each line of LIST
 //   bake music SOURCE.abc OUT.ogg SOUNDFONT
-//   bake effect RECIPE.sox OUT.ogg
+//   bake effect RECIPE.sox OUT.ogg [CENTS]   the recipe raised or lowered by CENTS
 //
 // Sizes in the sources are canvas units of the 1920 x 1080 screen.
 #include <cairo.h>
@@ -92,37 +92,6 @@ void Run(const std::vector<std::string>& argv) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail("'" + argv[0] + "' failed for " + argv.back());
 }
 
-namespace {
-
-void BakeMusic(const fs::path& abc, const fs::path& out, const std::string& soundfont) {
-    const fs::path mid = out.string() + ".mid";
-    const fs::path wav = out.string() + ".wav";
-    fs::create_directories(out.parent_path());
-    Run({"abc2midi", abc.string(), "-silent", "-o", mid.string()});
-    Run({"fluidsynth", "-ni", "-q", "-g", "1.0", "-r", "44100", "-o", "synth.dynamic-sample-loading=1", "-F",
-         wav.string(), soundfont, mid.string()});
-    // The synthesiser peaks near 5 %: bring every loop to the same level.
-    Run({"sox", "-q", wav.string(), "-C", "3", out.string(), "silence", "1", "0.01", "0.1%", "reverse", "silence", "1",
-         "0.05", "0.1%", "reverse", "norm", "-3"});
-    fs::remove(mid);
-    fs::remove(wav);
-}
-
-void BakeEffect(const fs::path& recipe, const fs::path& out) {
-    std::istringstream words(ReadFile(recipe));
-    std::vector<std::string> argv{"sox", "-q", "-n", "-r", "44100", "-c", "1", out.string()};
-    std::string w;
-    while (words >> w) {
-        if (w == "#") break;
-        argv.push_back(w);
-    }
-    argv.insert(argv.end(), {"norm", "-4"});
-    fs::create_directories(out.parent_path());
-    Run(argv);
-}
-
-}  // namespace
-
 }  // namespace bake
 
 int main(int argc, char** argv) {
@@ -134,11 +103,12 @@ int main(int argc, char** argv) {
         BakeIcons(a[1], a[2], a[3]);
     } else if (a.size() == 4 && a[0] == "music") {
         BakeMusic(a[1], a[2], a[3]);
-    } else if (a.size() == 3 && a[0] == "effect") {
-        BakeEffect(a[1], a[2]);
+    } else if ((a.size() == 3 || a.size() == 4) && a[0] == "effect") {
+        BakeEffect(a[1], a[2], a.size() == 4 ? std::stoi(a[3]) : 0);
     } else {
         std::cerr
-            << "usage: bake svg SOURCE OUT | icons GLYPHS LIST DIR | music ABC OUT SOUNDFONT | effect RECIPE OUT\n";
+            << "usage: bake svg SOURCE OUT | svg1 SOURCE OUT | icons GLYPHS LIST DIR | music ABC OUT SOUNDFONT | "
+               "effect RECIPE OUT [CENTS]\n";
         return 2;
     }
     return 0;

@@ -35,6 +35,8 @@ struct Line {
     std::string tile;
     std::string ink = "#f6ecd5";
     int tier = 0;
+    bool gems = true;  // tier shown by gems as well as the rim
+    double pad = 10;   // room around a bare glyph
     std::string badge;  // "up" or "down"
     std::string mark;   // a small glyph in the corner
     bool dim = false;
@@ -93,7 +95,7 @@ std::string IconSvg(const Line& l, const std::string& body, const std::string& m
       << R"svg(" viewBox="0 0 128 128">)svg";
     const bool bare = l.tile == "none";
     if (bare) {
-        if (!body.empty()) s << Outlined(body, 10, 8, 108, l.ink);
+        if (!body.empty()) s << Outlined(body, l.pad, l.pad - 2, 128 - 2 * l.pad, l.ink);
     } else {
         const Tile& t = kTiles.at(l.tile);
         s << R"svg(<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color=")svg" << t.top
@@ -105,13 +107,14 @@ std::string IconSvg(const Line& l, const std::string& body, const std::string& m
         s << R"svg(<rect x="14" y="12" width="100" height="18" rx="9" fill="#ffffff" opacity="0.16"/>)svg";
         if (!body.empty()) {
             // Room at the foot for the gems of a tier.
-            const double size = l.tier > 0 ? 76 : 88;
+            const bool gems = l.tier > 0 && l.gems;
+            const double size = gems ? 76 : 88;
             const double x = 64 - size / 2;
-            const double y = l.tier > 0 ? 18 : 20;
+            const double y = gems ? 18 : 20;
             s << R"svg(<g opacity="0.45">)svg" << Glyph(body, x + 2, y + 4, size, "#1d1424") << "</g>";
             s << Glyph(body, x, y, size, l.ink);
         }
-        if (l.tier > 0) s << Gems(l.tier);
+        if (l.tier > 0 && l.gems) s << Gems(l.tier);
     }
     if (!markBody.empty()) {
         s << R"svg(<circle cx="100" cy="100" r="24" fill="#e9b949" stroke="#1d1424" stroke-width="5"/>)svg";
@@ -134,6 +137,11 @@ Line Parse(const std::string& text, const fs::path& list) {
             l.ink = w;
         } else if (w.starts_with("tier=")) {
             l.tier = std::stoi(w.substr(5));
+        } else if (w.starts_with("rim=")) {
+            l.tier = std::stoi(w.substr(4));
+            l.gems = false;
+        } else if (w.starts_with("pad=")) {
+            l.pad = std::stod(w.substr(4));
         } else if (w.starts_with("badge=")) {
             l.badge = w.substr(6);
         } else if (w.starts_with("mark=")) {
