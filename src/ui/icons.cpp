@@ -17,28 +17,50 @@ constexpr bool IsClass(std::string_view c) {
     return false;
 }
 
-constexpr std::array<std::string_view, 13> kStatuses = {"AtkUp",     "AtkDown", "DefUp",   "DefDown", "CriticUp",
-                                                        "CriticDown", "DodgeUp", "DodgeDown", "Poison", "Bleed",
-                                                        "Fire",      "Stun",    "Guard"};
+constexpr std::array<std::string_view, 13> kStatuses = {"AtkUp",      "AtkDown", "DefUp",     "DefDown", "CriticUp",
+                                                        "CriticDown", "DodgeUp", "DodgeDown", "Poison",  "Bleed",
+                                                        "Fire",       "Stun",    "Guard"};
 
 // Quest reward pictures by index; 8 is what a quest without a second reward shows, 17 is unused.
 constexpr std::array<std::string_view, 21> kQuestRewards = {
-    "icon/currency/0",       "icon/currency/1",   "icon/reward/scrolls", "icon/reward/books",
-    "icon/reward/set_WIS",   "icon/reward/set_STR", "icon/reward/set_RNG", "icon/reward/set_DEX",
-    "icon/reward/none",      "icon/reward/goblins", "icon/reward/medals3", "icon/reward/medals4",
-    "icon/reward/medals5",   "icon/reward/quests", "icon/reward/halloween", "icon/reward/candies",
-    "icon/reward/dullahan",  "icon/reward/banner", "icon/reward/medals1", "icon/reward/medals2",
+    "icon/currency/0",      "icon/currency/1",     "icon/reward/scrolls",   "icon/reward/books",
+    "icon/reward/set_WIS",  "icon/reward/set_STR", "icon/reward/set_RNG",   "icon/reward/set_DEX",
+    "icon/reward/none",     "icon/reward/goblins", "icon/reward/medals3",   "icon/reward/medals4",
+    "icon/reward/medals5",  "icon/reward/quests",  "icon/reward/halloween", "icon/reward/candies",
+    "icon/reward/dullahan", "icon/reward/banner",  "icon/reward/medals1",   "icon/reward/medals2",
     "icon/reward/xmas"};
 
 // Expedition reward pictures by index 1 to 28: gold, scrolls, goblin medals, the class medals of
 // each tier in the order STR, DEX, RNG, WIS, training gear by class, and books.
-constexpr std::array<std::string_view, 29> kExpeditionRewards = {
-    "",                   "icon/currency/0",     "icon/reward/scrolls", "icon/currency/42",  "icon/currency/22",
-    "icon/currency/27",   "icon/currency/32",    "icon/currency/37",    "icon/currency/45",  "icon/currency/48",
-    "icon/currency/51",   "icon/currency/54",    "icon/currency/23",    "icon/currency/28",  "icon/currency/33",
-    "icon/currency/38",   "icon/currency/24",    "icon/currency/29",    "icon/currency/34",  "icon/currency/39",
-    "icon/currency/25",   "icon/currency/30",    "icon/currency/35",    "icon/currency/40",  "icon/currency/26",
-    "icon/currency/31",   "icon/currency/36",    "icon/currency/41",    "icon/reward/books"};
+constexpr std::array<std::string_view, 29> kExpeditionRewards = {"",
+                                                                 "icon/currency/0",
+                                                                 "icon/reward/scrolls",
+                                                                 "icon/currency/42",
+                                                                 "icon/currency/22",
+                                                                 "icon/currency/27",
+                                                                 "icon/currency/32",
+                                                                 "icon/currency/37",
+                                                                 "icon/currency/45",
+                                                                 "icon/currency/48",
+                                                                 "icon/currency/51",
+                                                                 "icon/currency/54",
+                                                                 "icon/currency/23",
+                                                                 "icon/currency/28",
+                                                                 "icon/currency/33",
+                                                                 "icon/currency/38",
+                                                                 "icon/currency/24",
+                                                                 "icon/currency/29",
+                                                                 "icon/currency/34",
+                                                                 "icon/currency/39",
+                                                                 "icon/currency/25",
+                                                                 "icon/currency/30",
+                                                                 "icon/currency/35",
+                                                                 "icon/currency/40",
+                                                                 "icon/currency/26",
+                                                                 "icon/currency/31",
+                                                                 "icon/currency/36",
+                                                                 "icon/currency/41",
+                                                                 "icon/reward/books"};
 
 constexpr std::array<std::string_view, 7> kBoxes = {"player", "boss", "cleared", "item", "mystery", "fight", "trap"};
 

@@ -26,8 +26,10 @@ Levels Measure(const fs::path& sound) {
     pclose(pipe);
     Levels l;
     std::smatch m;
-    if (std::regex_search(text, m, std::regex(R"(RMS lev dB\s+(-?[\d.]+))"))) l.rms = std::stod(m[1]);
-    else Fail("no level for " + sound.string() + ": " + text);
+    if (std::regex_search(text, m, std::regex(R"(RMS lev dB\s+(-?[\d.]+))")))
+        l.rms = std::stod(m[1]);
+    else
+        Fail("no level for " + sound.string() + ": " + text);
     if (std::regex_search(text, m, std::regex(R"(Pk lev dB\s+(-?[\d.]+))"))) l.peak = std::stod(m[1]);
     return l;
 }

@@ -3,6 +3,7 @@
 //   bake svg SOURCE.svg OUT          OUT.png at the picture's own size, OUT@2x.png at twice it
 //   bake svg1 SOURCE.svg OUT         OUT.png only, for pictures as large as the screen
 //   bake icons GLYPHS.json LIST DIR  a glyph on a coloured tile for each line of LIST
+//   bake places GROUP GLYPHS.json DIR  the scenery of a group, under DIR/place
 //   bake music SOURCE.abc OUT.ogg SOUNDFONT
 //   bake effect RECIPE.sox OUT.ogg [CENTS]   the recipe raised or lowered by CENTS
 //
@@ -101,14 +102,16 @@ int main(int argc, char** argv) {
         BakeSvg(ReadFile(a[1]), a[2], a[1], a[0] == "svg1");
     } else if (a.size() == 4 && a[0] == "icons") {
         BakeIcons(a[1], a[2], a[3]);
+    } else if (a.size() == 4 && a[0] == "places") {
+        BakePlaces(a[1], a[2], a[3]);
     } else if (a.size() == 4 && a[0] == "music") {
         BakeMusic(a[1], a[2], a[3]);
     } else if ((a.size() == 3 || a.size() == 4) && a[0] == "effect") {
         BakeEffect(a[1], a[2], a.size() == 4 ? std::stoi(a[3]) : 0);
     } else {
-        std::cerr
-            << "usage: bake svg SOURCE OUT | svg1 SOURCE OUT | icons GLYPHS LIST DIR | music ABC OUT SOUNDFONT | "
-               "effect RECIPE OUT [CENTS]\n";
+        std::cerr << "usage: bake svg SOURCE OUT | svg1 SOURCE OUT | icons GLYPHS LIST DIR | places GROUP GLYPHS DIR | "
+                     "music ABC OUT SOUNDFONT | "
+                     "effect RECIPE OUT [CENTS]\n";
         return 2;
     }
     return 0;

@@ -19,6 +19,9 @@ void Run(const std::vector<std::string>& argv);
 /// A glyph on a coloured tile for each line of LIST (see art/icons.txt).
 void BakeIcons(const fs::path& glyphsFile, const fs::path& list, const fs::path& outDir);
 
+/// The scenery of one group: "combat", "lobby", "maps", "events" or "banners".
+void BakePlaces(const std::string& group, const fs::path& glyphsFile, const fs::path& outDir);
+
 /// A tune in ABC, rendered by the synthesiser and cut to the length its "% loop SECONDS" line gives,
 /// the notes that ring past the end folded back onto the start so that the loop has no seam.
 void BakeMusic(const fs::path& abc, const fs::path& out, const std::string& soundfont);

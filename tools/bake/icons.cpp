@@ -35,8 +35,8 @@ struct Line {
     std::string tile;
     std::string ink = "#f6ecd5";
     int tier = 0;
-    bool gems = true;  // tier shown by gems as well as the rim
-    double pad = 10;   // room around a bare glyph
+    bool gems = true;   // tier shown by gems as well as the rim
+    double pad = 10;    // room around a bare glyph
     std::string badge;  // "up" or "down"
     std::string mark;   // a small glyph in the corner
     bool dim = false;
@@ -45,9 +45,8 @@ struct Line {
 
 std::string Glyph(const std::string& body, double x, double y, double size, const std::string& ink) {
     std::ostringstream s;
-    s << R"svg(<g transform="translate()svg" << x << ' ' << y << ") scale(" << size / 512 << R"svg()" color=")svg" << ink
-      << R"svg(">)svg"
-      << body << "</g>";
+    s << R"svg(<g transform="translate()svg" << x << ' ' << y << ") scale(" << size / 512 << R"svg()" color=")svg"
+      << ink << R"svg(">)svg" << body << "</g>";
     return s.str();
 }
 
@@ -73,7 +72,8 @@ std::string Gems(int tier) {
         const double cx = start + i * w;
         s << R"svg(<path d="M)svg" << cx << " 102 L" << cx + 6 << " 110 L" << cx << " 118 L" << cx - 6
           << R"svg( 110 Z" fill=")svg" << RimOf(tier) << R"svg(" stroke="#1d1424" stroke-width="1.5"/>)svg";
-        s << R"svg(<path d="M)svg" << cx << " 104 L" << cx + 2.5 << " 108 L" << cx << R"svg( 110 Z" fill="#ffffff" opacity="0.7"/>)svg";
+        s << R"svg(<path d="M)svg" << cx << " 104 L" << cx + 2.5 << " 108 L" << cx
+          << R"svg( 110 Z" fill="#ffffff" opacity="0.7"/>)svg";
     }
     return s.str();
 }
