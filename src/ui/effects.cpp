@@ -133,8 +133,10 @@ Particle Impact(float size, float start, float end, Color c = {0, 0, 0, 0}) {
             .color = c};
 }
 
-// Every look is drawn a little slower than its rows say, so that it fills the strike's wait.
+// Every look is drawn a little slower than its rows say, so that it fills the strike's wait of 1.2 s,
+// and none outlasts the wait by much.
 constexpr float kTimeScale = 1.3f;
+constexpr float kLongest = 1.4f;
 
 // The animated looks, one row each. Every look lasts about a second, the time a strike waits.
 using Builder = std::function<Particles()>;
@@ -873,9 +875,12 @@ public:
 };
 
 Particles Timed(Particles parts) {
+    float last = 0;
+    for (const Particle& p : parts) last = std::max(last, p.end);
+    const float scale = last * kTimeScale > kLongest ? kLongest / last : kTimeScale;
     for (Particle& p : parts) {
-        p.start *= kTimeScale;
-        p.end *= kTimeScale;
+        p.start *= scale;
+        p.end *= scale;
     }
     return parts;
 }
