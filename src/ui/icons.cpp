@@ -116,6 +116,22 @@ std::string ExpeditionRewardIcon(int index) {
     return std::string(kExpeditionRewards[static_cast<std::size_t>(index)]);
 }
 
+std::string LevelStarsIcon(int code) { return code >= 0 && code <= 7 ? Numbered("stars", code) : ""; }
+
+std::string QuestStateIcon(int state) { return state >= 0 && state <= 3 ? Numbered("quest", state) : ""; }
+
+std::string ExpeditionRunningIcon(int index) {
+    static constexpr std::array<std::string_view, 2> kRunning = {"idle", "running"};
+    if (index < 0 || index > 1) return "";
+    return "icon/expedition/" + std::string(kRunning[static_cast<std::size_t>(index)]);
+}
+
+std::string ExpeditionResultIcon(int index) {
+    static constexpr std::array<std::string_view, 3> kResults = {"nothing", "ready", "finished"};
+    if (index < 0 || index > 2) return "";
+    return "icon/expedition/" + std::string(kResults[static_cast<std::size_t>(index)]);
+}
+
 std::string ChestIcon(int rarity, bool opened) {
     if (rarity < 0 || rarity > 2) return "";
     return Numbered("chest", rarity) + (opened ? "_open" : "");

@@ -41,6 +41,15 @@ std::string QuestRewardIcon(int index);
 /// Expedition reward picture by its index, 1 to 28.
 std::string ExpeditionRewardIcon(int index);
 
+/// The stars a map has earned by its completion code 0 to 7: the difficulties beaten, one star each.
+std::string LevelStarsIcon(int code);
+/// A quest's state on the board: 0 not taken, 1 active, 2 goal met, 3 rewarded.
+std::string QuestStateIcon(int state);
+/// An expedition offer's markers: running ([0] not running, [1] running) and result
+/// ([0] nothing to collect, [1] ready to collect, [2] finished).
+std::string ExpeditionRunningIcon(int index);
+std::string ExpeditionResultIcon(int index);
+
 /// The daily chest by rarity: 0 common, 1 epic, 2 legendary; `opened` shows it empty.
 std::string ChestIcon(int rarity, bool opened = false);
 

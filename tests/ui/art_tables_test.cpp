@@ -74,6 +74,10 @@ TEST(ArtTables, EveryIconResolvesToABakedPicture) {
     for (int q = 0; q <= 20; ++q)
         if (q != 17) m.Picture("quest reward " + std::to_string(q), ui::QuestRewardIcon(q));
     for (int e = 1; e <= 28; ++e) m.Picture("expedition reward " + std::to_string(e), ui::ExpeditionRewardIcon(e));
+    for (int c = 0; c <= 7; ++c) m.Picture("level stars " + std::to_string(c), ui::LevelStarsIcon(c));
+    for (int q = 0; q <= 3; ++q) m.Picture("quest state " + std::to_string(q), ui::QuestStateIcon(q));
+    for (int i = 0; i <= 1; ++i) m.Picture("expedition running " + std::to_string(i), ui::ExpeditionRunningIcon(i));
+    for (int i = 0; i <= 2; ++i) m.Picture("expedition result " + std::to_string(i), ui::ExpeditionResultIcon(i));
     for (int r = 0; r <= 2; ++r) {
         m.Picture("chest " + std::to_string(r), ui::ChestIcon(r));
         m.Picture("opened chest " + std::to_string(r), ui::ChestIcon(r, true));
