@@ -309,7 +309,7 @@ const std::vector<Kind>& Kinds() {
         {"fire",
          [] {
              Particles p{Glow(1.0f, 0, .8f, Color::Hex(0xffb040))};
-             Rise(p, "fx/flame", 6, .8f, .3f, .34f, 0, .5f);
+             Rise(p, "fx/flame", 6, .8f, .3f, .42f, 0, .5f);
              Rise(p, "fx/spark", 4, .7f, .1f, .1f, .2f, .5f, kGold);
              return p;
          }},

@@ -836,11 +836,7 @@ std::string BannerSvg(const Banner& b, const std::string& sigil) {
 
 std::string TitleLogo() {
     std::ostringstream s;
-    s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1100\" height=\"300\" viewBox=\"0 0 1100 300\">"
-      << "<rect x=\"60\" y=\"200\" width=\"980\" height=\"70\" rx=\"35\" fill=\"#3b2d52\" stroke=\"#1d1424\" "
-         "stroke-width=\"8\"/>"
-      << "<rect x=\"74\" y=\"212\" width=\"952\" height=\"46\" rx=\"23\" fill=\"none\" stroke=\"#e9b949\" "
-         "stroke-width=\"4\"/>"
+    s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1100\" height=\"260\" viewBox=\"0 0 1100 260\">"
       << "<text x=\"550\" y=\"200\" text-anchor=\"middle\" font-family=\"Vollkorn\" font-weight=\"bold\" "
          "font-size=\"220\" "
          "fill=\"#1d1424\" stroke=\"#1d1424\" stroke-width=\"28\" stroke-linejoin=\"round\">Grelvane</text>"
@@ -873,6 +869,19 @@ std::string SkyBand() {
         s.Rect(x + w * 0.2, y - 26, w * 0.45, 40, "#ffffff", 20, "opacity=\"0.7\"");
     }
     return s.Text();
+}
+
+// The title: the mountains at dusk, and the sacred tree on its hill in front of them.
+std::string TitleBack() {
+    Svg tree;
+    Rng r(11);
+    tree.Ellipse(960, 1010, 900, 240, "#3f7a32");
+    Tree(tree, 960, 880, 560);
+    Tufts(tree, r, 50, 860, 1070, "#2f5a2a");
+    std::string inner = tree.Text();
+    inner = inner.substr(inner.find("</defs>") + 7);
+    inner = inner.substr(0, inner.size() - 6);
+    return Flat(0, 1920, 1080, inner);
 }
 
 // A decoration laid over a map's board: pines for the mountain version, broken columns for the ruins.
@@ -908,7 +917,7 @@ void BakePlaces(const std::string& group, const fs::path& glyphsFile, const fs::
         for (const char* t : {"keeper", "vendor", "vendor_rest", "altar", "board", "door", "portal", "party", "chest_0",
                               "chest_1", "chest_2", "chest_0_open", "chest_1_open", "chest_2_open"})
             out(std::string("lobby/") + t, Thing(t).Text());
-        out("title", LobbyBack().Text());
+        out("title", TitleBack());
         out("title_logo", TitleLogo());
     } else if (group == "maps") {
         // The realm maps' backdrops, then the two seasonal ones.
