@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/catalogue.h"
+#include "core/database.h"
+
+namespace core {
+
+/// All that outlives a scene, owned by the application and handed to the components that
+/// need it. A relaunch is a new GameState.
+struct GameState {
+    GameState();
+
+    DataBase dataBase;
+
+    // The catalogues, built once per launch before the save is applied.
+    Roster<Ally> allyRoster;
+    Roster<Spell> spellRoster;
+    Roster<Item> itemRoster;
+    Roster<Currency> currencyRoster;
+    /// Party slots 0 to 3: the catalogue's own heroes, or none.
+    std::array<Ally*, 4> allies{};
+    /// The stacks carried into the next run: the catalogue's own items, or none.
+    std::array<Item*, 3> items{};
+
+    // The enemies of the next or current combat.
+    Roster<Enemy> enemyRoster;
+    /// Enemy slots 0 to 3 (fighter slots 4 to 7); a slot keeps its enemy alive past a rebuild.
+    std::array<std::shared_ptr<Enemy>, 4> enemies{};
+    bool enemyFlag = false;   // the enemy side's set-up is still to run
+    bool enemyFlag2 = false;  // the hit-point bars are still to be built
+
+    // The player as the platform's game services know them, after sign-in.
+    std::string localPlayerId;
+    std::string localPlayerName;
+    /// A rating was given: open the store page after the next successful upload.
+    bool buttonRate = false;
+    /// The next "Map" scene starts a new run.
+    bool sceneLobby = false;
+
+    /// Builds a fresh enemy catalogue and raises both set-up flags.
+    void RebuildEnemies();
+
+    [[nodiscard]] Ally* Hero(int id) const { return allyRoster.Find(id); }
+    [[nodiscard]] Spell* FindSpell(int id) const { return spellRoster.Find(id); }
+    [[nodiscard]] Item* FindItem(int id) const { return itemRoster.Find(id); }
+    [[nodiscard]] Currency* FindCurrency(int id) const { return currencyRoster.Find(id); }
+};
+
+}  // namespace core
