@@ -13,6 +13,9 @@
 #include "engine/audio.h"
 #include "engine/layout.h"
 #include "lobby/context.h"
+#include "ui/icons.h"
+#include "ui/places.h"
+#include "ui/sounds.h"
 #include "ui/theme.h"
 
 namespace app {
@@ -23,37 +26,24 @@ using engine::Text;
 
 namespace {
 
-/// The places of the clearing, what they are called, and the menu each opens.
+/// The things of the clearing, what they are called, and the menu each opens.
 struct Spot {
     const char* name;
     Text caption;
     int menu;
-    Rect place;
-    const char* icon;
 };
 
-std::array<Spot, 7> Spots() {
-    return {{
-        {"Party", {"Party", "Grupo"}, ButtonsManager::kParty, {250, 560, 250, 250}, "icon/ui/party"},
-        {"Keeper",
-         {"Tree Guardian", "Guardián del Árbol"},
-         ButtonsManager::kKeeper,
-         {835, 300, 250, 250},
-         "icon/ui/keeper"},
-        {"Altar",
-         {"Summoning Altar", "Altar de Invocación"},
-         ButtonsManager::kAltar,
-         {1330, 330, 250, 250},
-         "icon/ui/altar"},
-        {"Chest", {"Wallet", "Cartera"}, ButtonsManager::kWallet, {560, 700, 220, 220}, "icon/ui/chest"},
-        {"QuestBoard",
-         {"Quest Board", "Tablón de Misiones"},
-         ButtonsManager::kQuestBoard,
-         {1120, 690, 230, 230},
-         "icon/ui/board"},
-        {"Door", {"Adventure", "Aventura"}, ButtonsManager::kLevels, {1590, 620, 250, 250}, "icon/ui/door"},
-        {"Vendor", {"Vendor", "Mercader"}, ButtonsManager::kVendor, {60, 300, 230, 230}, "icon/ui/vendor"},
+const std::array<Spot, 7>& Spots() {
+    static const std::array<Spot, 7> kSpots = {{
+        {"Party", {"Party", "Grupo"}, lobby::kParty},
+        {"Keeper", {"Tree Guardian", "Guardián del Árbol"}, lobby::kKeeper},
+        {"Altar", {"Summoning Altar", "Altar de Invocación"}, lobby::kAltar},
+        {"Chest", {"Wallet", "Cartera"}, lobby::kWallet},
+        {"QuestBoard", {"Quest Board", "Tablón de Misiones"}, lobby::kQuestBoard},
+        {"Door", {"Adventure", "Aventura"}, lobby::kLevels},
+        {"Vendor", {"Vendor", "Mercader"}, lobby::kVendor},
     }};
+    return kSpots;
 }
 
 /// The parts of the lobby that its components reach once all of them exist.
@@ -87,16 +77,11 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     auto& links = root.AddComponent<Links>();
 
     // The clearing and the things in it.
-    Object& clearing = root.Add("Clearing", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+    Object& clearing = ui::MakeLobbyClearing(root);
     for (const Spot& spot : Spots()) {
-        const int menu = spot.menu;
-        Object& o = clearing.Add(spot.name, spot.place);
-        o.AddComponent<engine::Image>("ui/square").slice = 30;
-        Object& icon = o.Add("Icon", {30, 20, spot.place.w - 60, spot.place.h - 80});
-        icon.AddComponent<engine::Image>(spot.icon).keepAspect = true;
-        ui::Caption(o, "Caption", {-60, spot.place.h - 60, spot.place.w + 120, 56}, spot.caption, 34, "bold").outline =
-            3;
-        o.AddComponent<engine::Button>([&links, menu] { links.buttons->OpenMenu(menu); });
+        Object& o = *clearing.Find(spot.name);
+        o.Find("Caption")->Get<engine::Label>()->SetText(spot.caption);
+        o.Get<engine::Button>()->Bind([&links, menu = spot.menu] { links.buttons->OpenMenu(menu); });
     }
 
     // The header. Home stays above every menu; the rest lies under the dimmer.
@@ -123,9 +108,10 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     };
 
     // Options.
-    auto& bgm = root.AddComponent<engine::AudioSource>("music/lobby", true, 0.7f);
+    auto& bgm = root.AddComponent<engine::AudioSource>(ui::Music("lobby"), true, 0.7f);
     bgm.playOnStart = true;
-    auto& bgmPortal = root.AddComponent<engine::AudioSource>("", true, 0.4f);
+    auto& bgmPortal = root.AddComponent<engine::AudioSource>(ui::Music("portal"), true, 0.4f);
+    bgmPortal.playOnStart = true;
     Object& options = lobby::MenuFrame(context, "Options", lobby::kOptions, Text{"Options", "Opciones"});
     Object& optionsBody = options.Add("Body", {560, 260, 800, 700});
     engine::Label& username =
@@ -210,8 +196,9 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     // Home and the counters stay above every menu.
     ui::IconButton(root, "Home", {40, 20, 120, 120}, "icon/ui/home", [&links] { links.buttons->ButtonHome(); });
     Object& counters = root.Add("Counters", {1400, 24, 500, 104});
-    links.gold.emplace(ui::MakeCounter(counters, "Gold", {0, 0, 240, 96}, "icon/currency/gold"));
-    links.stones.emplace(ui::MakeCounter(counters, "Stones", {260, 0, 240, 96}, "icon/currency/stones"));
+    links.gold.emplace(ui::MakeCounter(counters, "Gold", {0, 0, 240, 96}, ui::CurrencyGlyph(core::kGold)));
+    links.stones.emplace(
+        ui::MakeCounter(counters, "Stones", {260, 0, 240, 96}, ui::CurrencyGlyph(core::kSummonStones)));
     ErrorPanel& errors = ErrorPanel::Make(root, {});
 
     // Components start in the order they are made: the screens, the rating, the save client.

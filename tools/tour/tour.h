@@ -23,6 +23,9 @@ struct Sheet {
     std::function<void(engine::Object& root)> build;
 };
 
+/// Sheets of the icons, effects and places.
+std::vector<Sheet> WorldSheets();
+
 /// Sheets of the fighters: heroes, enemies, their motions and auras.
 std::vector<Sheet> FigureSheets();
 
