@@ -756,7 +756,7 @@ const WeaponArt& WeaponOf(Weapon w) {
              R"~(<path d="M-28 -122l6-16 6 16zM-6 -136l6-16 6 16zM16 -122l6-16 6 16z" fill="{metal+}" stroke-width="3"/>)~"},
         {Pose::Grip, 30,  // Sickle
          Limb("M0 14V-24", "{leather}", 12, 5) + R"~(<path d="M0 -22q-4-40 38-50q-26 20-28 50z" fill="{metal}"/>)~"},
-        {Pose::Grip, 0,  // Broom
+        {Pose::Grip, -28,  // Broom
          Limb("M0 80V-96", "{leather}", 12, 5) +
              R"~(<path d="M-14 78l-14 46h56l-14-46z" fill="#c8a060"/>)~"
              R"~(<path d="M-14 88h28" fill="none" stroke="{trim}" stroke-width="5"/>)~"
