@@ -5,6 +5,7 @@
 #include "app/save_client.h"
 #include "app/sign_in.h"
 #include "engine/engine.h"
+#include "ui/places.h"
 
 namespace app {
 
@@ -76,14 +77,12 @@ private:
 
 void BuildInicio(engine::Scene& scene, core::GameState& state, const Settings& settings, const engine::Text& fault) {
     engine::Object& root = scene.root();
-    root.AddComponent<engine::Image>("", ui::palette::kPlumDeep);
-    engine::Object& title = root.Add("Title", {560, 170, 800, 300});
-    auto& name = title.AddComponent<engine::Label>(Text{"Grelvane", "Grelvane"}, 200, "title");
-    name.color = ui::palette::kGold;
-    name.outline = 8;
-    name.wrap = false;
-    ui::Caption(root, "Tagline", {460, 460, 1000, 60}, Text{"Heroes of the sacred tree", "Héroes del árbol sagrado"},
-                40, "semibold", ui::palette::kCream);
+    root.AddComponent<engine::Image>(ui::TitleArt());
+    engine::Object& logo = root.Add("Logo", {510, 90, 900, 360});
+    logo.AddComponent<engine::Image>(ui::TitleLogo()).keepAspect = true;
+    auto& tagline = ui::Caption(root, "Tagline", {460, 440, 1000, 70},
+                                Text{"Heroes of the sacred tree", "Héroes del árbol sagrado"}, 44, "bold");
+    tagline.outline = 4;
 
     ui::Bar bar = ui::MakeBar(root, "Bar", {560, 860, 800, 56}, "ui/bar_gold");
     engine::Label& version =

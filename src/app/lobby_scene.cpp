@@ -13,6 +13,10 @@
 #include "core/wallet.h"
 #include "engine/audio.h"
 #include "engine/layout.h"
+#include "lobby/context.h"
+#include "ui/icons.h"
+#include "ui/places.h"
+#include "ui/sounds.h"
 #include "ui/theme.h"
 
 namespace app {
@@ -23,47 +27,24 @@ using engine::Text;
 
 namespace {
 
-/// The places of the clearing, what they are called, and the menu each opens.
+/// The things of the clearing, what they are called, and the menu each opens.
 struct Spot {
     const char* name;
     Text caption;
     int menu;
-    Rect place;
-    const char* icon;
 };
 
-std::array<Spot, 7> Spots() {
-    return {{
-        {"Party", {"Party", "Grupo"}, ButtonsManager::kParty, {250, 560, 250, 250}, "icon/ui/party"},
-        {"Keeper",
-         {"Tree Guardian", "Guardián del Árbol"},
-         ButtonsManager::kKeeper,
-         {835, 300, 250, 250},
-         "icon/ui/keeper"},
-        {"Altar",
-         {"Summoning Altar", "Altar de Invocación"},
-         ButtonsManager::kAltar,
-         {1330, 330, 250, 250},
-         "icon/ui/altar"},
-        {"Chest", {"Wallet", "Cartera"}, ButtonsManager::kWallet, {560, 700, 220, 220}, "icon/ui/chest"},
-        {"QuestBoard",
-         {"Quest Board", "Tablón de Misiones"},
-         ButtonsManager::kQuestBoard,
-         {1120, 690, 230, 230},
-         "icon/ui/board"},
-        {"Door", {"Adventure", "Aventura"}, ButtonsManager::kLevels, {1590, 620, 250, 250}, "icon/ui/door"},
-        {"Vendor", {"Vendor", "Mercader"}, ButtonsManager::kVendor, {60, 300, 230, 230}, "icon/ui/vendor"},
+const std::array<Spot, 7>& Spots() {
+    static const std::array<Spot, 7> kSpots = {{
+        {"Party", {"Party", "Grupo"}, lobby::kParty},
+        {"Keeper", {"Tree Guardian", "Guardián del Árbol"}, lobby::kKeeper},
+        {"Altar", {"Summoning Altar", "Altar de Invocación"}, lobby::kAltar},
+        {"Chest", {"Wallet", "Cartera"}, lobby::kWallet},
+        {"QuestBoard", {"Quest Board", "Tablón de Misiones"}, lobby::kQuestBoard},
+        {"Door", {"Adventure", "Aventura"}, lobby::kLevels},
+        {"Vendor", {"Vendor", "Mercader"}, lobby::kVendor},
     }};
-}
-
-/// A menu's frame: a panel with its title plate and a close button; the screen fills the rest.
-Object& MenuFrame(Object& parent, const char* name, Text title, std::function<void()> close) {
-    Object& menu = parent.Add(name, {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
-    ui::Panel(menu, "Panel", {60, 150, 1800, 880});
-    ui::TitlePlate(menu, "Heading", {660, 100, 600, 110}, std::move(title));
-    ui::IconButton(menu, "Close", {1760, 110, 120, 120}, "icon/ui/close", std::move(close), true);
-    menu.SetShown(false);
-    return menu;
+    return kSpots;
 }
 
 /// The parts of the lobby that its components reach once all of them exist.
@@ -109,16 +90,11 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     auto& links = root.AddComponent<Links>();
 
     // The clearing and the things in it.
-    Object& clearing = root.Add("Clearing", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+    Object& clearing = ui::MakeLobbyClearing(root);
     for (const Spot& spot : Spots()) {
-        const int menu = spot.menu;
-        Object& o = clearing.Add(spot.name, spot.place);
-        o.AddComponent<engine::Image>("ui/square").slice = 30;
-        Object& icon = o.Add("Icon", {30, 20, spot.place.w - 60, spot.place.h - 80});
-        icon.AddComponent<engine::Image>(spot.icon).keepAspect = true;
-        ui::Caption(o, "Caption", {-60, spot.place.h - 60, spot.place.w + 120, 56}, spot.caption, 34, "bold").outline =
-            3;
-        o.AddComponent<engine::Button>([&links, menu] { links.buttons->OpenMenu(menu); });
+        Object& o = *clearing.Find(spot.name);
+        o.Find("Caption")->Get<engine::Label>()->SetText(spot.caption);
+        o.Get<engine::Button>()->Bind([&links, menu = spot.menu] { links.buttons->OpenMenu(menu); });
     }
 
     // The header. Home stays above every menu; the rest lies under the dimmer.
@@ -134,13 +110,22 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     dimmer.AddComponent<engine::Cover>();
     dimmer.SetShown(false);
     Object& menus = root.Add("Menus", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+    const lobby::Context context{
+        .root = root,
+        .menus = menus,
+        .state = state,
+        .upload = [&links] { links.api->ForcePostOnLobby(); },
+        .openMenu = [&links](int n) { links.buttons->OpenMenu(n); },
+        .closeMenu = [&links](int n) { links.buttons->CloseMenu(n); },
+        .refreshCounters = [&links, &state] { links.RefreshCounters(state); },
+    };
 
     // Options.
-    auto& bgm = root.AddComponent<engine::AudioSource>("music/lobby", true, 0.7f);
+    auto& bgm = root.AddComponent<engine::AudioSource>(ui::Music("lobby"), true, 0.7f);
     bgm.playOnStart = true;
-    auto& bgmPortal = root.AddComponent<engine::AudioSource>("", true, 0.4f);
-    Object& options = MenuFrame(menus, "Options", Text{"Options", "Opciones"},
-                                [&links] { links.buttons->CloseMenu(ButtonsManager::kOptions); });
+    auto& bgmPortal = root.AddComponent<engine::AudioSource>(ui::Music("portal"), true, 0.4f);
+    bgmPortal.playOnStart = true;
+    Object& options = lobby::MenuFrame(context, "Options", lobby::kOptions, Text{"Options", "Opciones"});
     Object& optionsBody = options.Add("Body", {560, 260, 800, 700});
     engine::Label& username =
         ui::Caption(optionsBody, "Username", {0, 0, 800, 70}, {}, 44, "semibold", ui::palette::kGold);
@@ -179,8 +164,8 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     credits.SetShown(false);
 
     // Patch notes.
-    Object& notes = MenuFrame(menus, "PatchNotes", Text{"Patch notes", "Notas del parche"},
-                              [&links] { links.buttons->CloseMenu(ButtonsManager::kPatchNotes); });
+    Object& notes =
+        lobby::MenuFrame(context, "PatchNotes", lobby::kPatchNotes, Text{"Patch notes", "Notas del parche"});
     auto notesPanel = [&](const char* name, Text body) -> Object& {
         Object& o = notes.Add(name, {200, 280, 1520, 700});
         auto& l = ui::Caption(o, "Text", {0, 0, 1520, 700}, std::move(body), 38, "text", ui::palette::kCream,
@@ -224,8 +209,9 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     // Home and the counters stay above every menu.
     ui::IconButton(root, "Home", {40, 20, 120, 120}, "icon/ui/home", [&links] { links.buttons->ButtonHome(); });
     Object& counters = root.Add("Counters", {1400, 24, 500, 104});
-    links.gold.emplace(ui::MakeCounter(counters, "Gold", {0, 0, 240, 96}, "icon/currency/gold"));
-    links.stones.emplace(ui::MakeCounter(counters, "Stones", {260, 0, 240, 96}, "icon/currency/stones"));
+    links.gold.emplace(ui::MakeCounter(counters, "Gold", {0, 0, 240, 96}, ui::CurrencyGlyph(core::kGold)));
+    links.stones.emplace(
+        ui::MakeCounter(counters, "Stones", {260, 0, 240, 96}, ui::CurrencyGlyph(core::kSummonStones)));
     ErrorPanel& errors = ErrorPanel::Make(root, {});
 
     // Components start in the order they are made: the screens, the rating, the save client.

@@ -14,11 +14,10 @@
 #include "platform/system.h"
 #include "platform/window.h"
 
-int main(int /*argc*/, char** /*argv*/) {
-    platform::Assets assets(platform::Assets::FindRoot());
-    (void)assets.Require("fonts/Lato-Regular.ttf");
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) platform::Fatal(std::string("cannot start: ") + SDL_GetError());
-    IMG_Init(IMG_INIT_PNG);
+namespace {
+
+/// Everything that lives while the game runs; gone before the libraries under it shut down.
+void Play(platform::Assets& assets) {
     platform::Fonts fonts(assets);
     platform::DesktopSystem system;
     platform::CurlHttp http;
@@ -27,7 +26,7 @@ int main(int /*argc*/, char** /*argv*/) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && platform::MixerAudio::Open())
         audio = std::make_unique<platform::MixerAudio>(assets);
     else
-        audio = std::make_unique<engine::SilentAudio>();
+        audio = std::make_unique<engine::SilentAudio>();  // no sound device: play on in silence
 
     const auto folder = platform::DataFolder();
     platform::LocalPlayer player(folder);
@@ -46,16 +45,31 @@ int main(int /*argc*/, char** /*argv*/) {
         }
     }
     system.onlyLoopback = platform::IsLoopbackUrl(settings.saveUrl) && platform::IsLoopbackUrl(settings.identityUrl);
+
     platform::Window window(assets, fonts, 1280, 720);
-    app::Application game(engine::Services{random, system, http, *audio, fonts, assets, player, ads}, settings, fault);
-    ads.Attach(game.engine());
-    window.onCloseRequest = [&] { game.RequestQuit(); };
-    window.beforeFrame = [&] {
-        if (game.QuitReady()) window.Close();
-    };
-    window.Run(game.engine());
+    {
+        app::Application game(engine::Services{random, system, http, *audio, fonts, assets, player, ads}, settings,
+                              fault);
+        ads.Attach(game.engine());
+        window.onCloseRequest = [&] { game.RequestQuit(); };
+        window.beforeFrame = [&] {
+            if (game.QuitReady()) window.Close();
+        };
+        window.Run(game.engine());
+        window.onCloseRequest = nullptr;
+        window.beforeFrame = nullptr;
+    }
     http.Drain(1);
-    audio.reset();
+}
+
+}  // namespace
+
+int main(int /*argc*/, char** /*argv*/) {
+    platform::Assets assets(platform::Assets::FindRoot());
+    (void)assets.Require("fonts/Lato-Regular.ttf");
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) platform::Fatal(std::string("cannot start: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    Play(assets);
     IMG_Quit();
     SDL_Quit();
     return 0;

@@ -2,6 +2,7 @@
 
 #include "app/save_client.h"
 #include "engine/engine.h"
+#include "ui/sounds.h"
 
 namespace app {
 
@@ -9,8 +10,8 @@ namespace {
 
 // The click sounds by index: open and close of the wallet, of the party, a plain click,
 // and the opening of the altar, the options and the patch notes.
-constexpr std::array<const char*, 8> kClicks = {"sfx/open",  "sfx/close", "sfx/open",  "sfx/close",
-                                                "sfx/click", "sfx/open",  "sfx/click", "sfx/open"};
+constexpr std::array<ui::Cue, 8> kClicks = {ui::Cue::Open,  ui::Cue::Close,  ui::Cue::Open,  ui::Cue::Close,
+                                            ui::Cue::Click, ui::Cue::Summon, ui::Cue::Click, ui::Cue::Open};
 
 void Call(const std::function<void()>& f) {
     if (f) f();
@@ -32,14 +33,16 @@ bool ButtonsManager::AnyMenuShown() const {
 
 void ButtonsManager::Play(int sound, bool closing) {
     if (state_.dataBase.muteSFX || (closing && flag_) || audio_ == nullptr) return;
-    audio_->Play(kClicks[static_cast<std::size_t>(sound)]);
+    audio_->Play(ui::CueSound(kClicks[static_cast<std::size_t>(sound)]));
 }
 
 void ButtonsManager::SfxClick() { Play(4); }
 
 void ButtonsManager::Sweep() {
     flag_ = true;
-    for (int m : {kParty, kKeeper, kAltar, kWallet, kOptions, kShop}) CloseMenu(m);
+    // The shop gives its money back before the party and the keeper upload, so no record
+    // is written with purchases that are about to be undone.
+    for (int m : {kShop, kParty, kKeeper, kAltar, kWallet, kOptions}) CloseMenu(m);
     Call(screens.closePopups);
     for (engine::Object* b : bgBacks) b->SetShown(false);
     flag_ = false;
@@ -98,6 +101,7 @@ void ButtonsManager::CloseEveryMenu(int num) { Close(num, false); }
 void ButtonsManager::ButtonHome() {
     flag_ = true;
     Call(screens.closeQuestViews);
+    CloseEveryMenu(kShop);
     for (int m = 0; m < kMenus; ++m) CloseEveryMenu(m);
     Call(screens.closePopups);
     Call(screens.closeHomePopups);

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "engine/audio.h"
 #include "engine/object.h"
+#include "lobby/context.h"
 
 namespace app {
 
@@ -34,9 +35,11 @@ struct LobbyScreens {
 class ButtonsManager : public engine::Component {
 public:
     static constexpr int kMenus = 12;
-    // Menu numbers.
-    static constexpr int kParty = 0, kKeeper = 1, kAltar = 2, kWallet = 3, kOptions = 4, kVendor = 5, kShop = 6,
-                         kLevels = 7, kQuestBoard = 8, kPatchNotes = 9;
+    // Menu numbers, as the screens know them.
+    static constexpr int kParty = lobby::kParty, kKeeper = lobby::kKeeper, kAltar = lobby::kAltar,
+                         kWallet = lobby::kWallet, kOptions = lobby::kOptions, kVendor = lobby::kVendor,
+                         kShop = lobby::kShop, kLevels = lobby::kLevels, kQuestBoard = lobby::kQuestBoard,
+                         kPatchNotes = lobby::kPatchNotes;
 
     ButtonsManager(core::GameState& state, APIManager* api) : state_(state), api_(api) {}
 

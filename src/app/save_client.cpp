@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/text_codecs.h"
+#include "engine/codecs.h"
 #include "engine/engine.h"
 
 namespace app {
@@ -22,7 +23,7 @@ const engine::Text APIManager::kRestartText{"Ups! An error ocurred. Please resta
 TokenManager::TokenManager(core::GameState& state, const Settings& settings)
     : state_(state),
       tokenURL_(settings.identityUrl + "/connect/token"),
-      credential_(Base64(settings.clientUser + ":" + settings.clientPassword)) {}
+      credential_(engine::Base64(settings.clientUser + ":" + settings.clientPassword)) {}
 
 void TokenManager::CallGetToken() {
     if (!engine().services().system.Reachable()) return;

@@ -5,8 +5,6 @@
 
 namespace app {
 
-/// Base64 with the standard alphabet and padding, for the Basic credential.
-std::string Base64(std::string_view bytes);
 /// Percent-encodes everything but unreserved characters, so an id cannot change the path.
 std::string PercentEncode(std::string_view text);
 /// A form body of name=value pairs, each percent-encoded.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/codecs.h"
 #include "platform/save_store.h"
 
 namespace platform {
@@ -49,18 +50,6 @@ std::string RandomText(std::size_t length) {
             // Drop the top bytes so that every letter is equally likely.
             if (b < 248 && out.size() < length) out += kAlphabet[b % kAlphabet.size()];
         }
-    }
-    return out;
-}
-
-std::string Base64(std::string_view in) {
-    static constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < in.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, in.size() - i);
-        std::uint32_t chunk = 0;
-        for (std::size_t k = 0; k < 3; ++k) chunk = chunk << 8 | (k < n ? static_cast<unsigned char>(in[i + k]) : 0u);
-        for (std::size_t k = 0; k < 4; ++k) out += k <= n ? kDigits[chunk >> (18 - 6 * k) & 63] : '=';
     }
     return out;
 }
@@ -145,7 +134,7 @@ SaveService::SaveService(std::unique_ptr<SaveStore> store, Clock today)
       today_(std::move(today)),
       server_(std::make_unique<httplib::Server>()),
       password_(RandomText(24)),
-      basic_(Base64(user_ + ":" + password_)) {
+      basic_(engine::Base64(user_ + ":" + password_)) {
     Routes();
 }
 

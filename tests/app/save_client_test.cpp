@@ -5,8 +5,9 @@
 #include "app/application.h"
 #include "app/navigation.h"
 #include "app/save_client.h"
-#include "app/text_codecs.h"
+#include "app/sign_in.h"
 #include "core/save_record.h"
+#include "engine/codecs.h"
 #include "engine/widgets.h"
 #include "support/fakes.h"
 
@@ -17,15 +18,7 @@ using Outcome = engine::HttpResponse::Outcome;
 using namespace testing_support;
 
 /// The game on fakes, with every request answered by the test.
-struct StartUp : ::testing::Test {
-    engine::SeededRandom random{3};
-    FakeSystem system;
-    FakeHttp http;
-    engine::SilentAudio audio;
-    FakeMetrics metrics;
-    FakePictures pictures;
-    FakeGameServices games;
-    FakeAds ads;
+struct StartUp : ::testing::Test, FakeServices {
     std::unique_ptr<app::Application> game;
 
     void Launch() {
@@ -35,8 +28,7 @@ struct StartUp : ::testing::Test {
         s.clientUser = "android-app";
         s.clientPassword = "pa:ss/word12";
         s.storeUrl = "https://store.test/grelvane";
-        game = std::make_unique<app::Application>(
-            engine::Services{random, system, http, audio, metrics, pictures, games, ads}, s);
+        game = std::make_unique<app::Application>(Services(), s);
     }
     core::DataBase& db() { return game->state().dataBase; }
     std::string Scene() { return game->engine().scene()->name(); }
@@ -80,7 +72,7 @@ TEST_F(StartUp, ANewPlayerSignsInFetchesATokenAndReachesTheLobbyAfterTheBar) {
     EXPECT_EQ(token.method, "POST");
     EXPECT_EQ(token.url, "https://id.test/connect/token");
     EXPECT_EQ(token.body, "client_id=client&grant_type=client_credentials&scope=gvapi");
-    EXPECT_EQ(Header(token, "Authorization"), "Basic " + app::Base64("android-app:pa:ss/word12"));
+    EXPECT_EQ(Header(token, "Authorization"), "Basic " + engine::Base64("android-app:pa:ss/word12"));
     EXPECT_EQ(Header(token, "Content-Type"), "application/x-www-form-urlencoded");
 
     Frames(1);
@@ -105,10 +97,14 @@ TEST_F(StartUp, ADownloadFillsTheGameAndAFailedOneKeepsTheLobbyClosed) {
     Frames(2);
     Answer(Outcome::Ok, 200, R"({"access_token":"t"})");
     Frames(1);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        ASSERT_EQ(http.sent.size(), 2u + attempt);
-        Answer(Outcome::HttpError, 500);
-        Seconds(1.1);
+    // A server error, a time-out, a server error: three failed attempts, each a second apart.
+    for (const auto& [outcome, status] :
+         {std::pair{Outcome::HttpError, 500L}, {Outcome::TransportError, 0L}, {Outcome::HttpError, 500L}}) {
+        const std::size_t before = http.sent.size();
+        Answer(outcome, status);
+        Seconds(0.9);
+        EXPECT_EQ(http.sent.size(), before);
+        Seconds(0.2);
     }
     Seconds(6);
     EXPECT_EQ(http.sent.size(), 4u);  // three attempts, no more
@@ -246,6 +242,24 @@ TEST_F(InLobby, OfflineNothingIsSentAndMenusStayShut) {
     EXPECT_TRUE(http.sent.empty());
     EXPECT_FALSE(game->engine().scene()->Find("Menus/Options")->Shown());
     EXPECT_EQ(ErrorText(), app::APIManager::kConnectionText.english);
+}
+
+TEST_F(StartUp, TheAppleFormRaisesOnlyItsOwnFlagAndSaysItsOwnText) {
+    Launch();
+    Frames(1);
+    auto& errors = *game->engine().scene()->Find("ErrorPanel")->Get<app::ErrorPanel>();
+    auto& apple =
+        game->engine().scene()->root().AddComponent<app::Login>(game->state(), errors, app::SignInForm::Apple);
+    db().googleLoginIsMade = false;
+    games.player.ok = false;
+    apple.LogIn();
+    EXPECT_EQ(ErrorText(), "Play Center not logging in. Try login again.");
+    EXPECT_FALSE(db().appleLoginIsMade);
+    games.player = {true, "gc-1", "Bea"};
+    apple.LogIn();
+    EXPECT_TRUE(db().appleLoginIsMade);
+    EXPECT_FALSE(db().googleLoginIsMade);
+    EXPECT_EQ(db().playerName, "Bea");
 }
 
 }  // namespace
