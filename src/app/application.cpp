@@ -3,6 +3,7 @@
 #include "app/inicio.h"
 #include "app/navigation.h"
 #include "app/save_client.h"
+#include "map/map_scene.h"
 
 namespace app {
 
@@ -13,6 +14,10 @@ Application::Application(engine::Services services, Settings settings, engine::T
         BuildInicio(s, state_, settings_, fault_);
     });
     engine_.RegisterScene("Lobby", [this](engine::Scene& s) { lobby_ = BuildLobby(s, state_, settings_); });
+    engine_.RegisterScene("Map", [this](engine::Scene& s) {
+        lobby_ = {};
+        map::BuildMapScene(s, state_);
+    });
     engine_.LoadScene("Inicio");
 }
 

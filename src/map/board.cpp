@@ -128,9 +128,10 @@ std::vector<core::BoxCode> PlaceBoxes(const Graph& g, const core::BoxCounts& cou
             if (free(a)) return true;
         return false;
     };
-    const std::array<std::pair<BoxCode, int>, 4> order = {
-        {{BoxCode::Fight, counts.fights}, {BoxCode::Item, counts.items}, {BoxCode::Trap, counts.traps},
-         {BoxCode::Mystery, counts.mysteries}}};
+    const std::array<std::pair<BoxCode, int>, 4> order = {{{BoxCode::Fight, counts.fights},
+                                                           {BoxCode::Item, counts.items},
+                                                           {BoxCode::Trap, counts.traps},
+                                                           {BoxCode::Mystery, counts.mysteries}}};
     for (const auto& [code, count] : order) {
         for (int n = 0; n < count; ++n) {
             if (!anyFree()) return codes;

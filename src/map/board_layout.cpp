@@ -16,8 +16,10 @@ constexpr float kShortGap = 120;
 constexpr float kLongGap = 175;
 constexpr float kSideGap = 140;
 constexpr float kJunction = 1.25f;  // the main path's stretch next to a fork or a rejoin, in gaps
-// Room from the view's edges to the outermost box centres.
-constexpr float kMargin = 56;
+// Room from the view's edges to the outermost box centres, and the least room for a board that
+// would only fit in one row with less.
+constexpr float kMargin = 110;
+constexpr float kTightMargin = 56;
 // Across the main path: from one lane to the next, on the short and the long layouts.
 constexpr float kShortLane = 178;
 constexpr float kRowLane = 240;  // a short layout in one row has room to spare
@@ -74,8 +76,7 @@ Track Solve(const Graph& g, float gap) {
     t.s.assign(static_cast<std::size_t>(g.boxes), 0);
     t.lane.assign(static_cast<std::size_t>(g.boxes), 0);
     auto place = [&] {
-        for (std::size_t i = 1; i < main.size(); ++i)
-            at(t.s, main[i]) = at(t.s, main[i - 1]) + segment[i - 1];
+        for (std::size_t i = 1; i < main.size(); ++i) at(t.s, main[i]) = at(t.s, main[i - 1]) + segment[i - 1];
         std::vector<char> placed(static_cast<std::size_t>(g.boxes), 0);
         for (int b : main) at(placed, b) = 1;
         // Side paths that hang from other side paths wait until those are placed, and the outer
@@ -220,18 +221,20 @@ BoardLayout LayOut(const Graph& g, Vec2 view) {
     float scale = 1;
     Centerline line;
     if (g.Long()) {
-        lane = std::min(kLongLaneMost, (view.y - kBoxSize - 2 * kZigLeast - 20) / static_cast<float>(highLane - lowLane));
+        lane =
+            std::min(kLongLaneMost, (view.y - kBoxSize - 2 * kZigLeast - 20) / static_cast<float>(highLane - lowLane));
         const float width = std::max(view.x, t.length + 2 * kMargin);
         out.size = {width, view.y};
         const float y = view.y / 2 + static_cast<float>(highLane + lowLane) / 2 * lane;
         line = Centerline::Row({(width - t.length) / 2, y});
-    } else if (t.length + 2 * kMargin <= view.x) {
+    } else if (t.length + 2 * kTightMargin <= view.x) {
         // One row across the view, its boxes spread to fill it.
         out.size = view;
         lane = kRowLane;
-        scale = (view.x - 2 * kMargin) / t.length;
+        const float margin = std::clamp((view.x - t.length) / 2, kTightMargin, kMargin);
+        scale = (view.x - 2 * margin) / t.length;
         const float y = view.y / 2 + static_cast<float>(highLane + lowLane) / 2 * lane;
-        line = Centerline::Row({kMargin, y});
+        line = Centerline::Row({margin, y});
     } else {
         // Two rows: out along the top, round the bend and back along the bottom. Side paths keep to
         // the outer lanes, above the first row, round the bend and below the second.
@@ -244,8 +247,9 @@ BoardLayout LayOut(const Graph& g, Vec2 view) {
 
     // Boxes of the main path too close in a row for their trail step aside, in turn.
     const float spacing = t.closest * scale;
-    const float zig =
-        spacing >= kRoom ? kZigLeast : std::clamp(std::sqrt(kRoom * kRoom - spacing * spacing) / 2, kZigLeast, kZigMost);
+    const float zig = spacing >= kRoom
+                          ? kZigLeast
+                          : std::clamp(std::sqrt(kRoom * kRoom - spacing * spacing) / 2, kZigLeast, kZigMost);
     auto point = [&](float s, float l, float z) {
         const Vec2 c = line.At(s * scale);
         const Vec2 n = line.Left(s * scale);
@@ -254,7 +258,8 @@ BoardLayout LayOut(const Graph& g, Vec2 view) {
     };
     auto at = [&](const std::vector<float>& v, int box) { return v[static_cast<std::size_t>(box)]; };
     out.boxes.resize(static_cast<std::size_t>(g.boxes));
-    for (int b = 0; b < g.boxes; ++b) out.boxes[static_cast<std::size_t>(b)] = point(at(t.s, b), at(t.lane, b), at(t.zig, b));
+    for (int b = 0; b < g.boxes; ++b)
+        out.boxes[static_cast<std::size_t>(b)] = point(at(t.s, b), at(t.lane, b), at(t.zig, b));
 
     // The trail of every step the graph allows, each side path's leaving and rejoining eased in.
     const float reach = (g.Long() ? kLongGap : kShortGap) * 1.1f;

@@ -45,7 +45,12 @@ const std::vector<Words>& Table() {
          {{27, 6}, {30, 17}, {37, 17}, {40, 23}}},
         {"LevelS01", true, 16, {{6, {7, 17}}}, {}, {{22, 15}}},
         {"LevelS04", true, 19, {{5, {6, 20}}, {13, {14, 26}}}, {}, {{25, 10}, {26, 15}}},
-        {"LevelM01", true, 24, {{3, {4, 25, 32}}, {19, {20, 44}}, {28, {29, 31}}}, {}, {{30, 8}, {31, 37}, {43, 16}, {46, 23}}},
+        {"LevelM01",
+         true,
+         24,
+         {{3, {4, 25, 32}}, {19, {20, 44}}, {28, {29, 31}}},
+         {},
+         {{30, 8}, {31, 37}, {43, 16}, {46, 23}}},
         {"LevelM02", true, 34, {{5, {6, 35}}, {22, {23, 40}}}, {}, {{39, 11}, {42, 28}}},
     };
     return kTable;
@@ -106,7 +111,8 @@ TEST(Board, EveryRouteOfEveryGraphReachesItsBoss) {
         };
         walk(0);
         EXPECT_FALSE(circles) << g->Name();
-        for (int b = 0; b < g->boxes; ++b) EXPECT_EQ(state[static_cast<std::size_t>(b)], 2) << g->Name() << " box " << b;
+        for (int b = 0; b < g->boxes; ++b)
+            EXPECT_EQ(state[static_cast<std::size_t>(b)], 2) << g->Name() << " box " << b;
     }
 }
 
@@ -120,19 +126,16 @@ TEST(Board, AStepClearsTheBoxItLeavesByTheLayoutsRules) {
         std::vector<int> cleared;
     };
     const std::vector<Case> cases = {
-        {s01, -1, 0, {}},   // a new run's first stepping clears nothing
-        {s01, 0, 1, {0}},   // a plain step clears the box before
-        {s01, 2, 10, {2}},  // a side path's first box clears its fork, not box 9
-        {s01, 9, 14, {9}},  // the box a skip opens clears the skip box
-        {s01, 13, 9, {13}}, // rejoining from the branch end clears the branch end, not box 8
-        {s01, 8, 9, {8}},
-        {s01, 13, 13, {}},  // back from a fight on a branch end: nothing
-        {s01, 9, 9, {8}},   // back on the box a branch end opened
-        {s01, 10, 10, {2}}, // back on a side path's first box: its fork again
-        {m05, 30, 17, {30}},
-        {m05, 37, 17, {37}},
-        {m05, 16, 17, {16}},
-        {m01r, 28, 31, {28}},  // a fork on a side path opens a one-box path of its own
+        {s01, -1, 0, {}},                         // a new run's first stepping clears nothing
+        {s01, 0, 1, {0}},                         // a plain step clears the box before
+        {s01, 2, 10, {2}},                        // a side path's first box clears its fork, not box 9
+        {s01, 9, 14, {9}},                        // the box a skip opens clears the skip box
+        {s01, 13, 9, {13}},                       // rejoining from the branch end clears the branch end, not box 8
+        {s01, 8, 9, {8}},     {s01, 13, 13, {}},  // back from a fight on a branch end: nothing
+        {s01, 9, 9, {8}},                         // back on the box a branch end opened
+        {s01, 10, 10, {2}},                       // back on a side path's first box: its fork again
+        {m05, 30, 17, {30}},  {m05, 37, 17, {37}},
+        {m05, 16, 17, {16}},  {m01r, 28, 31, {28}},  // a fork on a side path opens a one-box path of its own
         {m01r, 31, 37, {31}},
     };
     for (const Case& c : cases) EXPECT_EQ(map::ClearedBy(c.g, c.from, c.to), c.cleared) << c.from << "->" << c.to;
@@ -212,8 +215,8 @@ TEST(BoardLayout, BoxesAndTrailsNeverLieOverOneAnother) {
                 for (const auto& s : t.steps)
                     for (const auto& r : u.steps)
                         if (!nearShared(s.at) || !nearShared(r.at)) {
-                            EXPECT_GE(Distance(s.at, r.at), 20) << what << " trails " << t.from << "->" << t.to
-                                                                << " and " << u.from << "->" << u.to;
+                            EXPECT_GE(Distance(s.at, r.at), 20)
+                                << what << " trails " << t.from << "->" << t.to << " and " << u.from << "->" << u.to;
                         }
             }
         }

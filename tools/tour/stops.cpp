@@ -1,3 +1,4 @@
+#include "support/map_run.h"
 #include "tour.h"
 
 namespace tour {
@@ -47,6 +48,10 @@ std::vector<Stop> Stops() {
              Lobby(p);
              p.system().reachable = false;
              p.Tap("Header/Options");
+         }},
+        {"map-s04",
+         [](ScriptedPlayer& p) {
+             testing_support::EnterMap(p, 1, "Normal", {1, 5, 9, 13});
          }},
     };
 }
