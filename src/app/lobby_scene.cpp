@@ -14,6 +14,7 @@
 #include "engine/audio.h"
 #include "engine/layout.h"
 #include "lobby/context.h"
+#include "lobby/levels/levels.h"
 #include "ui/icons.h"
 #include "ui/places.h"
 #include "ui/sounds.h"
@@ -81,6 +82,14 @@ private:
     const Links& links_;
 };
 
+/// Adds a screen's part to a side effect that several screens share.
+void Also(std::function<void()>& hook, std::function<void()> more) {
+    hook = [first = std::move(hook), more = std::move(more)] {
+        if (first) first();
+        more();
+    };
+}
+
 }  // namespace
 
 Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& settings) {
@@ -118,7 +127,12 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
         .openMenu = [&links](int n) { links.buttons->OpenMenu(n); },
         .closeMenu = [&links](int n) { links.buttons->CloseMenu(n); },
         .refreshCounters = [&links, &state] { links.RefreshCounters(state); },
+        .changeScene = [&links](int map,
+                                std::string difficulty) { links.buttons->ChangeScene(map, std::move(difficulty)); },
     };
+
+    // The screens, in the order they start.
+    lobby::SelecMapManager& levels = lobby::BuildLevels(context);
 
     // Options.
     auto& bgm = root.AddComponent<engine::AudioSource>(ui::Music("lobby"), true, 0.7f);
@@ -240,6 +254,8 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     buttons.dimmer = &dimmer;
     buttons.menus[ButtonsManager::kOptions] = &options;
     buttons.menus[ButtonsManager::kPatchNotes] = &notes;
+    buttons.menus[ButtonsManager::kLevels] = &levels.object();
+    Also(buttons.screens.closePopups, [&levels] { levels.CloseInfo(); });
     buttons.bgBacks = {&credits};
     buttons.screens.closeCredits = [&opciones] { opciones.CloseCredits(); };
     return {links.api, &buttons};

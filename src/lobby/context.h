@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/game_state.h"
 #include "engine/object.h"
@@ -36,6 +37,10 @@ struct Context {
     std::function<void()> refreshCounters;  // the header's gold and stones
     /// Shows the item shop over the level selection, which stays open beneath it.
     std::function<void()> openShop;
+    /// Starts a run of a map at a difficulty, stored as its word, and loads the map.
+    std::function<void(int, std::string)> changeScene;
+    /// Tells the player that a quest's reward waits on the quest board.
+    std::function<void()> alertQuestBoard;
 };
 
 /// A menu's frame: full screen, a panel with its title plate and a close button that closes
