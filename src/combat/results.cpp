@@ -39,27 +39,35 @@ void CombatResults::PlayCue(bool won) {
     sound_.Play(ui::CueSound(won ? ui::Cue::Victory : ui::Cue::Defeat));
 }
 
+// The sequences only wait; each step is a plain function, so that nothing of a step lives in
+// the coroutine's frame.
 engine::Sequence CombatResults::End(Ending ending) {
+    BeginEnding(ending);
+    const engine::Wait wait(3);
+    co_await wait;
+    ShowLootPanel(ending);
+}
+
+void CombatResults::BeginEnding(Ending ending) {
     defeat_ = ending == Ending::Defeat;
     combatLoot_ = core::NormalCombat(state_, engine().services().random);
     ShowCombatLoot(*combatLoot_);
-
     const LootPanelView& p = view_.panel;
     p.objetoTransparente->SetShown(true);
     p.bgVictoryDefeat->SetShown(true);
     p.bgVictoryDefeatAnimator->SetController(p.bandIn);
     p.bgFinal->SetShown(true);
-    engine::Object* title = defeat_ ? p.titleDefeat : p.titleVictory;
-    title->SetShown(true);
+    p.bgFinalAnimator->SetController(p.titleIn);
+    (defeat_ ? p.titleDefeat : p.titleVictory)->SetShown(true);
     (defeat_ ? p.titleDefeatAnimator : p.titleVictoryAnimator)->SetController(p.titleIn);
     PlayCue(!defeat_);
     if (!defeat_) quests_.CombatWon();
+}
 
-    const engine::Wait wait(3);
-    co_await wait;
-
-    for (engine::Object* o : {p.separators, p.titleObtainedExp, &p.obtainedExp->object(), p.goldImage,
-                              p.titleObtainedItems, &p.obtainedItems->object()})
+void CombatResults::ShowLootPanel(Ending ending) {
+    const LootPanelView& p = view_.panel;
+    for (engine::Object* o : {p.lootPanel, p.separators, p.titleObtainedExp, &p.obtainedExp->object(), p.goldImage,
+                              p.titleObtainedItems, p.itemSlot})
         o->SetShown(true);
     (ending == Ending::Victory ? p.continueBtn : p.continueBtnLS)->object().SetShown(true);
     if (ending == Ending::BossVictory) core::CountDownExpeditions(state_.dataBase.explorationController);
@@ -80,21 +88,27 @@ void CombatResults::LastScreenCaller() {
 }
 
 engine::Sequence CombatResults::LastScreen() {
+    OpenLastScreen();
+    const engine::Wait wait(1.5);
+    co_await wait;
+    FillLastScreen();
+}
+
+void CombatResults::OpenLastScreen() {
     quests_.RunEnded();
     const LootPanelView& p = view_.panel;
     p.objetoTransparente->SetShown(true);
     for (engine::Object* o :
          {p.titleDefeat, p.titleVictory, p.separators, p.titleObtainedExp, &p.obtainedExp->object(), p.goldImage,
-          p.titleObtainedItems, &p.obtainedItems->object(), p.bgVictoryDefeat, p.bgFinal, &p.continueBtnLS->object()})
+          p.titleObtainedItems, p.itemSlot, p.lootPanel, p.bgVictoryDefeat, p.bgFinal, &p.continueBtnLS->object()})
         o->SetShown(false);
-    const LastScreenView& l = view_.last;
-    l.bgLastScreen->SetShown(true);
+    view_.last.bgLastScreen->SetShown(true);
+}
 
-    const engine::Wait wait(1.5);
-    co_await wait;
-
+void CombatResults::FillLastScreen() {
     runResult_ = core::FinishRun(state_, engine().services().random, defeat_);
     const core::RunResult& r = *runResult_;
+    const LastScreenView& l = view_.last;
     l.separatorsFS->SetShown(true);
     for (const core::Loot& loot : r.loot) AddLootPlace(l, loot, r.candy);
     l.titleObtainedItemsFS->SetShown(true);

@@ -44,6 +44,10 @@ public:
 private:
     enum class Ending { Victory, BossVictory, Defeat };
     engine::Sequence End(Ending ending);
+    void BeginEnding(Ending ending);
+    void ShowLootPanel(Ending ending);
+    void OpenLastScreen();
+    void FillLastScreen();
     void ShowCombatLoot(const core::CombatLoot& loot);
     void ShowLevels(const core::RunResult& r);
     void PlayCue(bool won);

@@ -75,6 +75,13 @@ LootPanelView BuildPanel(Object& parent) {
     band.SetShown(false);
     v.bgVictoryDefeat = &band;
 
+    // A glow behind the title.
+    Object& glow = parent.Add("BGFinal", {460, 90, 1000, 340});
+    glow.AddComponent<engine::Image>("ui/glow", palette::kGold.WithAlpha(0.45f));
+    v.bgFinalAnimator = &glow.AddComponent<engine::Animator>();
+    glow.SetShown(false);
+    v.bgFinal = &glow;
+
     Object& victory = parent.Add("TitleVictory", {360, 160, 1200, 200});
     Title(victory, "Text", {0, 0, 1200, 200}, {"Victory!", "¡Victoria!"}, palette::kGold);
     v.titleVictoryAnimator = &victory.AddComponent<engine::Animator>();
@@ -87,9 +94,9 @@ LootPanelView BuildPanel(Object& parent) {
     v.titleDefeat = &defeat;
 
     // The loot of the combat: experience, gold and the item, in three columns.
-    Object& loot = ui::Panel(parent, "BGFinal", {360, 420, 1200, 330});
+    Object& loot = ui::Panel(parent, "LootPanel", {360, 420, 1200, 330});
     loot.SetShown(false);
-    v.bgFinal = &loot;
+    v.lootPanel = &loot;
     Object& separators = loot.Add("Separators", {0, 0, 1200, 330});
     Line(separators, "Left", {398, 50, 4, 230});
     Line(separators, "Right", {798, 50, 4, 230});
@@ -111,11 +118,11 @@ LootPanelView BuildPanel(Object& parent) {
     v.titleObtainedItems =
         &ui::Caption(loot, "TitleObtainedItems", {840, 40, 320, 60}, {"Loot", "Botín"}, 40, "semibold", palette::kGold)
              .object();
-    Object& slot = loot.Add("ItemSlot", {925, 110, 150, 150});
+    Object& slot = loot.Add("ObtainedItems", {925, 110, 150, 150});
     slot.AddComponent<engine::Image>("ui/slot").slice = 24;
-    v.obtainedItems = &ui::IconTile(slot, "ObtainedItems", {15, 15, 120, 120}, "");
-    for (Object* o :
-         {v.titleObtainedExp, &v.obtainedExp->object(), v.goldImage, v.titleObtainedItems, &v.obtainedItems->object()})
+    v.obtainedItems = &ui::IconTile(slot, "Picture", {15, 15, 120, 120}, "");
+    v.itemSlot = &slot;
+    for (Object* o : {v.titleObtainedExp, &v.obtainedExp->object(), v.goldImage, v.titleObtainedItems, v.itemSlot})
         o->SetShown(false);
 
     v.continueBtn =

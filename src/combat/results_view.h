@@ -23,6 +23,8 @@ struct LootPanelView {
     engine::Object* titleDefeat = nullptr;
     engine::Animator* titleDefeatAnimator = nullptr;
     engine::Object* bgFinal = nullptr;
+    engine::Animator* bgFinalAnimator = nullptr;
+    engine::Object* lootPanel = nullptr;
     engine::Object* separators = nullptr;
     engine::Object* titleObtainedExp = nullptr;
     engine::Label* obtainedExp = nullptr;
@@ -31,6 +33,7 @@ struct LootPanelView {
     engine::Image* currencyImage = nullptr;
     engine::Label* goldObtained = nullptr;
     engine::Object* titleObtainedItems = nullptr;
+    engine::Object* itemSlot = nullptr;
     engine::Image* obtainedItems = nullptr;
     engine::Button* continueBtn = nullptr;
     engine::Button* continueBtnLS = nullptr;

@@ -50,8 +50,8 @@ TEST(Results, AnOrdinaryVictoryShowsItsLootAndLeadsBackToTheMap) {
     p.Wait(3.1);
     EXPECT_TRUE(p.Shown("Results/ContinueBtn"));
     EXPECT_FALSE(p.Shown("Results/ContinueBtnLS"));
-    EXPECT_EQ(p.Read("Results/BGFinal/ObtainedExp"), "150 Exp.");
-    EXPECT_EQ(p.Read("Results/BGFinal/GoldImage/Amount"), std::to_string(s.obtainedGold));
+    EXPECT_EQ(p.Read("Results/LootPanel/ObtainedExp"), "150 Exp.");
+    EXPECT_EQ(p.Read("Results/LootPanel/GoldImage/Amount"), std::to_string(s.obtainedGold));
     p.Tap("Results/ContinueBtn");
     p.Frames(1);
     EXPECT_EQ(p.SceneName(), "Map");
@@ -64,6 +64,7 @@ TEST(Results, ABossVictoryPaysTheRunOutAndTheLobbySavesIt) {
     core::GameState& s = p.game().state();
     s.dataBase.explorationController[2] = "007-01-060-inprogress";
     s.dataBase.experience = 1000;
+    s.Hero(9)->Level = 50;
     s.bossBattle = true;
     const int stones = s.dataBase.currency[core::kSummonStones];
     combat::CombatResults& r = testing_support::OpenResults(p);
@@ -85,6 +86,10 @@ TEST(Results, ABossVictoryPaysTheRunOutAndTheLobbySavesIt) {
     EXPECT_TRUE(p.Shown("Results/BGLastScreen/Panel/Ally1/Levels/LvlUpAllies"));
     EXPECT_TRUE(p.Shown("Results/BGLastScreen/Panel/Ally1/RewardsBtn"));
     EXPECT_FALSE(p.Shown("Results/BGLastScreen/Panel/Ally3"));
+    // At the cap the bar is empty, not a division by nothing.
+    EXPECT_EQ(p.Find("Results/BGLastScreen/Panel/Ally2/Levels/AlliesExpBar/Fill").Get<engine::Image>()->FillAmount(),
+              0);
+    EXPECT_EQ(p.Read("Results/BGLastScreen/Panel/Ally2/Levels/AlliesExpBar/Value"), "Max.");
     EXPECT_EQ(s.dataBase.levelCompleted[12], 2);
     EXPECT_EQ(s.dataBase.currency[core::kSummonStones], stones + 5 + 5);  // first clear, level 10
     EXPECT_TRUE(p.Shown("Results/BGLastScreen/Panel/Items/View/Content/Place1/Extra"));
@@ -139,6 +144,32 @@ TEST(Results, ADefeatEndsTheRunWithNoRewardAndTheFallenBack) {
     EXPECT_FALSE(p.Shown("Results/BGLastScreen/Panel/Ally2/Levels"));
     EXPECT_TRUE(p.Shown("Results/BGLastScreen/Panel/Ally2/Fallen"));
     for (const core::Loot& l : r.runResult()->loot) EXPECT_FALSE(l.extra);
+    p.Tap("Results/BGLastScreen/Panel/BacktolobbyBtn");
+    p.WaitForScene("Lobby", 5);
+}
+
+TEST(Results, TheEndOfRunListHoldsEveryFindAndScrolls) {
+    ScriptedPlayer p;
+    ReadyForRun(p, 70, core::kHard);
+    core::DataBase& db = p.game().state().dataBase;
+    db.trashItems.fill(2);
+    db.expItems.fill(1);
+    db.ascendItems.fill(1);
+    const auto wallet = db.currency;
+    combat::CombatResults& r = testing_support::OpenResults(p);
+    p.game().state().bossBattle = true;
+    r.StartSequence(r.VictoryLS());
+    p.Wait(3.1);
+    p.Tap("Results/ContinueBtnLS");
+    p.Wait(1.6);
+    const std::size_t entries = r.runResult()->loot.size();
+    EXPECT_EQ(entries, 15u + 21u + 21u + 1u);
+    const engine::Object& content = p.Find("Results/BGLastScreen/Panel/Items/View/Content");
+    EXPECT_EQ(content.children().size(), entries);
+    EXPECT_GT(content.rect.h, p.Find("Results/BGLastScreen/Panel/Items/View").rect.h);
+    // The list only shows what went into the wallet when it was found.
+    EXPECT_EQ(db.currency[55], wallet[55]);
+    EXPECT_EQ(db.currency[30], wallet[30]);
 }
 
 }  // namespace
