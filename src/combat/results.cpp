@@ -79,7 +79,9 @@ void CombatResults::ShowCombatLoot(const core::CombatLoot& loot) {
     p.goldObtained->SetString(std::to_string(loot.amount));
     p.goldTitle->SetText(loot.candy ? kCandies : kGold);
     p.currencyImage->sprite = ui::CurrencyGlyph(loot.candy ? core::kCandy : core::kGold);
+    // An image with no picture would draw a blank tile: a combat with no item shows none.
     p.obtainedItems->sprite = loot.item ? LootPicture(*loot.item) : "";
+    p.obtainedItems->object().SetShown(!p.obtainedItems->sprite.empty());
 }
 
 void CombatResults::LastScreenCaller() {

@@ -295,7 +295,8 @@ void AddLootPlace(const LastScreenView& view, const core::Loot& loot, bool candy
     const float y = static_cast<float>(n / kColumns) * (kCell.y + kGap.y);
     Object& place = content.Add("Place" + std::to_string(n), {x, y, kCell.x, kCell.y});
     place.AddComponent<engine::Image>("ui/slot").slice = 24;
-    ui::IconTile(place, "Picture", {18, 14, 114, 114}, LootPicture(loot));
+    if (std::string picture = LootPicture(loot); !picture.empty())
+        ui::IconTile(place, "Picture", {18, 14, 114, 114}, std::move(picture));
     std::string count = "x" + std::to_string(loot.count);
     if (loot.kind == core::Loot::Kind::Coins) count = ui::Amount(loot.count);
     engine::Label& label =

@@ -52,6 +52,7 @@ TEST(Results, AnOrdinaryVictoryShowsItsLootAndLeadsBackToTheMap) {
     EXPECT_FALSE(p.Shown("Results/ContinueBtnLS"));
     EXPECT_EQ(p.Read("Results/LootPanel/ObtainedExp"), "150 Exp.");
     EXPECT_EQ(p.Read("Results/LootPanel/GoldImage/Amount"), std::to_string(s.obtainedGold));
+    EXPECT_TRUE(p.Shown("Results/LootPanel/ObtainedItems/Picture"));
     p.Tap("Results/ContinueBtn");
     p.Frames(1);
     EXPECT_EQ(p.SceneName(), "Map");
