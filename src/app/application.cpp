@@ -2,14 +2,16 @@
 
 #include "engine/audio.h"
 #include "engine/layout.h"
+#include "heroes/game_scene.h"
 #include "ui/theme.h"
 
 namespace app {
 
 using engine::Text;
 
-Application::Application(engine::Services services) : engine_(services) {
+Application::Application(engine::Services services) : engine_(services), combatEnd_(engine_, "Inicio") {
     engine_.RegisterScene("Inicio", [this](engine::Scene& s) { BuildWelcome(s); });
+    engine_.RegisterScene("Game", [this](engine::Scene& s) { heroes::BuildGameScene(s, state_, combatEnd_, quests_); });
     engine_.LoadScene("Inicio");
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/combat_end.h"
 #include "core/game_state.h"
 #include "engine/engine.h"
 
@@ -28,6 +29,8 @@ private:
 
     core::GameState state_;
     engine::Engine engine_;
+    CombatEnd combatEnd_;
+    UncountedQuests quests_;
     bool quitReady_ = false;
 };
 

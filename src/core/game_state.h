@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/catalogue.h"
+#include "core/combat_state.h"
 #include "core/database.h"
 
 namespace core {
@@ -31,6 +32,13 @@ struct GameState {
     std::array<std::shared_ptr<Enemy>, 4> enemies{};
     bool enemyFlag = false;   // the enemy side's set-up is still to run
     bool enemyFlag2 = false;  // the hit-point bars are still to be built
+
+    /// The turn loop's, the action rules' and the hero turn's statics, and the run purse.
+    CombatState combat;
+    /// The map of the run, 1 to 86, as chosen in the lobby; it sets a combat's music and scenery.
+    int mapSelectedNum = 0;
+    /// The combat under way is the map's boss combat.
+    bool bossBattle = false;
 
     /// Builds a fresh enemy catalogue and raises both set-up flags.
     void RebuildEnemies();

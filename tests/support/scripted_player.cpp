@@ -19,7 +19,11 @@ std::string PathOf(const engine::Object* o) {
 std::filesystem::path AssetRoot() { return GRELVANE_TEST_ASSETS; }
 
 ScriptedPlayer::ScriptedPlayer(Options options)
-    : options_(options), assets_(AssetRoot()), fonts_(assets_), random_(options.seed) {
+    : options_(options),
+      assets_(AssetRoot()),
+      fonts_(assets_),
+      seeded_(options.seed),
+      random_(options.random != nullptr ? options.random : &seeded_) {
     system_.lang = options.language;
     Launch();
 }
@@ -28,7 +32,7 @@ ScriptedPlayer::~ScriptedPlayer() { game_.reset(); }
 
 void ScriptedPlayer::Launch() {
     game_ = std::make_unique<app::Application>(
-        engine::Services{random_, system_, http_, audio_, fonts_, assets_, games_, ads_});
+        engine::Services{*random_, system_, http_, audio_, fonts_, assets_, games_, ads_});
     Frames(1);
 }
 

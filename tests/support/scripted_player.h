@@ -30,6 +30,8 @@ public:
         std::uint64_t seed = 1;
         engine::Language language = engine::Language::English;
         double frame = 1.0 / 60;
+        /// Random numbers of the test's own, in place of the seeded ones.
+        engine::Random* random = nullptr;
     };
     explicit ScriptedPlayer(Options options);
     ScriptedPlayer() : ScriptedPlayer(Options{}) {}
@@ -67,7 +69,8 @@ private:
     Options options_;
     platform::Assets assets_;
     platform::Fonts fonts_;
-    engine::SeededRandom random_;
+    engine::SeededRandom seeded_;
+    engine::Random* random_;
     FakeSystem system_;
     platform::CurlHttp http_;
     engine::SilentAudio audio_;
