@@ -104,7 +104,7 @@ FighterView MakeFighter(Object& stage, int slot, const core::Character* who, int
     for (int p = 0; p < StatusBoard::kPlaces; ++p) {
         const float x = (kRootW - row) / 2 + static_cast<float>(p) * (kIcon + kIconGap);
         Object& place = statuses.Add("Status" + std::to_string(p), {x, 0, kIcon, kIcon});
-        Image& icon = place.AddComponent<Image>();
+        Image& icon = place.Add("Icon", {0, 0, kIcon, kIcon}).AddComponent<Image>();
         icon.keepAspect = true;
         Object& count = place.Add("Turns", {kIcon * 0.45f, kIcon * 0.42f, kIcon * 0.7f, kIcon * 0.72f});
         Label& l = count.AddComponent<Label>(Text{}, 28, "black");
