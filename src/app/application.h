@@ -1,37 +1,46 @@
 #pragma once
 
-#include <memory>
+#include <string>
 
 #include "app/combat_end.h"
+#include "app/lobby_scene.h"
+#include "app/settings.h"
 #include "core/game_state.h"
 #include "engine/engine.h"
 
 namespace app {
 
 /// The whole game over a set of services: a window's, or a test's with a virtual clock.
-/// It registers the scenes and opens the first one.
+/// It owns the state that outlives scenes, registers the scenes and opens the first one.
 class Application {
 public:
-    explicit Application(engine::Services services);
+    /// `fault` is why the game cannot reach its saves, if it cannot; the start-up scene says it.
+    Application(engine::Services services, Settings settings, engine::Text fault = {});
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     ~Application();
 
     [[nodiscard]] engine::Engine& engine() { return engine_; }
-    /// All that outlives a scene; a relaunch is a new Application and so a new state.
     [[nodiscard]] core::GameState& state() { return state_; }
-    /// Asks the game to end; `Quit` answers once it may.
+    [[nodiscard]] const Settings& settings() const { return settings_; }
+
+    /// The window was closed: in the lobby this is the home button, and the game waits
+    /// up to 2 s for the upload before it ends.
     void RequestQuit();
-    [[nodiscard]] bool QuitReady() const { return quitReady_; }
+    [[nodiscard]] bool QuitReady();
+
+    static constexpr double kQuitWait = 2;
 
 private:
-    void BuildWelcome(engine::Scene& scene);
-
     core::GameState state_;
+    Settings settings_;
+    engine::Text fault_;
     engine::Engine engine_;
+    Lobby lobby_;
     CombatEnd combatEnd_;
     UncountedQuests quests_;
-    bool quitReady_ = false;
+    bool quitRequested_ = false;
+    double quitAt_ = 0;
 };
 
 }  // namespace app

@@ -4,20 +4,20 @@
 #include <memory>
 
 #include "app/application.h"
+#include "platform/ads_card.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/fonts.h"
 #include "platform/http.h"
 #include "platform/local_player.h"
-#include "platform/no_ads.h"
+#include "platform/save_service.h"
 #include "platform/system.h"
 #include "platform/window.h"
 
-int main(int /*argc*/, char** /*argv*/) {
-    platform::Assets assets(platform::Assets::FindRoot());
-    (void)assets.Require("fonts/Lato-Regular.ttf");
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) platform::Fatal(std::string("cannot start: ") + SDL_GetError());
-    IMG_Init(IMG_INIT_PNG);
+namespace {
+
+/// Everything that lives while the game runs; gone before the libraries under it shut down.
+void Play(platform::Assets& assets) {
     platform::Fonts fonts(assets);
     platform::DesktopSystem system;
     platform::CurlHttp http;
@@ -26,18 +26,50 @@ int main(int /*argc*/, char** /*argv*/) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && platform::MixerAudio::Open())
         audio = std::make_unique<platform::MixerAudio>(assets);
     else
-        audio = std::make_unique<engine::SilentAudio>();
+        audio = std::make_unique<engine::SilentAudio>();  // no sound device: play on in silence
 
-    platform::LocalPlayer player(platform::DataFolder());
-    platform::NoAds ads;
+    const auto folder = platform::DataFolder();
+    platform::LocalPlayer player(folder);
+    platform::CardAds ads;
+    app::Settings settings = app::Settings::FromBuild();
+    // Without outside servers the game keeps its saves itself, on this machine.
+    std::unique_ptr<platform::SaveService> service;
+    engine::Text fault;
+    if (!settings.UsesOutsideServers()) {
+        service = platform::SaveService::Start(folder, &fault);
+        if (service) {
+            settings.saveUrl = settings.identityUrl = service->BaseUrl();
+            settings.clientUser = service->ClientUser();
+            settings.clientPassword = service->ClientPassword();
+            settings.builtInService = true;
+        }
+    }
+    system.onlyLoopback = platform::IsLoopbackUrl(settings.saveUrl) && platform::IsLoopbackUrl(settings.identityUrl);
+
     platform::Window window(assets, fonts, 1280, 720);
-    app::Application game(engine::Services{random, system, http, *audio, fonts, assets, player, ads});
-    window.onCloseRequest = [&] { game.RequestQuit(); };
-    window.beforeFrame = [&] {
-        if (game.QuitReady()) window.Close();
-    };
-    window.Run(game.engine());
-    audio.reset();
+    {
+        app::Application game(engine::Services{random, system, http, *audio, fonts, assets, player, ads}, settings,
+                              fault);
+        ads.Attach(game.engine());
+        window.onCloseRequest = [&] { game.RequestQuit(); };
+        window.beforeFrame = [&] {
+            if (game.QuitReady()) window.Close();
+        };
+        window.Run(game.engine());
+        window.onCloseRequest = nullptr;
+        window.beforeFrame = nullptr;
+    }
+    http.Drain(1);
+}
+
+}  // namespace
+
+int main(int /*argc*/, char** /*argv*/) {
+    platform::Assets assets(platform::Assets::FindRoot());
+    (void)assets.Require("fonts/Lato-Regular.ttf");
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) platform::Fatal(std::string("cannot start: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    Play(assets);
     IMG_Quit();
     SDL_Quit();
     return 0;

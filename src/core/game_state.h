@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "core/catalogue.h"
 #include "core/combat_state.h"
@@ -32,6 +33,14 @@ struct GameState {
     std::array<std::shared_ptr<Enemy>, 4> enemies{};
     bool enemyFlag = false;   // the enemy side's set-up is still to run
     bool enemyFlag2 = false;  // the hit-point bars are still to be built
+
+    // The player as the platform's game services know them, after sign-in.
+    std::string localPlayerId;
+    std::string localPlayerName;
+    /// A rating was given: open the store page after the next successful upload.
+    bool buttonRate = false;
+    /// The next "Map" scene starts a new run.
+    bool sceneLobby = false;
 
     /// The turn loop's, the action rules' and the hero turn's statics, and the run purse.
     CombatState combat;

@@ -12,6 +12,9 @@ public:
     explicit AudioSource(std::string clip = {}, bool loop = false, float volume = 1)
         : clip(std::move(clip)), loop(loop), volume(volume) {}
     ~AudioSource() override;
+    void Start() override {
+        if (playOnStart) Play();
+    }
 
     void Play();
     void Play(const std::string& newClip) {
@@ -26,6 +29,8 @@ public:
     std::string clip;
     bool loop;
     float volume;
+    /// Starts playing with its scene, like a scene's music.
+    bool playOnStart = false;
 
 private:
     int Voice();

@@ -7,7 +7,7 @@ namespace engine {
 bool Sequence::await_suspend(Handle parent) {
     auto& p = parent.promise();
     auto finished = handle_.promise().finished;
-    p.scheduler->Start(std::move(*this), p.owner);
+    p.scheduler->Start(std::move(*this), p.owner, p.id);
     if (*finished) return false;
     p.ready = [finished] { return *finished; };
     return true;
@@ -19,12 +19,14 @@ void Wait::await_suspend(Sequence::Handle h) const {
     h.promise().ready = [scheduler, due] { return scheduler->Now() >= due; };
 }
 
-SequenceId Scheduler::Start(Sequence sequence, const void* owner) {
+SequenceId Scheduler::Start(Sequence sequence, const void* owner, SequenceId parent) {
     Sequence::Handle h = sequence.Release();
     if (!h) return 0;
     h.promise().scheduler = this;
     h.promise().owner = owner;
     const SequenceId id = next_++;
+    h.promise().id = id;
+    h.promise().parent = parent;
     entries_.emplace(id, h);
     Resume(id);
     return id;
@@ -38,7 +40,17 @@ void Scheduler::Resume(SequenceId id) {
     stack_.push_back(id);
     h.resume();
     stack_.pop_back();
-    if (h.done() || std::ranges::find(doomed_, id) != doomed_.end()) Destroy(id);
+    if (std::ranges::find(doomed_, id) != doomed_.end()) {
+        Destroy(id);
+    } else if (h.done()) {
+        const SequenceId parent = h.promise().parent;
+        Destroy(id);
+        // The awaiting sequence goes on in the same frame, unless it is already running.
+        if (parent != 0 && entries_.contains(parent) && std::ranges::find(stack_, parent) == stack_.end()) {
+            auto& ready = entries_.at(parent).promise().ready;
+            if (!ready || ready()) Resume(parent);
+        }
+    }
 }
 
 void Scheduler::Destroy(SequenceId id) {

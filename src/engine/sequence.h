@@ -20,6 +20,8 @@ public:
     struct promise_type {
         Scheduler* scheduler = nullptr;
         const void* owner = nullptr;
+        std::uint64_t id = 0;
+        std::uint64_t parent = 0;  // a sequence awaiting this one, resumed the moment it ends
         std::function<bool()> ready;
         std::shared_ptr<bool> finished = std::make_shared<bool>(false);
 
@@ -105,7 +107,7 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler() { StopAll(); }
 
-    SequenceId Start(Sequence sequence, const void* owner);
+    SequenceId Start(Sequence sequence, const void* owner, SequenceId parent = 0);
     /// Resumes every sequence due at `now`; stops early once `halt` holds.
     void Tick(double now, const std::function<bool()>& halt = {});
     void Stop(SequenceId id);

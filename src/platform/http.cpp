@@ -156,6 +156,12 @@ void CurlHttp::Poll() {
     }
 }
 
+void CurlHttp::AwaitActivity(int ms) {
+    if (transfers_.empty()) return;
+    int n = 0;
+    curl_multi_poll(multi_, nullptr, 0, ms, &n);
+}
+
 void CurlHttp::Drain(double seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!transfers_.empty() && std::chrono::steady_clock::now() < until) {

@@ -24,6 +24,8 @@ public:
     /// Polls until every request under way has ended or the time is up; for shutting down.
     void Drain(double seconds);
     [[nodiscard]] std::size_t Active() const { return transfers_.size(); }
+    /// Waits up to `ms` for any request under way to make progress; for a virtual clock.
+    void AwaitActivity(int ms);
 
 private:
     struct Transfer;

@@ -50,6 +50,7 @@ struct CombatFixture {
         player.engine().RegisterScene(
             "Game", [this](engine::Scene& s) { heroes::BuildGameScene(s, player.game().state(), outcome, quests); });
         StartCombat(player, lineup);
+        random.asked.clear();  // what the start-up scene drew
     }
 
     [[nodiscard]] combat::Battle& battle() { return BattleOf(player); }

@@ -69,7 +69,8 @@ TEST(Sequence, WaitUntilIsTestedEachFrame) {
     bool open = false;
     int steps = 0;
     auto body = [](bool* gate, int* count) -> Sequence {
-        co_await WaitUntil([gate] { return *gate; });
+        WaitUntil opened([gate] { return *gate; });
+        co_await opened;
         ++*count;
     };
     s.Start(body(&open, &steps), nullptr);

@@ -74,10 +74,10 @@ public:
     [[nodiscard]] bool Ready(Kind kind) const override { return loaded[static_cast<int>(kind)]; }
     void Show(Kind kind) override {
         if (!onEvent) return;
+        loaded[static_cast<int>(kind)] = false;
         onEvent(kind, Event::Opened);
         if (kind == Kind::Rewarded && rewards) onEvent(kind, Event::Rewarded);
         onEvent(kind, Event::Closed);
-        loaded[static_cast<int>(kind)] = false;
     }
     std::string initialized;
     bool loads = true;

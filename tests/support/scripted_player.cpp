@@ -1,5 +1,7 @@
 #include "support/scripted_player.h"
 
+#include <unistd.h>
+
 #include <cmath>
 
 #include "engine/widgets.h"
@@ -25,19 +27,46 @@ ScriptedPlayer::ScriptedPlayer(Options options)
       seeded_(options.seed),
       random_(options.random != nullptr ? options.random : &seeded_) {
     system_.lang = options.language;
+    saves_ = options.saves;
+    if (saves_.empty()) {
+        saves_ = std::filesystem::temp_directory_path() / ("grelvane-play-" + std::to_string(::getpid()) + "-" +
+                                                           std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::remove_all(saves_);
+        ownsSaves_ = true;
+    }
+    std::filesystem::create_directories(saves_);
     Launch();
 }
 
-ScriptedPlayer::~ScriptedPlayer() { game_.reset(); }
+ScriptedPlayer::~ScriptedPlayer() {
+    game_.reset();
+    http_.Drain(1);
+    service_.reset();
+    if (ownsSaves_) {
+        std::error_code ec;
+        std::filesystem::remove_all(saves_, ec);
+    }
+}
 
 void ScriptedPlayer::Launch() {
+    engine::Text fault;
+    service_ = platform::SaveService::Start(saves_, &fault, [this] { return today; });
+    app::Settings settings;
+    if (service_) {
+        settings.saveUrl = settings.identityUrl = service_->BaseUrl();
+        settings.clientUser = service_->ClientUser();
+        settings.clientPassword = service_->ClientPassword();
+        settings.builtInService = true;
+    }
     game_ = std::make_unique<app::Application>(
-        engine::Services{*random_, system_, http_, audio_, fonts_, assets_, games_, ads_});
+        engine::Services{*random_, system_, http_, audio_, fonts_, assets_, games_, ads_}, settings, fault);
     Frames(1);
 }
 
 void ScriptedPlayer::Relaunch() {
     game_.reset();
+    http_.Drain(1);
+    service_.reset();
     Launch();
 }
 
@@ -47,7 +76,11 @@ std::string ScriptedPlayer::SceneName() const {
 }
 
 void ScriptedPlayer::Frames(int n) {
-    for (int i = 0; i < n; ++i) game_->engine().Frame(options_.frame);
+    for (int i = 0; i < n; ++i) {
+        // The save service answers in real time: give a request under way the chance to finish.
+        http_.AwaitActivity(20);
+        game_->engine().Frame(options_.frame);
+    }
 }
 
 void ScriptedPlayer::Wait(double seconds) { Frames(static_cast<int>(std::ceil(seconds / options_.frame))); }

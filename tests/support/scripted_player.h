@@ -11,6 +11,7 @@
 #include "platform/assets.h"
 #include "platform/fonts.h"
 #include "platform/http.h"
+#include "platform/save_service.h"
 #include "support/fakes.h"
 
 namespace testing_support {
@@ -30,6 +31,8 @@ public:
         std::uint64_t seed = 1;
         engine::Language language = engine::Language::English;
         double frame = 1.0 / 60;
+        /// Where the built-in save service keeps its records; empty for a fresh folder of its own.
+        std::filesystem::path saves;
         /// Random numbers of the test's own, in place of the seeded ones.
         engine::Random* random = nullptr;
     };
@@ -62,11 +65,17 @@ public:
 
     /// Ends the game and starts it again, as a player closing and reopening it would.
     void Relaunch();
+    [[nodiscard]] const std::filesystem::path& saves() const { return saves_; }
+    /// The local day the save service sees; tests move it.
+    std::int64_t today = 20'000;
 
 private:
     void Launch();
 
     Options options_;
+    std::filesystem::path saves_;
+    bool ownsSaves_ = false;
+    std::unique_ptr<platform::SaveService> service_;
     platform::Assets assets_;
     platform::Fonts fonts_;
     engine::SeededRandom seeded_;

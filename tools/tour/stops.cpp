@@ -8,6 +8,8 @@ using testing_support::ScriptedPlayer;
 
 namespace {
 
+void Lobby(ScriptedPlayer& p) { p.WaitForScene("Lobby", 10); }
+
 const testing_support::Lineup kFight{.heroes = {1, 9, 5, 13}, .enemies = {1, 5, 10, 3}, .items = {{3, 2}, {13, 1}}};
 
 void CombatStart(ScriptedPlayer& p) {
@@ -19,12 +21,41 @@ void CombatStart(ScriptedPlayer& p) {
 
 std::vector<Stop> Stops() {
     return {
-        {"welcome", [](ScriptedPlayer& p) { p.WaitForScene("Inicio"); }},
-        {"welcome-pressed",
+        {"inicio", [](ScriptedPlayer& p) { p.Wait(2); }},
+        {"inicio-offline",
          [](ScriptedPlayer& p) {
-             p.WaitForScene("Inicio");
-             p.Tap("Press");
-             p.Tap("Press");
+             p.system().reachable = false;
+             p.Relaunch();
+             p.Wait(6);
+         }},
+        {"lobby", Lobby},
+        {"lobby-options",
+         [](ScriptedPlayer& p) {
+             Lobby(p);
+             p.Tap("Header/Options");
+         }},
+        {"lobby-credits",
+         [](ScriptedPlayer& p) {
+             Lobby(p);
+             p.Tap("Header/Options");
+             p.Tap("Menus/Options/Body/OpenCredits");
+         }},
+        {"lobby-patch-notes",
+         [](ScriptedPlayer& p) {
+             Lobby(p);
+             p.Tap("Header/PatchNotes");
+         }},
+        {"lobby-rate",
+         [](ScriptedPlayer& p) {
+             p.game().state().dataBase.levelCompleted[1] = 7;
+             p.game().state().dataBase.levelCompleted[2] = 7;
+             Lobby(p);
+         }},
+        {"lobby-offline",
+         [](ScriptedPlayer& p) {
+             Lobby(p);
+             p.system().reachable = false;
+             p.Tap("Header/Options");
          }},
         {"combat-start", CombatStart},
     };

@@ -68,6 +68,31 @@ int main(int argc, char** argv) {
             }
         }
     }
+    // Contact sheets, drawn on a scene of their own.
+    for (const tour::Sheet& sheet : tour::WorldSheets()) {
+        if (!only.empty() && std::find(only.begin(), only.end(), sheet.name) == only.end() &&
+            std::find(only.begin(), only.end(), "sheets") == only.end())
+            continue;
+        try {
+            testing_support::ScriptedPlayer player;
+            player.engine().RegisterScene("Sheet", [&](engine::Scene& scene) { sheet.build(scene.root()); });
+            player.engine().LoadScene("Sheet");
+            player.Frames(1);
+            platform::SdlRenderer renderer(sdl, assets, fonts);
+            engine::DrawList list;
+            player.engine().Draw(list);
+            renderer.Render(list);
+            IMG_SavePNG(surface, (folder / ("sheet-" + sheet.name + ".png")).c_str());
+            ++pictures;
+            std::vector<std::string> bad;
+            Overflowing(player.engine().scene()->root(), sheet.name, bad);
+            for (const auto& b : bad) std::cerr << "sheet-" << sheet.name << ": text does not fit: " << b << "\n";
+            failures += static_cast<int>(bad.size());
+        } catch (const std::exception& e) {
+            std::cerr << "sheet-" << sheet.name << ": " << e.what() << "\n";
+            ++failures;
+        }
+    }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
     IMG_Quit();

@@ -17,4 +17,13 @@ struct Stop {
 /// Every screen and pop-up of the game, in the order a player meets them.
 std::vector<Stop> Stops();
 
+/// A contact sheet: pictures laid out on one canvas with their names under them.
+struct Sheet {
+    std::string name;
+    std::function<void(engine::Object& root)> build;
+};
+
+/// Sheets of the icons, effects and places.
+std::vector<Sheet> WorldSheets();
+
 }  // namespace tour

@@ -1,0 +1,46 @@
+#include "app/rating.h"
+
+#include "core/wallet.h"
+
+namespace app {
+
+int StarSum(const core::DataBase& db) {
+    static constexpr std::array<int, 8> kStars = {0, 1, 1, 1, 2, 2, 2, 3};
+    int sum = 0;
+    for (std::size_t map = 1; map < db.levelCompleted.size(); ++map) {
+        const int code = db.levelCompleted[map];
+        if (code >= 0 && code <= 7) sum += kStars[static_cast<std::size_t>(code)];
+    }
+    return sum;
+}
+
+void MenuRateManager::Start() {
+    int& answer = state_.dataBase.questCompleted[kSlot];
+    if (answer == 0 && StarSum(state_.dataBase) >= 5) m_Rate_.SetShown(true);
+    if (answer == 1 && state_.dataBase.rateScene == "Inicio") {
+        m_Rate_.SetShown(true);
+        state_.dataBase.rateScene.clear();
+    }
+}
+
+void MenuRateManager::ButtonRate() {
+    state_.dataBase.questCompleted[kSlot] = 2;
+    state_.buttonRate = true;
+    state_.dataBase.currency[core::kSummonStones] += kStones;
+    if (refreshCounters_) refreshCounters_();
+    if (upload_) upload_();
+    m_Rate_.SetShown(false);
+}
+
+void MenuRateManager::ButtonRemindMeLater() {
+    state_.dataBase.questCompleted[kSlot] = 1;
+    state_.dataBase.rateScene.clear();
+    m_Rate_.SetShown(false);
+}
+
+void MenuRateManager::ButtonNoThx() {
+    state_.dataBase.questCompleted[kSlot] = 2;
+    m_Rate_.SetShown(false);
+}
+
+}  // namespace app

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "app/navigation.h"
+#include "app/rating.h"
+#include "core/wallet.h"
+#include "engine/audio.h"
+#include "engine/widgets.h"
+#include "support/scripted_player.h"
+
+namespace {
+
+using testing_support::ScriptedPlayer;
+
+void ToLobby(ScriptedPlayer& p) { p.WaitForScene("Lobby", 10); }
+
+TEST(Lobby, ANewPlayerMutesTheMusicAndFindsItMutedAfterARelaunch) {
+    ScriptedPlayer p;
+    ToLobby(p);
+    EXPECT_FALSE(p.game().state().dataBase.muteBGM);
+    p.Tap("Header/Options");
+    ASSERT_TRUE(p.Shown("Menus/Options"));
+    p.Tap("Menus/Options/Body/Music/Switch");
+    EXPECT_TRUE(p.game().state().dataBase.muteBGM);
+    p.Tap("Home");
+    EXPECT_FALSE(p.Shown("Menus/Options"));
+    p.WaitFor([&] { return !p.Shown("Saving"); }, 5, "the upload");
+
+    p.Relaunch();
+    ToLobby(p);
+    EXPECT_TRUE(p.game().state().dataBase.muteBGM);
+    EXPECT_EQ(p.Find("Menus/Options/Body/Music/Switch/Icon").Get<engine::Image>()->sprite, "icon/ui/sound_off");
+}
+
+TEST(Lobby, MenusAreModalAndHomeClosesThem) {
+    ScriptedPlayer p;
+    ToLobby(p);
+    p.Tap("Header/PatchNotes");
+    EXPECT_TRUE(p.Shown("Menus/PatchNotes"));
+    EXPECT_TRUE(p.Shown("Menus/PatchNotes/English"));
+    EXPECT_FALSE(p.Shown("Menus/PatchNotes/Spanish"));
+    EXPECT_THROW(p.Tap("Header/Options"), testing_support::ScriptError);  // under the dimmer
+    p.Tap("Home");
+    EXPECT_FALSE(p.Shown("Menus/PatchNotes"));
+    p.Tap("Header/Options");
+    EXPECT_TRUE(p.Shown("Menus/Options"));
+}
+
+TEST(Lobby, RatingPaysOnceAndNeverAsksAgain) {
+    ScriptedPlayer p;
+    ToLobby(p);
+    EXPECT_FALSE(p.Shown("Rate"));
+    // Five stars: one map at all three difficulties, another at two.
+    auto& db = p.game().state().dataBase;
+    db.levelCompleted[1] = 7;
+    db.levelCompleted[2] = 4;
+    EXPECT_EQ(app::StarSum(db), 5);
+    p.Relaunch();
+    p.game().state().dataBase.levelCompleted[1] = 7;  // a relaunch downloads what was saved: nothing yet
+    p.game().state().dataBase.levelCompleted[2] = 4;
+    ToLobby(p);
+    ASSERT_TRUE(p.Shown("Rate"));
+    const int stones = p.game().state().dataBase.currency[core::kSummonStones];
+    p.Tap("Rate/Box/RateNow");
+    EXPECT_EQ(p.game().state().dataBase.currency[core::kSummonStones], stones + 25);
+    EXPECT_FALSE(p.Shown("Rate"));
+    p.WaitFor([&] { return !p.game().state().buttonRate; }, 5, "the upload after rating");
+    p.Relaunch();
+    ToLobby(p);
+    EXPECT_FALSE(p.Shown("Rate"));
+    EXPECT_EQ(p.game().state().dataBase.currency[core::kSummonStones], stones + 25);
+}
+
+TEST(Lobby, ClosingTheWindowInTheLobbySavesFirst) {
+    ScriptedPlayer p;
+    ToLobby(p);
+    p.game().state().dataBase.currency[core::kGold] = 4321;
+    p.game().RequestQuit();
+    p.WaitFor([&] { return p.game().QuitReady(); }, 3, "quit");
+    p.Relaunch();
+    ToLobby(p);
+    EXPECT_EQ(p.game().state().dataBase.currency[core::kGold], 4321);
+}
+
+TEST(Lobby, RewardedVideoGivesAStoneOnlyWhenWatched) {
+    ScriptedPlayer p;
+    ToLobby(p);
+    const int stones = p.game().state().dataBase.currency[core::kSummonStones];
+    p.ads().rewards = false;
+    p.Tap("Header/Video");
+    EXPECT_EQ(p.game().state().dataBase.currency[core::kSummonStones], stones);
+    p.ads().rewards = true;
+    p.Tap("Header/Video");
+    p.Tap("Header/Video");
+    EXPECT_EQ(p.game().state().dataBase.currency[core::kSummonStones], stones + 2);
+    EXPECT_EQ(p.Read("Counters/Stones/Value"), std::to_string(stones + 2));
+}
+
+}  // namespace

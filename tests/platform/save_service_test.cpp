@@ -1,0 +1,414 @@
+#include "platform/save_service.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include <SQLiteCpp/Database.h>
+
+#include "platform/http.h"
+#include "platform/save_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+using platform::SaveService;
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+/// A request over loopback through the game's own HTTP client.
+engine::HttpResponse Call(std::string method, std::string url, Headers headers = {}, std::string body = {}) {
+    platform::CurlHttp http;
+    auto call = http.Send({std::move(method), std::move(url), std::move(headers), std::move(body)});
+    for (int i = 0; i < 5000 && !call->Done(); ++i) {
+        http.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return call->response;
+}
+
+std::string Basic(const std::string& user, const std::string& password) {
+    return httplib::make_basic_authentication_header(user, password).second;
+}
+
+const char* const kForm = "client_id=client&grant_type=client_credentials&scope=gvapi";
+
+/// The token request as the game sends it, with the given Authorization header (none if empty).
+engine::HttpResponse TokenCall(const SaveService& s, const std::string& authorization, std::string form = kForm) {
+    Headers headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
+    if (!authorization.empty()) headers.emplace_back("Authorization", authorization);
+    return Call("POST", s.BaseUrl() + "/connect/token", headers, std::move(form));
+}
+
+std::string TokenOf(const SaveService& s) {
+    const auto r = TokenCall(s, Basic(s.ClientUser(), s.ClientPassword()));
+    return ordered_json::parse(r.body).at("access_token").get<std::string>();
+}
+
+/// A record shaped like the game's, short arrays standing in for long ones.
+ordered_json Record(int dqc = 1, std::vector<std::string> offers = {"007-02-000-incomplete", "015-03-050-done", "",
+                                                                    "030-04-000-failed", "040-05-000-incomplete"}) {
+    return {{"playerToken", "p1"},
+            {"playerName", "Ana"},
+            {"currencySlots", {5000, 50}},
+            {"muteBgm", true},
+            {"questInt", {3, 0, 7}},
+            {"canOpenChest", true},
+            {"dco", true},
+            {"dqid", 4},
+            {"dqint", 2},
+            {"dqc", dqc},
+            {"dof", 1},
+            {"expCont", offers},
+            {"level", {1, 2, 3}}};
+}
+
+/// A fresh data folder, and the service on it.
+class SaveServiceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "grelvane-save-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::unique_ptr<SaveService> Start() {
+        engine::Text error;
+        auto s = SaveService::Start(folder, &error, [this] { return today; });
+        EXPECT_NE(s, nullptr) << error.english;
+        return s;
+    }
+    engine::HttpResponse Get(const SaveService& s, const std::string& token, const std::string& id = "L1") {
+        return Call("GET", s.BaseUrl() + "/api/player/" + id,
+                    {{"Authorization", "Bearer " + token}, {"Content-Type", "application/x-www-form-urlencoded"}});
+    }
+    engine::HttpResponse Post(const SaveService& s, const std::string& token, std::string body,
+                              const std::string& id = "L1") {
+        return Call("POST", s.BaseUrl() + "/api/player/" + id,
+                    {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}}, std::move(body));
+    }
+    [[nodiscard]] std::string Bytes(const fs::path& file) const {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    fs::path folder;
+    std::int64_t today = 20000;
+};
+
+TEST_F(SaveServiceTest, TokenNeedsThisLaunchsClientCredential) {
+    auto s = Start();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->ClientUser(), "android-app");
+    EXPECT_GE(s->ClientPassword().size(), 16u);
+    struct Case {
+        std::string authorization;
+        std::string form;
+        long status;
+    };
+    const std::vector<Case> cases = {
+        {Basic(s->ClientUser(), s->ClientPassword()), kForm, 200},
+        {"basic  " + Basic(s->ClientUser(), s->ClientPassword()).substr(6), kForm, 200},  // scheme in any case
+        {Basic(s->ClientUser(), s->ClientPassword() + "x"), kForm, 401},
+        {Basic("client", s->ClientPassword()), kForm, 401},
+        {Basic(s->ClientUser(), ""), kForm, 401},
+        {"", kForm, 401},
+        {"Bearer " + Basic(s->ClientUser(), s->ClientPassword()).substr(6), kForm, 401},
+        {Basic(s->ClientUser(), s->ClientPassword()), "grant_type=password&scope=gvapi", 400},
+        {Basic(s->ClientUser(), s->ClientPassword()), "grant_type=client_credentials&scope=admin", 400},
+    };
+    for (const Case& c : cases) {
+        const auto r = TokenCall(*s, c.authorization, c.form);
+        EXPECT_EQ(r.status, c.status) << c.authorization << " " << c.form;
+        if (c.status != 200) continue;
+        const auto answer = ordered_json::parse(r.body);
+        EXPECT_GE(answer.at("access_token").get<std::string>().size(), 32u);
+        EXPECT_EQ(answer.at("token_type"), "Bearer");
+    }
+
+    // Another launch has another password.
+    const fs::path other = folder / "other";
+    auto second = SaveService::Start(other, nullptr);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->ClientPassword(), s->ClientPassword());
+    EXPECT_EQ(TokenCall(*s, Basic(second->ClientUser(), second->ClientPassword())).status, 401);
+}
+
+TEST_F(SaveServiceTest, StoresRecordsForHoldersOfAToken) {
+    auto s = Start();
+    ASSERT_TRUE(s);
+    const std::string token = TokenOf(*s);
+    EXPECT_EQ(Get(*s, token).status, 404);
+
+    const std::string body = Record().dump();
+    EXPECT_EQ(Post(*s, token, body).status, 200);
+    const auto read = Get(*s, token);
+    EXPECT_EQ(read.status, 200);
+    EXPECT_EQ(read.body, body);
+    EXPECT_EQ(Get(*s, token, "L2").status, 404);  // records are kept apart by id
+    EXPECT_EQ(Get(*s, token, "a%20b%2Fc").status, 404);
+
+    // Without this launch's token nothing is read or written.
+    auto elsewhere = SaveService::Start(folder / "elsewhere", nullptr);
+    ASSERT_TRUE(elsewhere);
+    for (const std::string& wrong : {std::string(), std::string("nonsense"), TokenOf(*elsewhere), token + "0"}) {
+        EXPECT_EQ(Get(*s, wrong).status, 401) << wrong;
+        EXPECT_EQ(Post(*s, wrong, R"({"playerName":"Thief"})").status, 401) << wrong;
+    }
+    EXPECT_EQ(Call("GET", s->BaseUrl() + "/api/player/L1").status, 401);
+    EXPECT_EQ(Get(*s, token).body, body);
+}
+
+TEST_F(SaveServiceTest, RefusesBodiesThatAreNoRecordAndKeepsTheStoredOne) {
+    auto s = Start();
+    ASSERT_TRUE(s);
+    const std::string token = TokenOf(*s);
+    const std::string body = Record().dump();
+    ASSERT_EQ(Post(*s, token, body).status, 200);
+
+    std::string tooBig = R"({"playerName":")" + std::string(SaveService::kMaxRecord, 'a') + R"("})";
+    std::string deep = R"({"a":)" + std::string(100, '[') + std::string(100, ']') + "}";
+    struct Case {
+        std::string body;
+        long status;
+    };
+    const std::vector<Case> cases = {
+        {"[1,2,3]", 400},
+        {R"("text")", 400},
+        {"42", 400},
+        {"null", 400},
+        {"", 400},
+        {"{", 400},
+        {"{} {}", 400},
+        {"{\"a\":1,}", 400},
+        {deep, 400},
+        {tooBig, 413},
+        {"{\"name\":\"\xff\"}", 400},  // not UTF-8
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Post(*s, token, c.body).status, c.status) << c.body.substr(0, 40);
+        EXPECT_EQ(Get(*s, token).body, body);
+    }
+
+    // Exactly 1 MiB is still a record.
+    std::string largest = R"({"playerName":")";
+    largest += std::string(SaveService::kMaxRecord - largest.size() - 2, 'b') + "\"}";
+    ASSERT_EQ(largest.size(), SaveService::kMaxRecord);
+    EXPECT_EQ(Post(*s, token, largest).status, 200);
+}
+
+TEST_F(SaveServiceTest, RecordsOutliveTheServiceAndStoppingIsQuick) {
+    const std::string body = Record().dump();
+    auto s = Start();
+    ASSERT_TRUE(s);
+    const std::string oldToken = TokenOf(*s);
+    ASSERT_EQ(Post(*s, oldToken, body).status, 200);
+
+    // A client that keeps its connection open, and one that connects and says nothing.
+    httplib::Client keeper("127.0.0.1", s->Port());
+    keeper.set_keep_alive(true);
+    ASSERT_TRUE(keeper.Get("/api/player/L1"));
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(s->Port()));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(silent, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    const auto before = std::chrono::steady_clock::now();
+    s.reset();
+    const auto stopped = std::chrono::steady_clock::now() - before;
+    close(silent);
+    EXPECT_LT(stopped, std::chrono::milliseconds(1500));
+    std::cout << "[ measured ] the service stopped in "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(stopped).count() << " ms\n";
+
+    s = Start();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(Get(*s, oldToken).status, 401);  // tokens live for one launch
+    EXPECT_EQ(Get(*s, TokenOf(*s)).body, body);
+}
+
+TEST_F(SaveServiceTest, ASecondCopyOfTheGameIsToldSo) {
+    auto first = Start();
+    ASSERT_TRUE(first);
+    engine::Text error;
+    EXPECT_EQ(SaveService::Start(folder, &error), nullptr);
+    EXPECT_NE(error.english.find("already running"), std::string::npos) << error.english;
+    EXPECT_NE(error.spanish.find("ya está en marcha"), std::string::npos) << error.spanish;
+    first.reset();
+    EXPECT_NE(SaveService::Start(folder, nullptr), nullptr);
+}
+
+TEST_F(SaveServiceTest, AStoreItCannotUseIsReportedAndLeftAsItIs) {
+    const fs::path file = folder / platform::SaveStore::kFileName;
+    const auto write = [](const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    };
+    // A real store with a record in it, to damage.
+    const auto made = [&] {
+        auto s = Start();
+        Post(*s, TokenOf(*s), Record().dump());
+    };
+    struct Case {
+        std::string name;
+        std::function<void()> make;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"garbage", [&] { write(file, "this is no database\n" + std::string(5000, '\x17')); }, "damaged"},
+        {"damaged pages",
+         [&] {
+             made();
+             std::string bytes = Bytes(file);
+             for (std::size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = '\x5a';
+             write(file, bytes);
+         },
+         "damaged"},
+        {"another program's database",
+         [&] {
+             made();
+             SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 0");
+         },
+         "not a Grelvane save file"},
+        {"a newer game's",
+         [&] {
+             made();
+             SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 7");
+         },
+         "newer Grelvane"},
+        {"a folder in its place", [&] { fs::create_directories(file); }, "cannot save"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(file);
+        c.make();
+        const std::string bytes = fs::is_regular_file(file) ? Bytes(file) : "";
+        engine::Text error;
+        EXPECT_EQ(SaveService::Start(folder, &error, [this] { return today; }), nullptr) << c.name;
+        EXPECT_NE(error.english.find(c.says), std::string::npos) << c.name << ": " << error.english;
+        EXPECT_FALSE(error.spanish.empty());
+        if (fs::is_regular_file(file)) {
+            EXPECT_EQ(Bytes(file), bytes) << c.name;
+        }
+    }
+
+    engine::Text error;
+    write(folder / "plain-file", "x");
+    EXPECT_EQ(SaveService::Start(folder / "plain-file", &error), nullptr);
+    EXPECT_NE(error.english.find("cannot save"), std::string::npos) << error.english;
+}
+
+TEST_F(SaveServiceTest, AStoreItMayNotWriteIsToldAtStart) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    const fs::path file = folder / platform::SaveStore::kFileName;
+    Start().reset();
+    const auto perms = fs::perms::owner_read | fs::perms::owner_exec;
+    for (const fs::path& locked : {file, folder}) {
+        fs::permissions(locked, locked == file ? fs::perms::owner_read : perms);
+        engine::Text error;
+        EXPECT_EQ(SaveService::Start(folder, &error), nullptr) << locked;
+        EXPECT_NE(error.english.find("cannot save"), std::string::npos) << error.english;
+        fs::permissions(locked, fs::perms::owner_all);
+    }
+}
+
+TEST_F(SaveServiceTest, DamageFoundWhileRunningIsNeverANewPlayer) {
+    auto s = Start();
+    ASSERT_TRUE(s);
+    const std::string token = TokenOf(*s);
+    ASSERT_EQ(Post(*s, token, Record().dump()).status, 200);
+    const fs::path file = folder / platform::SaveStore::kFileName;
+    const std::string garbage(8192, '\x42');
+    std::ofstream(file, std::ios::binary) << garbage;
+
+    const auto read = Get(*s, token);
+    EXPECT_EQ(read.status, 503);
+    EXPECT_NE(read.body.find("damaged"), std::string::npos) << read.body;
+    EXPECT_EQ(Get(*s, token, "someone-new").status, 503);
+    EXPECT_EQ(Post(*s, token, Record().dump()).status, 503);
+    EXPECT_NE(s->Problem().english.find("damaged"), std::string::npos);
+    EXPECT_EQ(Bytes(file), garbage);
+}
+
+TEST_F(SaveServiceTest, RenewsTheDayOnceOnTheFirstReadOfALaterDay) {
+    const std::vector<std::string> idle = {"007-02-000-incomplete", "015-03-050-done", "", "030-04-000-failed",
+                                           "040-05-000-incomplete"};
+    const std::vector<std::string> cleared(5, "");
+    struct Case {
+        std::string name;
+        int dqc;
+        std::vector<std::string> offers;
+        int dqid;  // after renewal
+        std::vector<std::string> offersAfter;
+    };
+    const std::vector<Case> cases = {
+        {"plain day", 1, idle, 0, cleared},
+        {"daily quest rewarded", 3, idle, 0, cleared},
+        {"daily quest goal met", 2, idle, 4, cleared},
+        {"expedition running",
+         1,
+         {"007-02-000-incomplete", "015-01-060-inprogress", "", "", ""},
+         0,
+         {"007-02-000-incomplete", "015-01-060-inprogress", "", "", ""}},
+        {"expedition reward waiting",
+         2,
+         {"031-00-085-reward", "", "", "", "044-05-000-done"},
+         4,
+         {"031-00-085-reward", "", "", "", "044-05-000-done"}},
+    };
+    auto s = Start();
+    ASSERT_TRUE(s);
+    const std::string token = TokenOf(*s);
+    for (const Case& c : cases) {
+        today = 20000;
+        const std::string id = "P" + std::to_string(&c - cases.data());
+        const ordered_json stored = Record(c.dqc, c.offers);
+        ASSERT_EQ(Post(*s, token, stored.dump(), id).status, 200);
+        EXPECT_EQ(Get(*s, token, id).body, stored.dump()) << c.name << ": same day";
+
+        today = 20001;
+        ordered_json renewed = stored;
+        renewed["dco"] = false;
+        renewed["dqid"] = c.dqid;
+        renewed["expCont"] = c.offersAfter;
+        EXPECT_EQ(Get(*s, token, id).body, renewed.dump()) << c.name;  // keys stay in their order
+
+        // Once renewed, the day's own progress stands.
+        ordered_json played = renewed;
+        played["dco"] = true;
+        played["dqid"] = 6;
+        ASSERT_EQ(Post(*s, token, played.dump(), id).status, 200);
+        EXPECT_EQ(Get(*s, token, id).body, played.dump()) << c.name << ": renewed twice";
+        today = 19990;  // the clock set back renews nothing, nor does coming back to the same day
+        EXPECT_EQ(Get(*s, token, id).body, played.dump()) << c.name << ": clock set back";
+        today = 20001;
+        EXPECT_EQ(Get(*s, token, id).body, played.dump()) << c.name << ": clock set right";
+    }
+
+    // A game left open past midnight uploads the old day's record: the next start still renews it.
+    today = 20005;
+    ASSERT_EQ(Post(*s, token, Record().dump(), "late").status, 200);
+    ASSERT_EQ(Get(*s, token, "late").status, 200);
+    today = 20006;
+    ASSERT_EQ(Post(*s, token, Record().dump(), "late").status, 200);
+    EXPECT_EQ(ordered_json::parse(Get(*s, token, "late").body).at("dco"), false);
+
+    // A record that lacks the daily keys gains none.
+    today = 20010;
+    ASSERT_EQ(Post(*s, token, R"({"playerName":"Old"})", "sparse").status, 200);
+    today = 20011;
+    EXPECT_EQ(Get(*s, token, "sparse").body, R"({"playerName":"Old"})");
+}
+
+}  // namespace
