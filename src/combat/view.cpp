@@ -1,5 +1,6 @@
 #include "combat/view.h"
 
+#include <algorithm>
 #include <string>
 
 #include "combat/look.h"
@@ -201,14 +202,17 @@ void BuildHeroPanel(Object& root, HudView& h) {
     h.hpFill = &hp.fill;
     h.hpBarText = &hp.label;
 
-    constexpr std::array<float, 2> kCols = {218, 404};
+    // The damage line is the longest ("DAÑO: 15 - 23"); the second column is short.
     constexpr std::array<float, 3> kRows = {100, 148, 196};
-    h.dmg = &Line(panel, "Damage", {kCols[0], kRows[0], 184, 44});
-    h.acc = &Line(panel, "Accuracy", {kCols[0], kRows[1], 184, 44});
-    h.crit = &Line(panel, "Critical", {kCols[0], kRows[2], 184, 44});
-    h.arm = &Line(panel, "Armor", {kCols[1], kRows[0], 184, 44});
-    h.init = &Line(panel, "Initiative", {kCols[1], kRows[1], 184, 44});
-    h.dodge = &Line(panel, "Dodge", {kCols[1], kRows[2], 184, 44});
+    const Rect first{218, 0, 214, 44};
+    const Rect second{440, 0, 150, 44};
+    auto at = [&kRows](Rect r, int row) { return Rect{r.x, kRows[static_cast<std::size_t>(row)], r.w, r.h}; };
+    h.dmg = &Line(panel, "Damage", at(first, 0));
+    h.acc = &Line(panel, "Accuracy", at(first, 1));
+    h.crit = &Line(panel, "Critical", at(first, 2));
+    h.arm = &Line(panel, "Armor", at(second, 0));
+    h.init = &Line(panel, "Initiative", at(second, 1));
+    h.dodge = &Line(panel, "Dodge", at(second, 2));
 
     const Rect pageArea{606, 62, 440, 142};
     Object& spells = panel.Add("Spells", pageArea);
@@ -244,23 +248,24 @@ void BuildInfoPanel(Object& root, HudView& h) {
         &ui::Caption(spells, "Name", {34, 24, 430, 62}, Text{}, 44, "title", ui::palette::kGold, Align::Start);
     h.spellName->wrap = false;
     h.spellName->minSize = 28;
-    Object& range = spells.Add("Range", {478, 26, 200, 56});
+    // The reach: four places lit by the spell, beside the picture of its range.
+    Object& range = spells.Add("Range", {466, 86, 230, 64});
     h.attackRange = &range;
-    Object& picture = range.Add("Picture", {0, 0, 200, 56});
-    h.attackRangeImage = &picture.AddComponent<Image>();
-    h.attackRangeImage->keepAspect = true;
-    picture.SetShown(false);
     for (std::size_t i = 0; i < 4; ++i) {
-        Object& back = range.Add("Place" + std::to_string(i), {static_cast<float>(i) * 50 + 4, 8, 40, 40});
+        Object& back = range.Add("Place" + std::to_string(i), {static_cast<float>(i) * 40, 14, 36, 36});
         back.AddComponent<Image>("ui/dot", ui::palette::kPlumDeep);
-        Object& lit = back.Add("Lit", {0, 0, 40, 40});
+        Object& lit = back.Add("Lit", {0, 0, 36, 36});
         lit.AddComponent<Image>("ui/dot", ui::palette::kStr);
         lit.SetShown(false);
         h.attackRangeIndicators[i] = &lit;
     }
-    h.spellDmg = &Line(spells, "Damage", {34, 98, 200, 46}, 32);
-    h.spellAcc = &Line(spells, "Accuracy", {250, 98, 200, 46}, 32);
-    h.spellCrit = &Line(spells, "Critical", {466, 98, 200, 46}, 32);
+    Object& picture = range.Add("Picture", {166, 0, 64, 64});
+    h.attackRangeImage = &picture.AddComponent<Image>();
+    h.attackRangeImage->keepAspect = true;
+    picture.SetShown(false);
+    h.spellDmg = &Line(spells, "Damage", {34, 96, 156, 46});
+    h.spellAcc = &Line(spells, "Accuracy", {196, 96, 130, 46});
+    h.spellCrit = &Line(spells, "Critical", {330, 96, 130, 46});
     h.spellState =
         &ui::Caption(spells, "Description", {34, 152, 644, 92}, Text{}, 30, "text", ui::palette::kMuted, Align::Start);
     h.spellState->minSize = 22;
@@ -320,8 +325,13 @@ void CombatView::Pose(int slot, const char* name, bool on) {
 void CombatView::DrawStatuses(const StatusBoard& board) {
     for (int slot = 0; slot < 8; ++slot) {
         const auto& places = board.Of(slot);
+        // The icons fill from the first place; the row is centred under the fighter.
+        const auto shown =
+            static_cast<float>(std::ranges::count_if(places, [](const auto& p) { return p.icon.has_value(); }));
+        const float left = (kRootW - (shown * kIcon + std::max(0.f, shown - 1) * kIconGap)) / 2;
         for (std::size_t p = 0; p < places.size(); ++p) {
             const StatusPlace& view = Fighter(slot).places[p];
+            view.object->rect.x = left + static_cast<float>(p) * (kIcon + kIconGap);
             const std::string sprite = places[p].icon ? look::StatusIcon(StatusKey(*places[p].icon)) : "";
             view.object->SetShown(places[p].icon.has_value());
             view.icon->sprite = sprite;
