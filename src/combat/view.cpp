@@ -24,8 +24,8 @@ constexpr float kRootW = 240;
 constexpr float kRootH = 470;
 constexpr float kFeetY = 690;    // canvas y of every fighter's feet
 constexpr float kFigureH = 360;  // root-local y of the feet
-constexpr std::array<float, 4> kHeroCentres = {800, 595, 390, 185};
-constexpr std::array<float, 4> kEnemyCentres = {1120, 1325, 1530, 1735};
+constexpr std::array<float, 4> kHeroCentres = {830, 630, 430, 230};
+constexpr std::array<float, 4> kEnemyCentres = {1090, 1290, 1490, 1690};
 
 constexpr float kIcon = 42;
 constexpr float kIconGap = 4;
@@ -154,7 +154,7 @@ ActionButton MakeActionButton(Object& page, std::string name, Rect r, bool item)
     }
     // The cancel mark is drawn behind the button; its corner cross sits on top.
     Object& cross = glow.Add("Cross", {r.w - 6, -2, 56, 56});
-    cross.AddComponent<Image>("icon/ui/cancel");
+    cross.AddComponent<Image>("icon/ui/close");
     b.button = &o.AddComponent<engine::Button>();
     return b;
 }

@@ -26,38 +26,29 @@ void TapAtRandom(ScriptedPlayer& player, engine::SeededRandom& fingers) {
     }
 }
 
-TEST(Fight, EveryEnemyKindFightsToAnEndWithOneHandOverATurn) {
-    for (int kind = 1; kind <= 34; ++kind) {
-        SCOPED_TRACE("enemy kind " + std::to_string(kind));
-        ScriptedPlayer player({.seed = static_cast<std::uint64_t>(kind), .frame = 1.0 / 30});
-        engine::SeededRandom fingers(100 + static_cast<std::uint64_t>(kind));
-        // A healer and a guard among their own kind, so that support spells find a target.
-        const int partner = kind % 2 == 0 ? 6 : 4;
-        testing_support::StartCombat(player, Lineup{.heroes = {1, 9, 5, 13},
-                                                    .enemies = {kind, kind, partner},
-                                                    .items = {{3, 2}, {13, 2}, {12, 2}},
-                                                    .map = kind * 2});
-        combat::TurnBehaviour& turns = *BattleOf(player).turn;
-        for (int step = 0; step < 40000 && !turns.Decided(); ++step) {
-            player.Frames(1);
-            TapAtRandom(player, fingers);
-        }
-        const auto& c = player.game().state().combat;
-        ASSERT_TRUE(turns.Decided()) << "still fighting after " << turns.turn() << " rounds; active " << c.activeTurn
-                                     << (c.enemyTurn ? " enemy" : " hero") << " phase "
-                                     << static_cast<int>(c.heroTurn.phase) << " stunned " << c.stuned[c.activeTurn]
-                                     << " turns " << turns.counts().turns << " handovers " << turns.counts().handOvers
-                                     << " notYourTurn " << c.notYourTurn << " spells page "
-                                     << player.Shown("HeroPanel/Spells") << " enemies "
-                                     << (player.game().state().enemies[0] != nullptr)
-                                     << (player.game().state().enemies[1] != nullptr)
-                                     << (player.game().state().enemies[2] != nullptr) << " lit "
-                                     << player.Shown("Fighter4/TargetMarker") << player.Shown("Fighter5/TargetMarker")
-                                     << player.Shown("Fighter6/TargetMarker");
-        player.Wait(4);
-        EXPECT_EQ(turns.counts().refused, 0);
-        EXPECT_EQ(turns.counts().turns, turns.counts().handOvers);
+class EveryEnemyKind : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Fight, EveryEnemyKind, ::testing::Range(1, 35));
+
+TEST_P(EveryEnemyKind, FightsToAnEndWithOneHandOverATurn) {
+    const int kind = GetParam();
+    ScriptedPlayer player({.seed = static_cast<std::uint64_t>(kind), .frame = 1.0 / 30});
+    engine::SeededRandom fingers(100 + static_cast<std::uint64_t>(kind));
+    // A healer or a guard beside two of the kind, so that support spells find a target; the
+    // goblins that dress up fight on a Halloween map.
+    const int partner = kind % 2 == 0 ? 6 : 4;
+    testing_support::StartCombat(player, Lineup{.heroes = {1, 9, 5, 13},
+                                                .enemies = {kind, kind, partner},
+                                                .items = {{3, 2}, {13, 2}, {12, 2}},
+                                                .map = kind >= 8 && kind <= 11 ? 42 : kind * 2});
+    combat::TurnBehaviour& turns = *BattleOf(player).turn;
+    for (int step = 0; step < 40000 && !turns.Decided(); ++step) {
+        player.Frames(1);
+        TapAtRandom(player, fingers);
     }
+    ASSERT_TRUE(turns.Decided()) << "still fighting after " << turns.turn() << " rounds";
+    player.Wait(4);
+    EXPECT_EQ(turns.counts().refused, 0);
+    EXPECT_EQ(turns.counts().turns, turns.counts().handOvers);
 }
 
 }  // namespace
