@@ -50,6 +50,7 @@ void TurnBehaviour::Update(double dt) {
 void TurnBehaviour::WriteTurnText() {
     const std::string n = std::to_string(turn_);
     battle_.view.hud.turnText->SetText({"Turns: " + n, "Turnos: " + n});
+    battle_.view.hud.turnText->object().parent()->SetShown(true);
 }
 
 void TurnBehaviour::Initialization() {

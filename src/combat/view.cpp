@@ -226,8 +226,9 @@ void BuildHeroPanel(Object& root, HudView& h) {
             MakeActionButton(spells, "Spell" + std::to_string(k + 1), r, false);
         h.itemButtons[static_cast<std::size_t>(k)] = MakeActionButton(items, "Item" + std::to_string(k + 1), r, true);
     }
-    h.spellBlock = &Block(panel, "SpellBlock", pageArea);
-    h.itemBlock = &Block(panel, "ItemBlock", pageArea);
+    // Each cover lies over its own page, and goes with it.
+    h.spellBlock = &Block(spells, "SpellBlock", {0, 0, pageArea.w, pageArea.h});
+    h.itemBlock = &Block(items, "ItemBlock", {0, 0, pageArea.w, pageArea.h});
 
     Object& toggle = panel.Add("Switch", {1060, 70, 92, 126});
     toggle.AddComponent<Image>("ui/square").slice = 30;
@@ -381,6 +382,7 @@ CombatView BuildCombatView(Object& root, const core::GameState& state) {
         (slot < 4 ? v.heroPlaces : v.enemyPlaces)[static_cast<std::size_t>(slot % 4)] = {r.x, r.y};
     }
     v.hud.turnText = &ui::TitlePlate(root, "TurnPlate", {790, 16, 340, 92}, Text{});
+    v.hud.turnText->object().parent()->SetShown(false);
     BuildHeroPanel(root, v.hud);
     BuildInfoPanel(root, v.hud);
     return v;

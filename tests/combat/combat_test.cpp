@@ -31,6 +31,7 @@ TEST_P(BothLanguages, AHeroStrikesAndTheEnemyAnswers) {
     CombatFixture f(Lineup{.heroes = {1}, .enemies = {1}}, lang);
     auto& p = f.player;
     EXPECT_FALSE(p.Shown("HeroPanel"));
+    EXPECT_FALSE(p.Shown("TurnPlate"));
     testing_support::WaitForFirstRound(p);
     EXPECT_EQ(p.Read("TurnPlate/Title"), (Words{"Turns: 1", "Turnos: 1"}.In(lang)));
     EXPECT_EQ(p.Read("HeroPanel/Damage"), (Words{"DMG: 5 - 10", "DAÑO: 5 - 10"}.In(lang)));
@@ -40,7 +41,7 @@ TEST_P(BothLanguages, AHeroStrikesAndTheEnemyAnswers) {
     EXPECT_EQ(p.Read("HeroPanel/Initiative"), (Words{"INIT: 2", "INI: 2"}.In(lang)));
     EXPECT_EQ(p.Read("HeroPanel/Dodge"), (Words{"DODGE: 5", "ESQ: 5"}.In(lang)));
     EXPECT_EQ(p.Read("HeroPanel/HpBar/Value"), "33 / 33");
-    EXPECT_FALSE(p.Shown("HeroPanel/ItemBlock"));
+    EXPECT_FALSE(p.Find("HeroPanel/Items/ItemBlock").Shown());
     EXPECT_TRUE(f.random.asked.empty());  // one fighter of the highest initiative: no draw
 
     p.Tap(SpellButton(0));
@@ -62,12 +63,12 @@ TEST_P(BothLanguages, AHeroStrikesAndTheEnemyAnswers) {
     EXPECT_EQ(f.TextOver(4), "6");  // 8 less a quarter for its armour, shown only
     EXPECT_FLOAT_EQ(f.Bar(4), 7.f / 15);
     EXPECT_FALSE(f.Lit(4));
-    EXPECT_TRUE(p.Shown("HeroPanel/SpellBlock"));
+    EXPECT_TRUE(p.Shown("HeroPanel/Spells/SpellBlock"));
 
     f.WaitForHandOvers(1);
     EXPECT_EQ(f.TextOver(4), "");
-    EXPECT_FALSE(p.Shown("HeroPanel/SpellBlock"));
-    EXPECT_TRUE(p.Shown("HeroPanel/ItemBlock"));
+    EXPECT_FALSE(p.Shown("HeroPanel/Spells/SpellBlock"));
+    EXPECT_TRUE(p.Find("HeroPanel/Items/ItemBlock").Shown());
     EXPECT_TRUE(p.Shown("Fighter4/TurnMarker"));
 
     // A second later the skeleton chooses on 31 its strong blow, at hero 0: hit on 10, no dodge
@@ -83,7 +84,7 @@ TEST_P(BothLanguages, AHeroStrikesAndTheEnemyAnswers) {
     f.WaitForHandOvers(1);
     EXPECT_EQ(p.Read("TurnPlate/Title"), (Words{"Turns: 2", "Turnos: 2"}.In(lang)));
     EXPECT_EQ(p.Read("HeroPanel/HpBar/Value"), "29 / 33");
-    EXPECT_FALSE(p.Shown("HeroPanel/ItemBlock"));
+    EXPECT_FALSE(p.Find("HeroPanel/Items/ItemBlock").Shown());
     EXPECT_EQ(f.counts().refused, 0);
 }
 
@@ -283,6 +284,75 @@ TEST(Combat, TheLastEnemyFallingWinsTheCombatOrTheRun) {
         f.player.Tap(SpellButton(0));
         EXPECT_FALSE(f.state().combat.heroTurn.spellActivated());
     }
+}
+
+TEST(Combat, FallenHeroesLeaveAGapThatThoseBehindClose) {
+    CombatFixture f(Lineup{.heroes = {1, 9, 5, 13}, .enemies = {1}});
+    auto& p = f.player;
+    const auto& places = f.battle().view.heroPlaces;
+    auto at = [&](int slot) { return f.battle().view.PlaceOf(slot); };
+    combat::ActionBehaviour& a = f.battle().action;
+    a.hit = true;
+    a.Protect(0, 2);  // hero 0 guards hero 2
+    a.ActiveStatesImage(2, Status::Guard);
+    f.hero(0).Hp = 0;
+    f.battle().enemies->AllyDead(0);
+    EXPECT_EQ(f.state().allies[0], nullptr);
+    EXPECT_TRUE(f.state().combat.passedTurn[0]);
+    EXPECT_FALSE(f.state().combat.targetToProtect[2]);
+    EXPECT_EQ(f.state().combat.targetProtector[2], 2);
+    EXPECT_FALSE(a.board().Of(2)[0].icon.has_value());
+    EXPECT_EQ(std::vector<int>({at(1), at(2), at(3)}), std::vector<int>({0, 1, 2}));
+    f.hero(2).Hp = -3;
+    f.battle().enemies->AllyDead(2);
+    EXPECT_EQ(std::vector<int>({at(1), at(3)}), std::vector<int>({0, 1}));
+    f.hero(3).Hp = 0;
+    f.battle().enemies->AllyDead(3);
+    EXPECT_EQ(at(1), 0);
+    EXPECT_EQ(p.Find("Fighter1").rect.x, places[0].x);
+}
+
+TEST(Combat, TheConjurerHealsTheWoundedUpToTheirMaximum) {
+    CombatFixture f(Lineup{.heroes = {1}, .enemies = {6, 1}});
+    auto& p = f.player;
+    testing_support::WaitForFirstRound(p);  // the conjurer (initiative 7) first
+    f.enemy(1).Hp = 8;                      // 8 of 15 is not wounded enough: a magic strike, dodged
+    f.random.Queue({99, 0, 50, 0});
+    p.Wait(1.05);
+    EXPECT_EQ(f.TextOver(0), "Dodge");
+    f.WaitForHandOvers(1);
+    p.Tap(SpellButton(0));
+    f.random.Queue({100});
+    p.Tap(FighterButton(5));
+    f.WaitForHandOvers(1);
+    f.random.Queue({31, 0, 100});  // the skeleton misses
+    f.WaitForHandOvers(1);
+    EXPECT_EQ(f.battle().turn->turn(), 2);
+
+    // 4 of 8 is; a roll above 20 heals it by 5, as far as its maximum.
+    f.state().dataBase.maxHP[5] = 8;
+    f.enemy(1).Hp = 4;
+    f.random.Queue({21, 10, 50, 50});
+    p.Wait(1.05);
+    EXPECT_EQ(f.enemy(1).Hp, 8);
+    EXPECT_EQ(f.TextOver(5), "5");
+    EXPECT_FLOAT_EQ(f.Bar(5), 1);
+}
+
+TEST(Combat, ATwoHeroStrikeRollsForEachHero) {
+    // The Chaos Gargoyle's fireball on 31: hero 1 is hit for 9 of 10 rolled and set on fire;
+    // hero 9 is missed.
+    CombatFixture f(Lineup{.heroes = {1, 9}, .enemies = {30}});
+    testing_support::WaitForFirstRound(f.player);
+    f.random.Queue({31, 10, 50, 50, 10, 10, 50, 50, 100});
+    f.player.Wait(1.05);
+    EXPECT_TRUE(f.random.Empty());
+    EXPECT_EQ(f.random.asked[4], std::pair(8, 15));
+    EXPECT_EQ(f.hero(0).Hp, 33 - 9);
+    EXPECT_EQ(f.TextOver(0), "9");
+    EXPECT_EQ(f.battle().action.Turns(Status::Fire, 0), 3);
+    EXPECT_EQ(f.hero(1).Hp, 41);
+    EXPECT_EQ(f.TextOver(1), "Miss");
 }
 
 TEST_P(BothLanguages, ThePanelsShowHeroesWithTheirModifiersAndEnemiesWithout) {
