@@ -1,5 +1,7 @@
 #include "app/ads.h"
 
+#include <cstdio>
+
 #include "core/wallet.h"
 #include "engine/engine.h"
 
@@ -7,6 +9,41 @@ namespace app {
 
 using Kind = engine::Ads::Kind;
 using Event = engine::Ads::Event;
+
+namespace {
+
+// The ads' debug lines, written only by debug builds.
+void DebugLine(const char* line) {
+#ifndef NDEBUG
+    std::fprintf(stderr, "%s\n", line);
+#else
+    (void)line;
+#endif
+}
+
+const char* RewardedLine(Event e) {
+    switch (e) {
+    case Event::Loaded: return "HandleRewardBasedVideoLoaded event received";
+    case Event::FailedToLoad: return "HandleRewardBasedVideoFailedToLoad event received with message: ";
+    case Event::Opened: return "HandleRewardBasedVideoOpened event received";
+    case Event::Rewarded: return "HandleRewardBasedVideoRewarded event received for ";
+    case Event::Closed: return "HandleRewardBasedVideoClosed event received";
+    case Event::FailedToShow: return "HandleRewardBasedVideoLeftApplication event received";
+    }
+    return "HandleRewardBasedVideoStarted event received";
+}
+
+const char* InterstitialLine(Event e) {
+    switch (e) {
+    case Event::Loaded: return "HandleAdLoaded event received";
+    case Event::FailedToLoad: return "HandleFailedToReceiveAd event received with message: ";
+    case Event::Opened: return "HandleAdOpened event received";
+    case Event::Closed: return "HandleAdClosed event received";
+    default: return "HandleAdLeavingApplication event received";
+    }
+}
+
+}  // namespace
 
 RewardedAds::~RewardedAds() { engine().services().ads.onEvent = nullptr; }
 
@@ -26,6 +63,7 @@ void RewardedAds::UserOptToWatchAd() {
 
 void RewardedAds::Handle(Kind kind, Event event) {
     if (kind != Kind::Rewarded) return;
+    DebugLine(RewardedLine(event));
     switch (event) {
     case Event::Rewarded:
         state_.dataBase.currency[core::kSummonStones] += 1;
@@ -42,7 +80,9 @@ void InterstitialAds::Start() {
     engine::Ads& ads = engine().services().ads;
     ads.Initialize(appId_);
     ads.onEvent = [this](Kind kind, Event event) {
-        if (kind == Kind::Interstitial && event == Event::Closed) RequestInterstitial();
+        if (kind != Kind::Interstitial) return;
+        DebugLine(InterstitialLine(event));
+        if (event == Event::Closed) RequestInterstitial();
     };
     RequestInterstitial();
 }

@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/rating.h"
 #include "app/save_client.h"
+#include "core/growth.h"
 #include "core/wallet.h"
 #include "engine/audio.h"
 #include "engine/layout.h"
@@ -58,6 +59,17 @@ struct Links : engine::Component {
     }
 };
 
+/// Gives the catalogue's heroes and spells what their saved progress has earned, on the first
+/// lobby of a launch and only then.
+class DerivedStats : public engine::Component {
+public:
+    explicit DerivedStats(core::GameState& state) : state_(state) {}
+    void Start() override { core::ReplayDerivedStatsOnce(state_); }
+
+private:
+    core::GameState& state_;
+};
+
 /// Keeps the header's gold and stones up to date.
 class HeaderCounters : public engine::Component {
 public:
@@ -74,6 +86,7 @@ private:
 Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& settings) {
     Object& root = scene.root();
     root.AddComponent<engine::Image>("", ui::palette::kPlumDeep);
+    root.AddComponent<DerivedStats>(state);
     auto& links = root.AddComponent<Links>();
 
     // The clearing and the things in it.

@@ -7,9 +7,9 @@
 #include "engine/geometry.h"
 #include "engine/object.h"
 
-/// The pictures and sounds a combat asks for, by the numbers the fight uses. One seam onto the
-/// game's art, so that the rules and the screen name a figure, an icon or a sound by its number.
-/// An empty name means there is no such picture or sound; nothing is drawn or played for it.
+/// The pictures and sounds a combat asks for, by the numbers the fight uses: one place where the
+/// combat meets the game's art. An empty name means there is no such picture or sound; nothing is
+/// drawn or played for it.
 namespace combat::look {
 
 enum class Side { Hero, Enemy };

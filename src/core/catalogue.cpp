@@ -89,27 +89,39 @@ Roster<Ally> AlliesList() {
     return roster;
 }
 
+namespace {
+
+Spell MakeSpell(const SpellRow& r) {
+    const SpellDescription& d = kSpellDescriptions[static_cast<std::size_t>(r.description)];
+    return Spell{.Id = r.id,
+                 .Name = Text{std::string(r.name), std::string(r.nombre)},
+                 .Description = Text{std::string(d.english), std::string(d.spanish)},
+                 .RangeType = r.rangeType,
+                 .RangeIndicators = r.rangeIndicators,
+                 .Accuracy = r.accuracy,
+                 .Critical = r.critical,
+                 .Boosting = r.boosting,
+                 .Debuff = r.debuff,
+                 .Damage = r.damage,
+                 .State = r.state,
+                 .turnsState = r.turnsState,
+                 .StateDmg = r.stateDmg,
+                 .StateAcc = r.stateAcc,
+                 .Healing = r.healing};
+}
+
+}  // namespace
+
 Roster<Spell> SpellsList() {
     Roster<Spell> roster;
-    for (const SpellRow& r : kSpells) {
-        const SpellDescription& d = kSpellDescriptions[static_cast<std::size_t>(r.description)];
-        roster.Add(Spell{.Id = r.id,
-                         .Name = Text{std::string(r.name), std::string(r.nombre)},
-                         .Description = Text{std::string(d.english), std::string(d.spanish)},
-                         .RangeType = r.rangeType,
-                         .RangeIndicators = r.rangeIndicators,
-                         .Accuracy = r.accuracy,
-                         .Critical = r.critical,
-                         .Boosting = r.boosting,
-                         .Debuff = r.debuff,
-                         .Damage = r.damage,
-                         .State = r.state,
-                         .turnsState = r.turnsState,
-                         .StateDmg = r.stateDmg,
-                         .StateAcc = r.stateAcc,
-                         .Healing = r.healing});
-    }
+    for (const SpellRow& r : kSpells) roster.Add(MakeSpell(r));
     return roster;
+}
+
+std::optional<Spell> LevelOneSpell(int id) {
+    for (const SpellRow& r : kSpells)
+        if (r.id == id) return MakeSpell(r);
+    return std::nullopt;
 }
 
 Roster<Item> ItemsList() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/records.h"
@@ -37,6 +38,8 @@ private:
 Roster<Ally> AlliesList();
 /// The 171 spells at their level-1 values.
 Roster<Spell> SpellsList();
+/// One spell at its level-1 values, or none for an id outside the catalogue.
+std::optional<Spell> LevelOneSpell(int id);
 /// The 14 items, every stack empty.
 Roster<Item> ItemsList();
 /// The 69 currencies; their ids are the wallet's layout.

@@ -24,7 +24,7 @@ struct HeroTurn {
     void Disarm() { *this = HeroTurn{}; }
 };
 
-/// What a combat keeps across its components, and what the run keeps across combats.
+/// What a combat keeps across its components, and keeps after it until the next one starts.
 /// Fighter slots 0 to 3 are the party, 4 to 7 the enemies.
 struct CombatState {
     // Who acts: a fighter slot while the next actor is picked and during the first step of its
@@ -43,12 +43,7 @@ struct CombatState {
     bool notYourTurn = false;
     HeroTurn heroTurn;
 
-    // The run purse: what the current run has gathered, paid out when it ends.
-    int obtainedGold = 0;
-    int obtainedCandy = 0;
-    int obtainedSpecialEvents = 0;
-
-    /// A new combat starts with no guard, no stun and nothing armed; the purse runs on.
+    /// A new combat starts with no guard, no stun and nothing armed.
     void StartCombat() {
         targetToProtect = {};
         targetProtector.fill(-1);

@@ -33,7 +33,7 @@ struct DataBase {
     std::array<int, 21> expItems{};
     std::array<int, 21> ascendItems{};
     int experience = 0;
-    std::array<int, 4> alliesAlive{};
+    std::array<int, 4> alliesAlive{-1, -1, -1, -1};  // hero id by slot at the run's start, -1 none
     std::array<int, 8> maxHP{};
     std::array<bool, 4> alliesDeadOnce{};
 

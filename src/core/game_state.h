@@ -34,6 +34,23 @@ struct GameState {
     bool enemyFlag = false;   // the enemy side's set-up is still to run
     bool enemyFlag2 = false;  // the hit-point bars are still to be built
 
+    // The run under way, as the level select, the map and the combats share it.
+    /// The map of the run, 1 to 86, as chosen in the lobby.
+    int mapSelectedNum = 0;
+    /// The combat under way is the map's boss combat.
+    bool bossBattle = false;
+    /// The fight of the Halloween summoning event was chosen in this run.
+    bool eventDone = false;
+    // The run purse, paid out when the run ends. The frozen gifts went into the wallet when found.
+    int obtainedGold = 0;
+    int obtainedCandy = 0;
+    int obtainedSpecialEvents = 0;
+    /// The active map-event quest's event has been counted; it outlives a run given up.
+    bool checkBoolEvents = false;
+    /// The quest whose event raised `checkBoolEvents`, so that another quest accepted does not
+    /// take it over.
+    int checkBoolEventsQuest = -1;
+
     // The player as the platform's game services know them, after sign-in.
     std::string localPlayerId;
     std::string localPlayerName;
@@ -42,12 +59,8 @@ struct GameState {
     /// The next "Map" scene starts a new run.
     bool sceneLobby = false;
 
-    /// The turn loop's, the action rules' and the hero turn's statics, and the run purse.
+    /// The turn loop's, the action rules' and the hero turn's statics.
     CombatState combat;
-    /// The map of the run, 1 to 86, as chosen in the lobby; it sets a combat's music and scenery.
-    int mapSelectedNum = 0;
-    /// The combat under way is the map's boss combat.
-    bool bossBattle = false;
 
     /// Builds a fresh enemy catalogue and raises both set-up flags.
     void RebuildEnemies();

@@ -34,6 +34,8 @@ struct Context {
     std::function<void(int)> openMenu;      // by menu number, refused offline
     std::function<void(int)> closeMenu;     // with its close side effects
     std::function<void()> refreshCounters;  // the header's gold and stones
+    /// Shows the item shop over the level selection, which stays open beneath it.
+    std::function<void()> openShop;
 };
 
 /// A menu's frame: full screen, a panel with its title plate and a close button that closes

@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "app/rating.h"
+#include "core/spell_levels.h"
 #include "core/wallet.h"
 #include "engine/audio.h"
 #include "engine/widgets.h"
@@ -79,6 +80,29 @@ TEST(Lobby, ClosingTheWindowInTheLobbySavesFirst) {
     p.Relaunch();
     ToLobby(p);
     EXPECT_EQ(p.game().state().dataBase.currency[core::kGold], 4321);
+}
+
+TEST(Lobby, TheFirstLobbyOfALaunchGivesHeroesTheStatsTheirLevelsEarned) {
+    ScriptedPlayer p;
+    ToLobby(p);
+    core::GameState fresh;
+    auto& db = p.game().state().dataBase;
+    db.allySlotId[1] = 13;
+    p.game().state().Hero(13)->Level = 20;  // a STR hero: four milestones, +4 Hp
+    p.game().state().Hero(13)->LevelSpell = {1, 3, 1};
+    p.Tap("Home");
+    p.WaitFor([&] { return !p.Shown("Saving"); }, 5, "the upload");
+
+    p.Relaunch();
+    ToLobby(p);
+    const core::Ally& hero = *p.game().state().Hero(13);
+    EXPECT_EQ(hero.Hp, fresh.Hero(13)->Hp + 4);
+    EXPECT_EQ(hero.Critical, fresh.Hero(13)->Critical + 1);
+    EXPECT_EQ(p.game().state().FindSpell(51)->Accuracy, core::SpellAtLevel(51, 3).Accuracy);
+    // Another lobby in the same launch adds nothing.
+    p.engine().LoadScene("Lobby");
+    p.Frames(2);
+    EXPECT_EQ(p.game().state().Hero(13)->Hp, fresh.Hero(13)->Hp + 4);
 }
 
 TEST(Lobby, RewardedVideoGivesAStoneOnlyWhenWatched) {

@@ -18,15 +18,7 @@ using Outcome = engine::HttpResponse::Outcome;
 using namespace testing_support;
 
 /// The game on fakes, with every request answered by the test.
-struct StartUp : ::testing::Test {
-    engine::SeededRandom random{3};
-    FakeSystem system;
-    FakeHttp http;
-    engine::SilentAudio audio;
-    FakeMetrics metrics;
-    FakePictures pictures;
-    FakeGameServices games;
-    FakeAds ads;
+struct StartUp : ::testing::Test, FakeServices {
     std::unique_ptr<app::Application> game;
 
     void Launch() {
@@ -36,8 +28,7 @@ struct StartUp : ::testing::Test {
         s.clientUser = "android-app";
         s.clientPassword = "pa:ss/word12";
         s.storeUrl = "https://store.test/grelvane";
-        game = std::make_unique<app::Application>(
-            engine::Services{random, system, http, audio, metrics, pictures, games, ads}, s);
+        game = std::make_unique<app::Application>(Services(), s);
     }
     core::DataBase& db() { return game->state().dataBase; }
     std::string Scene() { return game->engine().scene()->name(); }

@@ -85,8 +85,8 @@ public:
     bool loaded[2] = {false, false};
 };
 
-/// An engine on fakes, for tests of the engine itself.
-struct EngineFixture {
+/// Every service on fakes, for an engine or a whole game without a window or a network.
+struct FakeServices {
     engine::SeededRandom random{7};
     FakeSystem system;
     FakeHttp http;
@@ -95,7 +95,12 @@ struct EngineFixture {
     FakePictures pictures;
     FakeGameServices games;
     FakeAds ads;
-    engine::Engine engine{engine::Services{random, system, http, audio, metrics, pictures, games, ads}};
+    engine::Services Services() { return {random, system, http, audio, metrics, pictures, games, ads}; }
+};
+
+/// An engine on fakes, for tests of the engine itself.
+struct EngineFixture : FakeServices {
+    engine::Engine engine{Services()};
 
     void Frames(int n, double dt = 1.0 / 60) {
         for (int i = 0; i < n; ++i) engine.Frame(dt);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bake.h"
+#include "figures.h"
 
 namespace bake {
 
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
         BakeMusic(a[1], a[2], a[3]);
     } else if ((a.size() == 3 || a.size() == 4) && a[0] == "effect") {
         BakeEffect(a[1], a[2], a.size() == 4 ? std::stoi(a[3]) : 0);
+    } else if (!a.empty() && a[0] == "figure") {
+        return BakeFigures(a);
     } else {
         std::cerr << "usage: bake svg SOURCE OUT | svg1 SOURCE OUT | icons GLYPHS LIST DIR | places GROUP GLYPHS DIR | "
                      "music ABC OUT SOUNDFONT | "

@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
         }
     }
     // Contact sheets, drawn on a scene of their own.
-    for (const tour::Sheet& sheet : tour::WorldSheets()) {
+    std::vector<tour::Sheet> sheets = tour::WorldSheets();
+    for (auto& s : tour::FigureSheets()) sheets.push_back(std::move(s));
+    for (const tour::Sheet& sheet : sheets) {
         if (!only.empty() && std::find(only.begin(), only.end(), sheet.name) == only.end() &&
             std::find(only.begin(), only.end(), "sheets") == only.end())
             continue;

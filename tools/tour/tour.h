@@ -26,4 +26,7 @@ struct Sheet {
 /// Sheets of the icons, effects and places.
 std::vector<Sheet> WorldSheets();
 
+/// Sheets of the fighters: heroes, enemies, their motions and auras.
+std::vector<Sheet> FigureSheets();
+
 }  // namespace tour

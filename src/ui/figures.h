@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/object.h"
+#include "ui/side.h"
+
+/// The fighters' figures: every hero and enemy is put together from parts and a palette, baked as
+/// a few layers, and moved by one set of motions. Heroes face right, enemies face left.
+namespace ui {
+
+/// The Halloween maps dress the goblins up: the small ones as pumpkin-heads, the giant ones as
+/// witches. They have enemy-side ids of their own, past the enemy catalogue.
+inline constexpr int kPumpkinFigure = 101;
+inline constexpr int kWitchFigure = 102;
+
+/// A fighter's figure under `parent`, feet at the bottom centre of `r`, facing the middle,
+/// with an Animator whose booleans "attack", "spell" and "hurt" play those motions over idle.
+/// `r` is as tall as a grown human: giants and bears stand taller and wider than it.
+/// An id with no figure gives an empty object that draws nothing.
+engine::Object& MakeFigure(engine::Object& parent, std::string name, engine::Rect r, Side side, int id);
+/// Swaps in the death motion: the figure sinks and fades to invisible, and stays so.
+void PlayDeath(engine::Object& figure);
+
+enum class Aura { Ascension, Summon };
+/// An aura behind a figure (or any object), looping until removed.
+engine::Object& MakeAura(engine::Object& around, Aura aura);
+
+/// The portrait sprite name of a hero or enemy.
+std::string Portrait(Side side, int id);
+
+}  // namespace ui
