@@ -121,8 +121,10 @@ FighterView MakeFighter(Object& stage, int slot, const core::Character* who, int
     target.SetShown(false);
     f.targetMarker = &target;
 
-    f.text = MakeTextRow(root, "Text", {-40, -150, kRootW + 80, 96}, 76);
-    f.second = MakeTextRow(root, "Bleed", {-10, -64, kRootW + 20, 76}, 60);
+    // As wide as the gap between two fighters, so that the texts of neighbours never run together:
+    // numbers stand large, long words shrink.
+    f.text = MakeTextRow(root, "Text", {10, -150, kRootW - 20, 96}, 76);
+    f.second = MakeTextRow(root, "Bleed", {40, -64, kRootW - 80, 76}, 60);
 
     Object& press = root.Add("Button", {20, -20, kRootW - 40, kFigureH + 60});
     f.button = &press.AddComponent<engine::Button>();
