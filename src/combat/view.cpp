@@ -50,8 +50,8 @@ TextRow MakeTextRow(Object& parent, std::string name, Rect r, float size) {
     Object& o = parent.Add(std::move(name), r);
     Label& l = o.AddComponent<Label>(Text{}, size, "black");
     l.outline = 5;
-    l.wrap = false;
-    l.minSize = 28;
+    l.minSize = 28;  // a long word shrinks, then takes two lines
+    l.vertical = engine::Align::End;
     auto& a = o.AddComponent<engine::Animator>();
     o.SetShown(false);
     return {&o, &l, &a};
@@ -123,8 +123,8 @@ FighterView MakeFighter(Object& stage, int slot, const core::Character* who, int
 
     // As wide as the gap between two fighters, so that the texts of neighbours never run together:
     // numbers stand large, long words shrink.
-    f.text = MakeTextRow(root, "Text", {10, -150, kRootW - 20, 96}, 76);
-    f.second = MakeTextRow(root, "Bleed", {40, -64, kRootW - 80, 76}, 60);
+    f.text = MakeTextRow(root, "Text", {25, -170, kRootW - 50, 116}, 76);
+    f.second = MakeTextRow(root, "Bleed", {45, -64, kRootW - 90, 76}, 60);
 
     Object& press = root.Add("Button", {20, -20, kRootW - 40, kFigureH + 60});
     f.button = &press.AddComponent<engine::Button>();
