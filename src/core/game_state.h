@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/catalogue.h"
+#include "core/combat_state.h"
 #include "core/database.h"
 #include "core/map_run.h"
 
@@ -60,6 +61,9 @@ struct GameState {
     bool buttonRate = false;
     /// The next "Map" scene starts a new run.
     bool sceneLobby = false;
+
+    /// The turn loop's, the action rules' and the hero turn's statics.
+    CombatState combat;
 
     /// Builds a fresh enemy catalogue and raises both set-up flags.
     void RebuildEnemies();
