@@ -4,7 +4,6 @@
 
 #include "combat/turn_behaviour.h"
 #include "support/combat.h"
-#include "support/map_run.h"
 #include "tour.h"
 
 namespace tour {
@@ -106,6 +105,12 @@ void HeroTurn(ScriptedPlayer& p) {
 }  // namespace
 
 std::vector<Stop> Stops() {
+    std::vector<Stop> stops = GameStops();
+    for (Stop& s : MapStops()) stops.push_back(std::move(s));
+    return stops;
+}
+
+std::vector<Stop> GameStops() {
     return {
         {"inicio", [](ScriptedPlayer& p) { p.Wait(2); }},
         {"inicio-offline",
@@ -263,10 +268,6 @@ std::vector<Stop> Stops() {
              p.game().state().allies[0]->Hp = 2;
              PlayUntil(
                  p, [&] { return p.Shown("Results/ContinueBtnLS"); }, 120, "a defeat");
-         }},
-        {"map-s04",
-         [](ScriptedPlayer& p) {
-             testing_support::EnterMap(p, 1, "Normal", {1, 5, 9, 13});
          }},
     };
 }

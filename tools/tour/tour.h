@@ -16,6 +16,10 @@ struct Stop {
 
 /// Every screen and pop-up of the game, in the order a player meets them.
 std::vector<Stop> Stops();
+/// Those of the start-up, the lobby's shell and the combat; and those of the level selection
+/// and the map run.
+std::vector<Stop> GameStops();
+std::vector<Stop> MapStops();
 
 /// A contact sheet: pictures laid out on one canvas with their names under them.
 struct Sheet {

@@ -27,7 +27,7 @@ struct Page {
     int seasonLast = -1;
     core::Words season{};
     const char* seasonIcon = "";
-    engine::Color seasonTone{};
+    const char* seasonBand = "";
 };
 const std::array<Page, 4>& Pages() {
     static const std::array<Page, 4> kPages = {{
@@ -39,7 +39,7 @@ const std::array<Page, 4>& Pages() {
          43,
          {"Halloween event", "Evento de Halloween"},
          "icon/ui/halloween",
-         engine::Color::Hex(0xf0a155)},
+         "ui/button_gold"},
         {{"Realm 3: Dark Catacombs", "Reino 3: Catacumbas Oscuras"},
          44,
          63,
@@ -47,7 +47,7 @@ const std::array<Page, 4>& Pages() {
          66,
          {"Winter event", "Evento de invierno"},
          "icon/ui/winter",
-         engine::Color::Hex(0x8fd6ef)},
+         "ui/button_blue"},
         {{"Realm 4: Smouldering River", "Reino 4: Río Ardiente"}, 67, 86},
     }};
     return kPages;
@@ -163,7 +163,7 @@ void SelecMapManager::ButtonMode(int levelNum, Difficulty d) {
     const std::string n = std::to_string(levelNum);
     const Text name = core::DifficultyName(d);
     view_.chosenText->SetText({"Map " + n + "\n" + name.english, "Mapa " + n + "\n" + name.spanish});
-    view_.chosen->SetShown(true);
+    view_.ready->object().SetShown(true);
 
     if (context_.openShop) context_.openShop();
     const bool candy = core::SetOf(levelNum) == core::MapSet::Halloween;
@@ -200,7 +200,8 @@ SelecMapManager& BuildLevels(const Context& context) {
     // The page's realm, its title and the arrows that turn the pages.
     Object& header = menu.Add("Header", {110, 236, 1700, 110});
     v.textMapTitle = &ui::Caption(header, "Title", {140, 0, 1420, 110}, {}, 52, "title", ui::palette::kGold);
-    engine::Button& prev = ui::IconButton(header, "Previous", {0, 0, 110, 110}, "icon/ui/prev");
+    engine::Button& prev = ui::IconButton(header, "Previous", {0, 0, 110, 110}, "icon/ui/next");
+    prev.object().Find("Icon")->Get<engine::Image>()->flipX = true;
     engine::Button& next = ui::IconButton(header, "Next", {1590, 0, 110, 110}, "icon/ui/next");
     Object& picture = menu.Add("Realm", {110, 370, 480, 270});
     v.mapImg = &picture.AddComponent<engine::Image>();
@@ -209,9 +210,11 @@ SelecMapManager& BuildLevels(const Context& context) {
     Object& chosen = ui::Well(menu, "Chosen", {110, 668, 480, 332});
     ui::Caption(chosen, "Heading", {20, 16, 440, 50}, {"Next run", "Próxima partida"}, 32, "semibold",
                 ui::palette::kMuted);
-    v.chosenText = &ui::Caption(chosen, "Map", {20, 70, 440, 110}, {}, 42, "title", ui::palette::kCream);
+    v.chosenText = &ui::Caption(chosen, "Map", {20, 70, 440, 110},
+                                {"Choose a map and its difficulty", "Elige un mapa y su dificultad"}, 36, "title",
+                                ui::palette::kCream);
     v.ready = &ui::TextButton(chosen, "Start", {60, 200, 360, 110}, {"Start", "Empezar"}, ui::Tone::Green);
-    chosen.SetShown(false);
+    v.ready->object().SetShown(false);
     v.chosen = &chosen;
 
     // One dragged page of map cards for each realm.
@@ -224,16 +227,19 @@ SelecMapManager& BuildLevels(const Context& context) {
         auto& scroll = well.AddComponent<engine::ScrollView>(false, true);
         scroll.content = &content;
         float y = 20;
-        auto cards = [&](int first, int last, std::optional<engine::Color> tone) {
+        auto cards = [&](int first, int last, const char* mark) {
             std::vector<Object*> placed;
             for (int id = first; id <= last; ++id) {
                 Object& card = content.Add("Map" + std::to_string(id), {0, 0, kCardW, kCardH});
-                auto& back = card.AddComponent<engine::Image>("ui/slot");
-                back.slice = 18;
-                if (tone) back.color = tone->WithAlpha(0.9f);
+                card.AddComponent<engine::Image>("ui/slot").slice = 18;
                 const std::string n = std::to_string(id);
-                ui::Caption(card, "Name", {24, 10, 300, 60}, {"Map " + n, "Mapa " + n}, 36, "title",
-                            tone ? ui::palette::kInk : ui::palette::kCream, engine::Align::Start);
+                float left = 24;
+                if (*mark != 0) {
+                    card.Add("Season", {18, 10, 60, 60}).AddComponent<engine::Image>(mark).keepAspect = true;
+                    left = 90;
+                }
+                ui::Caption(card, "Name", {left, 10, 300, 60}, {"Map " + n, "Mapa " + n}, 36, "title",
+                            ui::palette::kCream, engine::Align::Start);
                 Object& stars = card.Add("Stars", {360, 8, 180, 64});
                 auto& starsImage = stars.AddComponent<engine::Image>(ui::LevelStarsIcon(0));
                 starsImage.keepAspect = true;
@@ -258,15 +264,16 @@ SelecMapManager& BuildLevels(const Context& context) {
         };
         if (page.seasonFirst != 0) {
             // The seasonal maps have their own marked row, first on the page.
-            Object& band = content.Add("Season", {26, y, 1140, 80});
-            band.AddComponent<engine::Image>("ui/pill", page.seasonTone).slice = 40;
-            band.Add("Icon", {20, 6, 68, 68}).AddComponent<engine::Image>(page.seasonIcon).keepAspect = true;
-            ui::Caption(band, "Title", {110, 0, 1000, 80}, page.season.ToText(), 40, "title", ui::palette::kInk,
-                        engine::Align::Start);
-            y += 100;
-            cards(page.seasonFirst, page.seasonLast, page.seasonTone);
+            Object& band = content.Add("Season", {26, y, 1140, 84});
+            band.AddComponent<engine::Image>(page.seasonBand).slice = 34;
+            band.Add("Icon", {24, 8, 64, 64}).AddComponent<engine::Image>(page.seasonIcon).keepAspect = true;
+            auto& title = ui::Caption(band, "Title", {110, 4, 1000, 68}, page.season.ToText(), 40, "bold",
+                                      ui::palette::kCream, engine::Align::Start);
+            title.outline = 3;
+            y += 104;
+            cards(page.seasonFirst, page.seasonLast, page.seasonIcon);
         }
-        cards(page.first, page.last, std::nullopt);
+        cards(page.first, page.last, "");
         content.rect.h = y;
         v.mapScrolls[p] = &well;
     }

@@ -30,7 +30,7 @@ struct LevelsView {
     std::array<engine::Object*, core::kMapCount + 1> lvlLocked{};  // by map id
     engine::Object* info = nullptr;                                // no hero in the party
     engine::Object* bgBlack = nullptr;                             // the dimmer under the notice
-    // The run chosen last, and the button that starts it.
+    // The run chosen last, and the button that starts it once there is one.
     engine::Object* chosen = nullptr;
     engine::Label* chosenText = nullptr;
     engine::Button* ready = nullptr;
