@@ -179,9 +179,19 @@ void SelecMapManager::ButtonMode(int levelNum, Difficulty d) {
         if (shop.halloween[i] != nullptr) shop.halloween[i]->SetShown(wanted[i]);
 }
 
-void SelecMapManager::Ready() {
+bool SelecMapManager::CanStart() const {
     const auto& db = context_.state.dataBase;
-    if (mapselected_ == 0 || !db.lastAPICallIsOk || !db.waitUntilAPICallIsMade || !context_.changeScene) return;
+    return mapselected_ != 0 && db.lastAPICallIsOk && db.waitUntilAPICallIsMade;
+}
+
+void SelecMapManager::Update(double) {
+    if (auto* look = view_.ready->object().Get<engine::Image>())
+        look->color = engine::kWhite.WithAlpha(CanStart() ? 1.f : 0.5f);
+}
+
+void SelecMapManager::Ready() {
+    // A press before a map is chosen, or while the save is on its way, does nothing.
+    if (!CanStart() || !context_.changeScene) return;
     context_.changeScene(mapselected_, difficulty_);
 }
 

@@ -45,6 +45,8 @@ public:
 
     /// The first page, the stars and locks, and the quests that ask for stars.
     void Start() override;
+    /// The start button looks pressable only while a run can start.
+    void Update(double dt) override;
 
     /// The page arrows: `right` turns to the next page, wrapping round.
     void SelectLevel(bool right);
@@ -61,6 +63,9 @@ public:
 
     [[nodiscard]] int mapselected() const { return mapselected_; }
     [[nodiscard]] int mapactive() const { return mapactive_; }
+
+    /// A run can start: one has been chosen and the last exchange with the save server is done.
+    [[nodiscard]] bool CanStart() const;
 
 private:
     void LevelsCompleted();
