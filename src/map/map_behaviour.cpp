@@ -126,6 +126,7 @@ void MapBehaviour::Step(int num) {
     for (int left : ClearedBy(graph_, run.btnMapAnterior, num)) SetLook(left, ui::BoxMark::Cleared);
     ActiveEvent(num);
     run.btnMapAnterior = num;
+    MarkOpen();
 }
 
 void MapBehaviour::DesactiveBoxes(int num) {

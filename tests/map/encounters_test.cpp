@@ -24,7 +24,8 @@ TEST(Encounters, TheTablesHoldTheirLineupsWithTheirDrawBounds) {
     std::array<int, 5> ordinary{};
     std::array<int, 5> boss{};
     for (int m = 1; m <= core::kMapCount; ++m) {
-        for (int r = 0; r < map::OrdinaryCount(m); ++r) ++ordinary[static_cast<std::size_t>(Size(map::OrdinaryLineup(m, r)))];
+        for (int r = 0; r < map::OrdinaryCount(m); ++r)
+            ++ordinary[static_cast<std::size_t>(Size(map::OrdinaryLineup(m, r)))];
         for (int r = 0; r < map::BossCount(m); ++r) ++boss[static_cast<std::size_t>(Size(map::BossLineup(m, r)))];
         for (int r = 0; r < map::BossCount(m); ++r) {
             const Lineup& l = map::BossLineup(m, r);
@@ -99,12 +100,9 @@ TEST(Encounters, TheScalingKeepsTheGameRoundingAndIgnoresOtherWords) {
         std::array<int, 3> out;
     };
     const std::vector<Case> cases = {
-        {core::kNormal, {1, 5, 11}, {1, 7, 16}},
-        {core::kHard, {1, 5, 11}, {2, 10, 22}},
-        {core::kEasy, {1, 5, 11}, {1, 5, 11}},
-        {"normal", {1, 5, 11}, {1, 5, 11}},
-        {"Dificil", {1, 5, 11}, {1, 5, 11}},
-        {core::kNormal, {0, 0, 0}, {0, 0, 0}},
+        {core::kNormal, {1, 5, 11}, {1, 7, 16}}, {core::kHard, {1, 5, 11}, {2, 10, 22}},
+        {core::kEasy, {1, 5, 11}, {1, 5, 11}},   {"normal", {1, 5, 11}, {1, 5, 11}},
+        {"Dificil", {1, 5, 11}, {1, 5, 11}},     {core::kNormal, {0, 0, 0}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         core::GameState s;
