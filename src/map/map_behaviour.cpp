@@ -327,6 +327,7 @@ void MapBehaviour::AfterEvent(int code) {
     if (o.result) {
         e.text->SetText(*o.result);
         e.labels[2]->SetText(o.runAway ? core::Text{"Run away", "Huir"} : core::Text{"Continue", "Continuar"});
+        e.buttonImages[2]->sprite = o.runAway ? "ui/button_red" : "ui/button_green";
     }
 }
 
@@ -342,6 +343,7 @@ void MapBehaviour::CloseMenus(int num) {
     if (num == 1) {
         CloseEvents();
         for (int k = 0; k < 3; ++k) Grey(k, false);
+        view_.event.buttonImages[2]->sprite = "ui/button_plum";
     } else if (num == 0) {
         FoundView& f = view_.found;
         obtainedItemFlag_ = false;

@@ -68,6 +68,7 @@ void MapSelector::Inventory() {
         if (db.ascendItems[k] > 0)
             fill(v.medals[next++], ui::CurrencyIcon(core::kFirstAscendItem + static_cast<int>(k)), db.ascendItems[k]);
     v.empty->object().SetShown(!any);
+    PlaceInventory(v);
 }
 
 void MapSelector::CloseInventory() { board_.view().inventory.panel->SetShown(false); }

@@ -53,7 +53,7 @@ Object& Shade(Object& parent, std::string name) {
 Object& OptionButton(Object& parent, std::string name, Rect r) {
     Object& o = parent.Add(std::move(name), r);
     o.AddComponent<engine::Image>("ui/button_plum").slice = 34;
-    Object& text = o.Add("Caption", {40, 10, r.w - 80, r.h - 26});
+    Object& text = o.Add("Caption", {96, 10, r.w - 192, r.h - 26});
     auto& l = text.AddComponent<engine::Label>(Text{}, 32, "semibold");
     l.minSize = 26;
     l.color = ui::palette::kCream;
@@ -61,6 +61,7 @@ Object& OptionButton(Object& parent, std::string name, Rect r) {
     // Over a greyed option: it takes the press, so that the option cannot be chosen.
     Object& grey = o.Add("Grey", {0, 0, r.w, r.h});
     grey.AddComponent<engine::Cover>();
+    Picture(grey, "Lock", {r.w - 84, r.h / 2 - 34, 68, 68}, "icon/ui/lock").Get<engine::Image>()->keepAspect = true;
     grey.SetShown(false);
     return o;
 }
@@ -249,12 +250,10 @@ void BuildInventory(MapView& v, Object& root) {
     Object& lists = well.Add("Content", {0, 0, 1480, 1100});
     auto& scroll = well.AddComponent<engine::ScrollView>(false, true);
     scroll.content = &lists;
-    float y = 20;
-    auto section = [&](const char* name, Text heading, auto& slots) {
-        ui::Caption(lists, std::string(name) + "Heading", {30, y, 1400, 50}, std::move(heading), 34, "semibold",
-                    ui::palette::kMuted, engine::Align::Start);
-        y += 60;
-        std::vector<Object*> cells;
+    auto section = [&](std::size_t k, const char* name, Text heading, auto& slots) {
+        inv.headings[k] = &ui::Caption(lists, std::string(name) + "Heading", {30, 0, 1400, 50}, std::move(heading), 34,
+                                       "semibold", ui::palette::kMuted, engine::Align::Start)
+                               .object();
         for (std::size_t i = 0; i < slots.size(); ++i) {
             Object& cell = lists.Add(std::string(name) + std::to_string(i), {0, 0, 160, 160});
             Object& frame = Picture(cell, "Frame", {24, 0, 112, 112}, "ui/slot");
@@ -263,15 +262,12 @@ void BuildInventory(MapView& v, Object& root) {
             auto& count = ui::Caption(cell, "Count", {0, 112, 160, 44}, Text::Same(""), 32, "bold");
             cell.SetShown(false);
             slots[i] = {&cell, pic.Get<engine::Image>(), &count};
-            cells.push_back(&cell);
         }
-        engine::PlaceGrid(cells, {30, y, 1420, 400}, 8, {160, 160}, {16, 10});
-        y += engine::GridSize(static_cast<int>(cells.size()), 8, {160, 160}, {16, 10}).y + 20;
     };
-    section("Treasure", {"Treasures", "Tesoros"}, inv.trash);
-    section("Training", {"Training items", "Objetos de entrenamiento"}, inv.exp);
-    section("Medal", {"Medals", "Medallas"}, inv.medals);
-    lists.rect.h = y;
+    section(0, "Treasure", {"Treasures", "Tesoros"}, inv.trash);
+    section(1, "Training", {"Training items", "Objetos de entrenamiento"}, inv.exp);
+    section(2, "Medal", {"Medals", "Medallas"}, inv.medals);
+    inv.lists = &lists;
     inv.empty = &ui::Caption(well, "Empty", {0, 240, 1480, 100}, {"Nothing found yet.", "Aún no has encontrado nada."},
                              36, "text", ui::palette::kMuted);
     o.SetShown(false);
@@ -279,6 +275,28 @@ void BuildInventory(MapView& v, Object& root) {
 }
 
 }  // namespace
+
+void PlaceInventory(const InventoryView& v) {
+    float y = 20;
+    auto place = [&](engine::Object* heading, auto& slots) {
+        std::vector<Object*> shown;
+        for (const InventoryView::Slot& slot : slots)
+            if (slot.object->Shown()) shown.push_back(slot.object);
+        heading->SetShown(!shown.empty());
+        if (shown.empty()) return;
+        heading->rect.y = y;
+        y += 60;
+        constexpr engine::Vec2 kCell{160, 160};
+        constexpr engine::Vec2 kGap{16, 10};
+        engine::PlaceGrid(shown, {30, y, 1420, 0}, 8, kCell, kGap);
+        y += engine::GridSize(static_cast<int>(shown.size()), 8, kCell, kGap).y + 24;
+    };
+    place(v.headings[0], v.trash);
+    place(v.headings[1], v.exp);
+    place(v.headings[2], v.medals);
+    v.lists->rect.h = y;
+    v.lists->rect.y = 0;
+}
 
 const MapAnimations& Animations() {
     static const MapAnimations kAnimations = [] {

@@ -79,8 +79,12 @@ struct InventoryView {
     std::array<Slot, 16> trash{};
     std::array<Slot, 24> exp{};
     std::array<Slot, 21> medals{};
-    engine::Label* empty = nullptr;  // shown when the run has found nothing yet
+    std::array<engine::Object*, 3> headings{};
+    engine::Object* lists = nullptr;  // the dragged content under the three lists
+    engine::Label* empty = nullptr;   // shown when the run has found nothing yet
 };
+/// Lays the inventory's lists out for the slots shown, each list under its heading.
+void PlaceInventory(const InventoryView& v);
 
 struct MapView {
     BoardView board;

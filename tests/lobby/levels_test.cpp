@@ -147,7 +147,8 @@ TEST(Levels, QuestsThatAskForStarsMeetTheirGoalsWhenTheLobbyOpens) {
             db.questCompleted[static_cast<std::size_t>(c.quest)] = 1;
             db.questCompleted[5] = 2;  // a quest in another state is left alone
         });
-        EXPECT_EQ(p.game().state().dataBase.questCompleted[static_cast<std::size_t>(c.quest)], c.met ? 2 : 1) << c.quest;
+        EXPECT_EQ(p.game().state().dataBase.questCompleted[static_cast<std::size_t>(c.quest)], c.met ? 2 : 1)
+            << c.quest;
         EXPECT_EQ(p.game().state().dataBase.questCompleted[5], 2);
     }
 }

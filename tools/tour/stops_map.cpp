@@ -12,6 +12,21 @@ const std::vector<int> kParty = {1, 5, 9, 13};
 
 void Lobby(ScriptedPlayer& p) { p.WaitForScene("Lobby", 10); }
 
+/// A run of `map` whose box 1 holds `code`; stepping on it draws `draws` first.
+void OnBox(ScriptedPlayer& p, int map, core::BoxCode code, std::initializer_list<int> draws,
+           const char* difficulty = core::kNormal) {
+    testing_support::EnterMap(p, map, difficulty, kParty);
+    p.game().state().mapRun.eventSlotsId[1] = code;
+    rolls->Queue(draws);
+    testing_support::StepOn(p, 1);
+}
+
+/// An event opened by a box; `roll` picks it.
+void Event(ScriptedPlayer& p, int map, int roll) {
+    OnBox(p, map, core::BoxCode::Mystery, {10, roll});
+    p.WaitFor([&] { return p.Shown("Event/Option2"); }, 2, "the event");
+}
+
 void Levels(ScriptedPlayer& p) {
     Lobby(p);
     p.Tap("Door");
@@ -60,6 +75,56 @@ std::vector<Stop> MapStops() {
              p.Tap("Menus/Levels/Page1/Content/Map1/Normal");
          }},
     };
+    const std::vector<Stop> panels = {
+        {"map-event", [](ScriptedPlayer& p) { Event(p, 3, 60); }},
+        {"map-event-result",
+         [](ScriptedPlayer& p) {
+             Event(p, 3, 60);
+             rolls->Queue({50});
+             p.Tap("Event/Option1");
+         }},
+        {"map-event-greyed", [](ScriptedPlayer& p) { Event(p, 3, 0); }},
+        {"map-event-long",
+         [](ScriptedPlayer& p) {
+             p.game().state().dataBase.questCompleted[64] = 1;
+             Event(p, 41, 35);
+         }},
+        {"map-event-winter", [](ScriptedPlayer& p) { Event(p, 64, 60); }},
+        {"map-event-river", [](ScriptedPlayer& p) { Event(p, 70, 90); }},
+        {"map-found",
+         [](ScriptedPlayer& p) {
+             OnBox(p, 3, core::BoxCode::Item, {30, 10, 80, 50});
+         }},
+        {"map-fight", [](ScriptedPlayer& p) { OnBox(p, 3, core::BoxCode::Fight, {}); }},
+        {"map-run-away",
+         [](ScriptedPlayer& p) {
+             testing_support::EnterMap(p, 3, core::kNormal, kParty);
+             p.Tap("RunAway");
+         }},
+        {"map-inventory",
+         [](ScriptedPlayer& p) {
+             testing_support::EnterMap(p, 65, core::kHard, kParty);
+             core::GameState& s = p.game().state();
+             s.obtainedGold = 1250;
+             s.obtainedSpecialEvents = 3;
+             s.dataBase.trashItems[12] = 2;
+             s.dataBase.trashItems[13] = 1;
+             s.dataBase.expItems[4] = 1;
+             s.dataBase.expItems[9] = 2;
+             s.dataBase.expItems[23] = 1;
+             s.dataBase.ascendItems[3] = 1;
+             s.dataBase.ascendItems[20] = 2;
+             p.Tap("Inventory");
+         }},
+        {"map-inventory-empty",
+         [](ScriptedPlayer& p) {
+             testing_support::EnterMap(p, 3, core::kNormal, kParty);
+             p.Tap("Inventory");
+         }},
+        {"map-halloween", [](ScriptedPlayer& p) { testing_support::EnterMap(p, 42, core::kNormal, kParty); }},
+        {"map-winter", [](ScriptedPlayer& p) { testing_support::EnterMap(p, 65, core::kNormal, kParty); }},
+    };
+    for (const Stop& s : panels) stops.push_back(s);
     for (const Board& b : kBoards) {
         const int map = b.map;
         stops.push_back(

@@ -12,6 +12,10 @@
 #include "platform/renderer.h"
 #include "tour.h"
 
+namespace tour {
+testing_support::ScriptedRandom* rolls = nullptr;
+}  // namespace tour
+
 namespace {
 
 void Overflowing(const engine::Object& o, const std::string& path, std::vector<std::string>& out) {
@@ -47,7 +51,9 @@ int main(int argc, char** argv) {
             if (!only.empty() && std::find(only.begin(), only.end(), stop.name) == only.end()) continue;
             const std::string shot = stop.name + "-" + suffix;
             try {
-                testing_support::ScriptedPlayer player({.seed = 1, .language = language});
+                testing_support::ScriptedRandom random(1);
+                tour::rolls = &random;
+                testing_support::ScriptedPlayer player({.seed = 1, .language = language, .random = &random});
                 stop.reach(player);
                 player.Frames(30);
                 platform::SdlRenderer renderer(sdl, assets, fonts);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/scripted_player.h"
+#include "support/scripted_random.h"
 
 namespace tour {
 
@@ -13,6 +14,10 @@ struct Stop {
     std::string name;
     std::function<void(testing_support::ScriptedPlayer&)> reach;
 };
+
+/// The random numbers of the stop being reached, seeded as ever; a stop may queue the rolls that
+/// bring up what it shows.
+extern testing_support::ScriptedRandom* rolls;
 
 /// Every screen and pop-up of the game, in the order a player meets them.
 std::vector<Stop> Stops();
