@@ -209,6 +209,30 @@ TEST(MapScene, RunningAwayResetsTheRunOnceThoughPressedTwice) {
     EXPECT_EQ(s.allies[0], leader);
 }
 
+TEST(MapScene, TheInventoryListsThePurseAndEveryFindInOrder) {
+    ScriptedPlayer p;
+    StartRun(p, 66, core::kHard);  // a winter map: the frozen gifts come first
+    core::GameState& s = p.game().state();
+    s.obtainedGold = 1250;
+    s.obtainedSpecialEvents = 0;
+    s.dataBase.trashItems[13] = 1;
+    s.dataBase.expItems[2] = 3;
+    s.dataBase.expItems[23] = 1;  // a Grand Christmas Scroll, counted like the others
+    s.dataBase.ascendItems[20] = 2;
+    p.Tap("Inventory");
+    EXPECT_EQ(p.Read("InventoryPanel/Box/Purse/Amount"), "1 250");
+    const map::InventoryView& v = Board(p).view().inventory;
+    EXPECT_EQ(v.trash[0].picture->sprite, "icon/currency/65");
+    EXPECT_EQ(v.trash[0].count->Shown(), "0");
+    EXPECT_EQ(v.trash[1].count->Shown(), "1");
+    EXPECT_FALSE(v.trash[2].object->Shown());
+    EXPECT_EQ(v.exp[1].picture->sprite, "icon/currency/68");
+    EXPECT_EQ(v.medals[0].picture->sprite, "icon/currency/42");
+    EXPECT_EQ(v.medals[0].count->Shown(), "2");
+    p.Tap("InventoryPanel/Close");
+    EXPECT_FALSE(p.Shown("InventoryPanel"));
+}
+
 /// An event form with everything its options need at hand, so that each can be chosen.
 struct Form {
     int map;
