@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace ui {
 /// Spell icon by the icon number of the hero spell table, 1 to 118. Drawn as a bare glyph, to sit
 /// on the class frame of `SpellFrame`.
 std::string SpellIcon(int number);
+/// The icon numbers of a hero's three spells, by hero id 1 to 84; zeros for any other id. The hero
+/// sheets, the keeper and the combat's spell buttons all show a hero's spells by this one table.
+std::array<int, 3> HeroSpellIcons(int heroId);
 /// The frame of a spell button in the colour of a class ("STR", "DEX", "RNG", "WIS").
 std::string SpellFrame(std::string_view cls);
 /// Item by catalogue id, 1 to 14.
@@ -27,6 +31,8 @@ std::string StatusIcon(std::string_view key);
 std::string ClassIcon(std::string_view cls);
 /// Range picture by a spell's range type, 0 to 6.
 std::string RangeIcon(int rangeType);
+/// A stat's glyph on the hero sheets: "HP", "DMG", "INI", "CRIT", "DODGE".
+std::string StatIcon(std::string_view stat);
 /// A star of a hero's tier.
 std::string StarIcon();
 /// Spell level picture, 1 to 5.

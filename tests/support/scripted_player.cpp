@@ -21,7 +21,11 @@ std::string PathOf(const engine::Object* o) {
 std::filesystem::path AssetRoot() { return GRELVANE_TEST_ASSETS; }
 
 ScriptedPlayer::ScriptedPlayer(Options options)
-    : options_(options), assets_(AssetRoot()), fonts_(assets_), random_(options.seed) {
+    : options_(options),
+      assets_(AssetRoot()),
+      fonts_(assets_),
+      seeded_(options.seed),
+      random_(options.random != nullptr ? options.random : &seeded_) {
     system_.lang = options.language;
     saves_ = options.saves;
     if (saves_.empty()) {
@@ -55,7 +59,7 @@ void ScriptedPlayer::Launch() {
         settings.builtInService = true;
     }
     game_ = std::make_unique<app::Application>(
-        engine::Services{random_, system_, http_, audio_, fonts_, assets_, games_, ads_}, settings, fault);
+        engine::Services{*random_, system_, http_, audio_, fonts_, assets_, games_, ads_}, settings, fault);
     Frames(1);
 }
 

@@ -33,6 +33,8 @@ public:
         double frame = 1.0 / 60;
         /// Where the built-in save service keeps its records; empty for a fresh folder of its own.
         std::filesystem::path saves;
+        /// Random numbers of the test's own, in place of the seeded ones.
+        engine::Random* random = nullptr;
     };
     explicit ScriptedPlayer(Options options);
     ScriptedPlayer() : ScriptedPlayer(Options{}) {}
@@ -76,7 +78,8 @@ private:
     std::unique_ptr<platform::SaveService> service_;
     platform::Assets assets_;
     platform::Fonts fonts_;
-    engine::SeededRandom random_;
+    engine::SeededRandom seeded_;
+    engine::Random* random_;
     FakeSystem system_;
     platform::CurlHttp http_;
     engine::SilentAudio audio_;

@@ -11,7 +11,7 @@ void Lobby(ScriptedPlayer& p) { p.WaitForScene("Lobby", 10); }
 }  // namespace
 
 std::vector<Stop> Stops() {
-    return {
+    std::vector<Stop> stops = {
         {"inicio", [](ScriptedPlayer& p) { p.Wait(2); }},
         {"inicio-offline",
          [](ScriptedPlayer& p) {
@@ -49,6 +49,8 @@ std::vector<Stop> Stops() {
              p.Tap("Header/Options");
          }},
     };
+    for (Stop& s : PartyStops()) stops.push_back(std::move(s));
+    return stops;
 }
 
 }  // namespace tour

@@ -16,6 +16,8 @@ struct Stop {
 
 /// Every screen and pop-up of the game, in the order a player meets them.
 std::vector<Stop> Stops();
+/// The party menu, the altar, the shop and the wallet, with a new and a full collection.
+std::vector<Stop> PartyStops();
 
 /// A contact sheet: pictures laid out on one canvas with their names under them.
 struct Sheet {
