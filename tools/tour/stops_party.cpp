@@ -99,6 +99,17 @@ std::vector<Stop> PartyStops() {
         p.Tap("SummonScene/Reveal");
         p.Wait(3);
     });
+    // Five tiers at once, on the strength banner.
+    stops.push_back({"altar-reveal-rare",
+                     [](ScriptedPlayer& p) {
+                         New(p);
+                         p.Tap("Clearing/Altar");
+                         for (int i = 0; i < 5; ++i) p.Tap("Menus/Altar/Right");
+                         p.Tap("Menus/Altar/Summon5");
+                         p.Tap("SummonScene/Reveal");
+                         p.Wait(3);
+                     },
+                     {0.5f, 3, 9, 20, 70}});
     stops.push_back({"altar-reveal-one", [](ScriptedPlayer& p) {
                          New(p);
                          p.Tap("Clearing/Altar");
@@ -116,7 +127,8 @@ std::vector<Stop> PartyStops() {
                          p.game().state().dataBase.questCompleted[64] = static_cast<int>(core::QuestState::Active);
                          Full(p);
                          OpenShop(p, 42);
-                         p.Tap("Menus/Shop/Lists/Candy/Rows/Item6");
+                         p.Tap("Menus/Shop/Lists/Candy/Rows/Item2");
+                         p.Find("Menus/Shop/Lists/Candy").Get<engine::ScrollView>()->SetVerticalPosition(1);
                      }});
     Both(stops, "wallet", [](ScriptedPlayer& p) { p.Tap("Clearing/Chest"); });
     stops.push_back({"wallet-info", [](ScriptedPlayer& p) {

@@ -12,6 +12,8 @@ namespace tour {
 struct Stop {
     std::string name;
     std::function<void(testing_support::ScriptedPlayer&)> reach;
+    /// Real-number rolls the game draws first, such as a summon's, for a screen that needs luck.
+    std::vector<float> rolls = {};
 };
 
 /// Every screen and pop-up of the game, in the order a player meets them.

@@ -214,6 +214,7 @@ engine::Sequence InvocationManager::ActiveAllies() {
     const SummonSceneView& s = view_.scene;
     for (Object* shine : s.shines) shine->SetShown(false);
     s.rune.SetShown(false);
+    s.heading.SetShown(true);
     const int count = numTemp_ == -1 ? kTutorialPlaces : numTemp_ == 0 ? 1 : kSummonsAtOnce;
     // The places stand centred in a row, whichever of them this summon filled, and pop in in turn.
     const float spacing = 340;
@@ -236,6 +237,7 @@ void InvocationManager::ButtonCloseImgInvocation() {
     s.reveal.SetShown(true);
     s.close.SetShown(false);
     s.rune.SetShown(true);
+    s.heading.SetShown(false);
     for (Object* shine : s.shines) shine->SetShown(false);
     for (const RevealPlace& p : s.places) p.root.SetShown(false);
     revealing_ = false;
@@ -358,6 +360,11 @@ InvocationManager& BuildAltar(const Context& context) {
     auto& one = SummonButton(menu, "Summon", {1400, 360, 400, 130}, Text{"Summon", "Invocar"}, kSummonCost);
     auto& five = SummonButton(menu, "Summon5", {1400, 620, 400, 130}, Text{"Summon x5", "Invocar x5"},
                               kSummonCost * kSummonsAtOnce);
+    auto& note = ui::Caption(menu, "Duplicates", {1390, 840, 420, 150},
+                             Text{"A hero you already have comes as 5 orbs of its class.",
+                                  "Un héroe que ya tienes llega como 5 orbes de su clase."},
+                             28, "text", ui::palette::kMuted);
+    note.minSize = 24;
 
     // The lock over banner 1 covers the banner and both summon buttons.
     Object& lock = menu.Add("Lock", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
@@ -370,8 +377,8 @@ InvocationManager& BuildAltar(const Context& context) {
     Object& padlock = lock.Add("Padlock", {880, 420, 160, 160});
     padlock.AddComponent<engine::Image>("icon/ui/lock").keepAspect = true;
     ui::Caption(lock, "Caption", {720, 600, 480, 200},
-                Text{"Complete the quest \"Second part\" to open this banner.",
-                     "Completa la misión \"Segunda parte\" para abrir este estandarte."},
+                Text{"Complete the quest “Second part” to open this banner.",
+                     "Completa la misión «Segunda parte» para abrir este estandarte."},
                 32, "semibold", ui::palette::kCream);
     lock.SetShown(false);
 
@@ -395,7 +402,7 @@ InvocationManager& BuildAltar(const Context& context) {
 
     // The summon scene lies over everything but the error panel.
     Object& scene = context.root.Add("SummonScene", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
-    scene.AddComponent<engine::Image>("", engine::Color::Hex(0x0d0914, 250));
+    scene.AddComponent<engine::Image>("", engine::Color::Hex(0x0d0914));
     scene.AddComponent<engine::Cover>();
     scene.Add("Sky", {-200, -300, 2320, 1500})
         .AddComponent<engine::Image>("ui/glow", engine::Color::Hex(0x5b3596, 150));
@@ -413,6 +420,10 @@ InvocationManager& BuildAltar(const Context& context) {
     }
     std::array<RevealPlace, kSummonsAtOnce> places = {MakePlace(scene, 0), MakePlace(scene, 1), MakePlace(scene, 2),
                                                       MakePlace(scene, 3), MakePlace(scene, 4)};
+    auto& heading = ui::Caption(scene, "Heading", {360, 80, 1200, 110},
+                                Text{"The altar answers!", "¡El altar responde!"}, 64, "title", ui::palette::kGold);
+    heading.wrap = false;
+    heading.object().SetShown(false);
     auto& reveal = ui::TextButton(scene, "Reveal", {710, 890, 500, 130}, Text{"Reveal", "Revelar"}, ui::Tone::Gold);
     auto& close = ui::TextButton(scene, "Close", {710, 890, 500, 130}, Text{"Continue", "Continuar"}, ui::Tone::Green);
     close.object().SetShown(false);
@@ -427,7 +438,7 @@ InvocationManager& BuildAltar(const Context& context) {
                            .info = info,
                            .infoRows = rows,
                            .infoTitle = infoTitle,
-                           .scene = {scene, rune, shines, reveal.object(), close.object(), places}});
+                           .scene = {scene, rune, heading.object(), shines, reveal.object(), close.object(), places}});
     left.Bind([&altar] { altar.SelectBanner(false); });
     right.Bind([&altar] { altar.SelectBanner(true); });
     one.Bind([&altar] { altar.ButtonInvocation(0); });

@@ -27,7 +27,8 @@ struct RevealPlace {
 /// The summon scene: modal, over the whole lobby.
 struct SummonSceneView {
     engine::Object& root;
-    engine::Object& rune;  // the altar's sign, while it gathers its light
+    engine::Object& rune;     // the altar's sign, while it gathers its light
+    engine::Object& heading;  // over the revealed heroes
     std::array<engine::Object*, 2> shines;
     engine::Object& reveal;  // starts the reveal
     engine::Object& close;

@@ -88,7 +88,9 @@ void MenuBuyItemsManager::ShowSlots() {
         const core::Item* carried = context_.state.items[static_cast<std::size_t>(s)];
         const int uses = cart_.uses[static_cast<std::size_t>(s)];
         v.frame.sprite = s == cart_.cursor ? "ui/slot_selected" : "ui/slot";
-        v.item.sprite = carried != nullptr && uses > 0 ? ui::ItemIcon(carried->Id) : "";
+        const bool holds = carried != nullptr && uses > 0;
+        v.item.sprite = holds ? ui::ItemIcon(carried->Id) : "";
+        v.item.object().SetShown(holds);
         v.stack.SetString(uses > 0 ? "x" + std::to_string(uses) : "");
     }
 }
