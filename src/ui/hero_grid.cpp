@@ -39,7 +39,7 @@ HeroTile MakeHeroTile(Object& parent, std::string name, Rect r) {
     level.outline = 3;
     level.wrap = false;
     level.minSize = 16;
-    const float star = r.w * 0.26f;
+    const float star = r.w * 0.21f;  // five fit across
     Object& stars = root.Add("Stars", {0, r.h - star * 0.72f, r.w, star});
     for (int i = 0; i < 5; ++i)
         stars.Add("Star" + std::to_string(i), {0, 0, star, star}).AddComponent<engine::Image>(StarIcon());

@@ -117,13 +117,14 @@ TEST(Shop, TapsFillTheSlotsAndClosingGivesEverythingBack) {
     s.Open(3);
     EXPECT_TRUE(s.p.Shown("Menus/Shop/Lists/Gold"));
     EXPECT_FALSE(s.p.Shown("Menus/Shop/Lists/Candy"));
-    EXPECT_FALSE(s.p.Shown("Menus/Shop/Bag/Candies"));
+    EXPECT_EQ(s.p.Read("Menus/Shop/Bag/Purse/Value"), "1000");
     EXPECT_EQ(s.p.Find("Menus/Shop/Bag/Slot0").Get<engine::Image>()->sprite, "ui/slot_selected");
     s.Buy("Gold", 1);
     s.Buy("Gold", 1);
     s.Buy("Gold", 3);
     EXPECT_EQ(s.db().currency[core::kGold], 450);
     EXPECT_EQ(s.p.Read("Counters/Gold/Value"), "450");
+    EXPECT_EQ(s.p.Read("Menus/Shop/Bag/Purse/Value"), "450");
     EXPECT_EQ(s.p.Read("Menus/Shop/Bag/Slot0/Stack"), "x2");
     EXPECT_EQ(s.p.Read("Menus/Shop/Bag/Slot1/Stack"), "x1");
     EXPECT_EQ(s.p.Find("Menus/Shop/Bag/Slot1/Item").Get<engine::Image>()->sprite, "icon/item/3");
@@ -150,18 +151,19 @@ TEST(Shop, TheCandyListOpensOnHalloweenMapsWithTheQuestItemsAsked) {
     s.Open(42);
     EXPECT_FALSE(s.p.Shown("Menus/Shop/Lists/Gold"));
     EXPECT_TRUE(s.p.Shown("Menus/Shop/Lists/Candy"));
-    EXPECT_EQ(s.p.Read("Menus/Shop/Bag/Candies/Counter/Value"), "800");
+    EXPECT_EQ(s.p.Read("Menus/Shop/Bag/Purse/Value"), "800");
+    EXPECT_EQ(s.p.Find("Menus/Shop/Bag/Purse/Icon").Get<engine::Image>()->sprite, "icon/currency/candy");
     for (int item : {7, 8, 10}) EXPECT_FALSE(s.p.Shown("Menus/Shop/Lists/Candy/Rows/Item" + std::to_string(item)));
     EXPECT_TRUE(s.p.Find("Menus/Shop/Lists/Candy/Rows/Item9").Shown());
     EXPECT_EQ(s.p.Read("Menus/Shop/Lists/Candy/Rows/Item9/Price/Amount"), "Free");
     s.Buy("Candy", 2);
     s.Buy("Candy", 2);
     EXPECT_EQ(s.db().currency[core::kCandy], 400);
-    EXPECT_EQ(s.p.Read("Menus/Shop/Bag/Candies/Counter/Value"), "400");
+    EXPECT_EQ(s.p.Read("Menus/Shop/Bag/Purse/Value"), "400");
     EXPECT_EQ(s.db().currency[core::kGold], 300);
     s.p.Tap("Home");
     EXPECT_EQ(s.db().currency[core::kCandy], 800);
-    EXPECT_EQ(s.p.Read("Menus/Shop/Bag/Candies/Counter/Value"), "800");
+    EXPECT_EQ(s.p.Read("Menus/Shop/Bag/Purse/Value"), "800");
 }
 
 // However the shop is left, other than by starting the run, the money comes back before any upload,

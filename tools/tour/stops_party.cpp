@@ -91,7 +91,7 @@ std::vector<Stop> PartyStops() {
         p.Tap("Clearing/Altar");
         p.Tap("Menus/Altar/Summon5");
         p.Tap("SummonScene/Reveal");
-        p.Wait(0.6);
+        p.Wait(0.1);  // with the half second the tour waits: the light gathers
     });
     Both(stops, "altar-reveal", [](ScriptedPlayer& p) {
         p.Tap("Clearing/Altar");

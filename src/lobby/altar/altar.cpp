@@ -406,9 +406,12 @@ InvocationManager& BuildAltar(const Context& context) {
     scene.AddComponent<engine::Cover>();
     scene.Add("Sky", {-200, -300, 2320, 1500})
         .AddComponent<engine::Image>("ui/glow", engine::Color::Hex(0x5b3596, 150));
-    Object& rune = scene.Add("Rune", {660, 200, 600, 600});
-    rune.AddComponent<engine::Image>("fx/rune", engine::Color::Hex(0xa879e0, 110));
-    rune.AddComponent<engine::Animator>(Turning(20));
+    Object& rune = scene.Add("Rune", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+    Object& sigil = rune.Add("Sigil", {660, 170, 600, 600});
+    sigil.AddComponent<engine::Image>("figure/aura/summon", engine::Color::Hex(0xc28cff, 200));
+    sigil.AddComponent<engine::Animator>(Turning(-30));
+    ui::Caption(rune, "Caption", {460, 780, 1000, 80}, Text{"The altar gathers its light…", "El altar reúne su luz…"},
+                40, "title", ui::palette::kMuted);
     std::array<Object*, 2> shines{};
     for (int k = 0; k < 2; ++k) {
         const float side = k == 0 ? 1100.f : 800.f;

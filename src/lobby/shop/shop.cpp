@@ -45,11 +45,12 @@ void MenuBuyItemsManager::Start() {
 }
 
 void MenuBuyItemsManager::Show() {
-    const bool candy = PageFor(context_.state.mapSelectedNum) == ShopPage::Candy;
+    page_ = PageFor(context_.state.mapSelectedNum);
+    const bool candy = page_ == ShopPage::Candy;
     view_.goldList.SetShown(!candy);
     view_.candyList.SetShown(candy);
-    view_.candies.SetShown(candy);
-    ShowCandies();
+    view_.purse.icon.sprite = ui::CurrencyGlyph(PageCurrency(page_));
+    ShowPurse();
     const auto& quests = context_.state.dataBase.questCompleted;
     for (std::size_t k = 0; k < view_.halloweenItems.size(); ++k)
         view_.halloweenItems[k]->SetShown(quests[static_cast<std::size_t>(kHalloweenItemQuests[k])] ==
@@ -68,7 +69,7 @@ void MenuBuyItemsManager::Sell(ShopPage page, int item) {
     const bool paid = result.sale == Sale::NewSlot || result.sale == Sale::Stacked;
     if (paid && !context_.state.dataBase.muteSFX) sfxCoins_->Play();
     if (context_.refreshCounters) context_.refreshCounters();
-    if (page == ShopPage::Candy) ShowCandies();
+    ShowPurse();
     ShowSlots();
 }
 
@@ -77,7 +78,7 @@ void MenuBuyItemsManager::ResetItemsHalloween() { Refund(ShopPage::Candy); }
 
 void MenuBuyItemsManager::Refund(ShopPage page) {
     lobby::Refund(context_.state, cart_, page);
-    if (page == ShopPage::Candy) ShowCandies();
+    ShowPurse();
     if (context_.refreshCounters) context_.refreshCounters();
     ShowSlots();
 }
@@ -95,8 +96,9 @@ void MenuBuyItemsManager::ShowSlots() {
     }
 }
 
-void MenuBuyItemsManager::ShowCandies() {
-    view_.candyCount.SetString(std::to_string(context_.state.dataBase.currency[core::kCandy]));
+void MenuBuyItemsManager::ShowPurse() {
+    const int currency = PageCurrency(page_);
+    view_.purse.value.SetString(std::to_string(context_.state.dataBase.currency[static_cast<std::size_t>(currency)]));
 }
 
 // The view.
@@ -111,7 +113,7 @@ Object& MakeRow(Object& list, const core::GameState& state, int item, ShopPage p
     ui::IconTile(row, "Icon", {16, 14, r.h - 28, r.h - 28}, ui::ItemIcon(item));
     const core::Item* stock = state.FindItem(item);
     const float textX = r.h + 6;
-    const float textW = r.w - textX - 330;
+    const float textW = r.w - textX - 380;
     auto& name = ui::Caption(row, "Name", {textX, 10, textW, 46}, stock ? stock->Name : Text{}, 34, "bold",
                              ui::palette::kGold, engine::Align::Start);
     name.wrap = false;
@@ -119,7 +121,7 @@ Object& MakeRow(Object& list, const core::GameState& state, int item, ShopPage p
                               "text", ui::palette::kCream, engine::Align::Start);
     about.vertical = engine::Align::Start;
     about.minSize = 20;
-    Object& price = row.Add("Price", {r.w - 320, (r.h - 70) / 2, 160, 70});
+    Object& price = row.Add("Price", {r.w - 370, (r.h - 70) / 2, 170, 70});
     price.Add("Icon", {0, 7, 56, 56}).AddComponent<engine::Image>(ui::CurrencyGlyph(PageCurrency(page))).keepAspect =
         true;
     const int cost = kShopPrices[static_cast<std::size_t>(item)];
@@ -127,9 +129,9 @@ Object& MakeRow(Object& list, const core::GameState& state, int item, ShopPage p
                                cost == 0 ? Text{"Free", "Gratis"} : Text::Same(std::to_string(cost)), 36, "semibold",
                                ui::palette::kCream, engine::Align::Start);
     amount.wrap = false;
-    Object& buy = row.Add("Buy", {r.w - 150, (r.h - 86) / 2, 130, 86});
+    Object& buy = row.Add("Buy", {r.w - 186, (r.h - 86) / 2, 166, 86});
     buy.AddComponent<engine::Image>("ui/button_green").slice = 30;
-    auto& caption = ui::Caption(buy, "Caption", {10, 4, 110, 70}, Text{"Buy", "Comprar"}, 32, "bold");
+    auto& caption = ui::Caption(buy, "Caption", {12, 4, 142, 70}, Text{"Buy", "Comprar"}, 32, "bold");
     caption.outline = 3;
     caption.wrap = false;
     return row;
@@ -191,9 +193,8 @@ MenuBuyItemsManager& BuildShop(const Context& context) {
         Text{"Leave without starting and your money comes back.", "Si sales sin empezar, recuperas lo gastado."}, 30,
         "text", ui::palette::kMuted);
     hint.minSize = 24;
-    Object& candies = bag.Add("Candies", {100, 450, 400, 96});
-    const ui::Counter counter = ui::MakeCounter(candies, "Counter", {0, 0, 400, 96}, ui::CurrencyGlyph(core::kCandy));
-    candies.SetShown(false);
+    // What the list is paid in: the gold, or the candies of a Halloween map.
+    const ui::Counter purse = ui::MakeCounter(bag, "Purse", {100, 450, 400, 96}, ui::CurrencyGlyph(core::kGold));
     auto start = context.startRun;
     ui::TextButton(bag, "Start", {70, 600, 460, 130}, Text{"Start run", "Empezar"}, ui::Tone::Green, [start] {
         if (start) start();
@@ -204,8 +205,7 @@ MenuBuyItemsManager& BuildShop(const Context& context) {
                                                                           .candyList = candyList,
                                                                           .halloweenItems = halloween,
                                                                           .slots = {slots[0], slots[1], slots[2]},
-                                                                          .candies = candies,
-                                                                          .candyCount = counter.value});
+                                                                          .purse = purse});
     for (const auto& [item, row] : goldRows) row->Get<engine::Button>()->Bind([&shop, item] { shop.Items(item); });
     for (const auto& [item, row] : candyRows)
         row->Get<engine::Button>()->Bind([&shop, item] { shop.ItemsHalloween(item); });

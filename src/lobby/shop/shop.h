@@ -8,6 +8,7 @@
 #include "engine/widgets.h"
 #include "lobby/context.h"
 #include "lobby/shop/purchases.h"
+#include "ui/theme.h"
 
 namespace lobby {
 
@@ -24,8 +25,7 @@ struct ShopView {
     engine::Object& candyList;
     std::array<engine::Object*, 4> halloweenItems;  // items 7 to 10 on the candy list
     std::array<RunSlotView, kRunSlots> slots;
-    engine::Object& candies;  // the candy counter of the candy list
-    engine::Label& candyCount;
+    ui::Counter purse;  // what the shown list is paid in
 };
 
 /// The item shop for the next run, over the level selection. Purchases stay refundable until
@@ -52,11 +52,12 @@ private:
     void Sell(ShopPage page, int item);
     void Refund(ShopPage page);
     void ShowSlots();
-    void ShowCandies();
+    void ShowPurse();
 
     Context context_;
     ShopView view_;
     Cart cart_;
+    ShopPage page_ = ShopPage::Gold;
     engine::AudioSource* sfxCoins_ = nullptr;
 };
 
