@@ -1,8 +1,10 @@
 #include "app/application.h"
 
+#include "app/ads.h"
 #include "app/inicio.h"
 #include "app/navigation.h"
 #include "app/save_client.h"
+#include "heroes/game_scene.h"
 
 namespace app {
 
@@ -13,6 +15,14 @@ Application::Application(engine::Services services, Settings settings, engine::T
         BuildInicio(s, state_, settings_, fault_);
     });
     engine_.RegisterScene("Lobby", [this](engine::Scene& s) { lobby_ = BuildLobby(s, state_, settings_); });
+    engine_.RegisterScene("Game", [this](engine::Scene& s) {
+        lobby_ = {};
+        quests_.progress.StartCombat();
+        auto& ads = s.root().AddComponent<InterstitialAds>(state_, settings_.adAppId, settings_.adInterstitialId);
+        heroes::BuildGameScene(s, state_, combatEnd_, quests_);
+        engine::Object& results = s.root().Add("Results", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+        combatEnd_.Attach(combat::MakeResults(results, state_, quests_.progress, [&ads] { ads.ShowIntersitital(); }));
+    });
     engine_.LoadScene("Inicio");
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/combat_end.h"
 #include "app/lobby_scene.h"
 #include "app/settings.h"
 #include "core/game_state.h"
@@ -36,6 +37,8 @@ private:
     engine::Text fault_;
     engine::Engine engine_;
     Lobby lobby_;
+    CombatEnd combatEnd_;
+    GameQuests quests_{state_};
     bool quitRequested_ = false;
     double quitAt_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/catalogue.h"
+#include "core/combat_state.h"
 #include "core/database.h"
 
 namespace core {
@@ -57,6 +58,9 @@ struct GameState {
     bool buttonRate = false;
     /// The next "Map" scene starts a new run.
     bool sceneLobby = false;
+
+    /// The turn loop's, the action rules' and the hero turn's statics.
+    CombatState combat;
 
     /// Builds a fresh enemy catalogue and raises both set-up flags.
     void RebuildEnemies();

@@ -17,21 +17,6 @@ constexpr bool IsClass(std::string_view c) {
     return false;
 }
 
-// Spells 1 to 3 of heroes 1 to 84, as icon numbers.
-constexpr std::array<std::array<int, 3>, 84> kHeroSpellIcons = {
-    {{22, 19, 10},  {17, 39, 18},  {40, 37, 5},     {9, 26, 24},  {32, 21, 68}, {25, 33, 7},     {27, 36, 29},
-     {23, 16, 42},  {3, 65, 10},   {2, 63, 43},     {1, 9, 19},   {4, 16, 11},  {51, 52, 53},    {54, 59, 48},
-     {49, 35, 46},  {60, 62, 31},  {22, 30, 10},    {20, 39, 18}, {40, 37, 31}, {9, 34, 24},     {32, 21, 38},
-     {35, 33, 7},   {27, 41, 29},  {23, 16, 28},    {13, 26, 24}, {5, 16, 19},  {17, 67, 5},     {25, 24, 7},
-     {47, 61, 44},  {55, 58, 66},  {57, 42, 19},    {22, 27, 50}, {45, 56, 64}, {19, 26, 24},    {5, 16, 23},
-     {17, 20, 5},   {25, 27, 7},   {3, 65, 41},     {2, 11, 43},  {1, 9, 7},    {4, 16, 5},      {49, 35, 78},
-     {25, 15, 82},  {71, 74, 53},  {20, 30, 27},    {49, 79, 78}, {25, 7, 82},  {75, 74, 53},    {20, 70, 27},
-     {84, 85, 83},  {69, 76, 73},  {8, 72, 16},     {2, 21, 77},  {51, 90, 53}, {69, 86, 73},    {54, 59, 91},
-     {60, 62, 89},  {93, 88, 92},  {87, 88, 92},    {65, 19, 10}, {97, 98, 66}, {95, 9, 77},     {74, 96, 99},
-     {100, 94, 53}, {84, 85, 16},  {49, 35, 46},    {2, 21, 77},  {8, 96, 16},  {103, 102, 101}, {112, 111, 108},
-     {9, 104, 105}, {109, 41, 77}, {110, 106, 107}, {55, 19, 66}, {47, 61, 33}, {22, 27, 50},    {57, 42, 19},
-     {94, 74, 52},  {35, 19, 10},  {33, 98, 66},    {95, 39, 77}, {74, 98, 99}, {115, 114, 113}, {116, 117, 118}}};
-
 constexpr std::array<std::string_view, 5> kStats = {"HP", "DMG", "INI", "CRIT", "DODGE"};
 
 constexpr std::array<std::string_view, 13> kStatuses = {"AtkUp",      "AtkDown", "DefUp",     "DefDown", "CriticUp",
@@ -86,11 +71,6 @@ std::string Numbered(std::string_view folder, int n) { return "icon/" + std::str
 }  // namespace
 
 std::string SpellIcon(int number) { return HasSpellIcon(number) ? Numbered("spell", number) : ""; }
-
-std::array<int, 3> HeroSpellIcons(int heroId) {
-    if (heroId < 1 || heroId > static_cast<int>(kHeroSpellIcons.size())) return {};
-    return kHeroSpellIcons[static_cast<std::size_t>(heroId - 1)];
-}
 
 std::string SpellFrame(std::string_view cls) { return IsClass(cls) ? "icon/frame/" + std::string(cls) : ""; }
 

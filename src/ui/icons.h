@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -11,9 +10,6 @@ namespace ui {
 /// Spell icon by the icon number of the hero spell table, 1 to 118. Drawn as a bare glyph, to sit
 /// on the class frame of `SpellFrame`.
 std::string SpellIcon(int number);
-/// The icon numbers of a hero's three spells, by hero id 1 to 84; zeros for any other id. The hero
-/// sheets, the keeper and the combat's spell buttons all show a hero's spells by this one table.
-std::array<int, 3> HeroSpellIcons(int heroId);
 /// The frame of a spell button in the colour of a class ("STR", "DEX", "RNG", "WIS").
 std::string SpellFrame(std::string_view cls);
 /// Item by catalogue id, 1 to 14.

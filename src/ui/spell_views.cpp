@@ -1,5 +1,6 @@
 #include "ui/spell_views.h"
 
+#include "core/spell_icons.h"
 #include "engine/layout.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -82,7 +83,7 @@ RangeMarkers MakeRangeMarkers(Object& parent, std::string name, Rect r) {
 
 void SpellIconView::Set(const core::Character& hero, int slot) const {
     frame.sprite = SpellFrame(core::ClassCode(hero.Class));
-    const auto numbers = HeroSpellIcons(hero.Id);
+    const auto numbers = core::SpellIcons(hero.Id);
     if (numbers[0] != 0) icon.sprite = SpellIcon(numbers[static_cast<std::size_t>(slot)]);
 }
 

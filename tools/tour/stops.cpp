@@ -1,3 +1,9 @@
+#include <functional>
+#include "core/run.h"
+#include "support/results_stage.h"
+
+#include "combat/turn_behaviour.h"
+#include "support/combat.h"
 #include "tour.h"
 
 namespace tour {
@@ -7,6 +13,94 @@ using testing_support::ScriptedPlayer;
 namespace {
 
 void Lobby(ScriptedPlayer& p) { p.WaitForScene("Lobby", 10); }
+
+/// A party of four in the middle of a run on `map`, with a few finds, its last combat fought.
+combat::CombatResults& RunOn(ScriptedPlayer& p, int map, const char* difficulty, bool boss) {
+    Lobby(p);
+    core::GameState& s = p.game().state();
+    const std::array<int, 4> party = {33, 4, 16, 59};
+    for (std::size_t k = 0; k < party.size(); ++k) {
+        s.dataBase.allySlotId[k + 1] = party[k];
+        s.dataBase.alliesEquiped[k] = party[k];
+        s.allies[k] = s.Hero(party[k]);
+    }
+    s.dataBase.allyLeader = 0;
+    s.Hero(4)->Level = 9;
+    s.Hero(4)->Experience = 800;
+    s.Hero(16)->Level = 48;
+    s.dataBase.difficulty = difficulty;
+    s.mapSelectedNum = s.dataBase.mapID = map;
+    s.bossBattle = boss;
+    core::StartRun(s);
+    s.dataBase.trashItems[2] = 3;
+    s.dataBase.trashItems[6] = 1;
+    s.dataBase.expItems[1] = 2;
+    s.dataBase.expItems[8] = 1;
+    s.dataBase.ascendItems[5] = 1;
+    s.dataBase.experience = 2400;
+    s.obtainedGold = 85;
+    return testing_support::OpenResults(p);
+}
+
+/// The end-of-run screen after the boss of map 12 falls at "Normal".
+combat::CombatResults& BossBeaten(ScriptedPlayer& p) {
+    combat::CombatResults& r = RunOn(p, 12, core::kNormal, true);
+    core::GameState& s = p.game().state();
+    s.allies[3]->Hp = 0;  // hero 59 fell on the way
+    s.dataBase.alliesDeadOnce[3] = true;
+    s.allies[3] = nullptr;
+    r.StartSequence(r.VictoryLS());
+    p.Wait(3.2);
+    p.Tap("Results/ContinueBtnLS");
+    p.Wait(2.5);
+    return r;
+}
+
+const testing_support::Lineup kFight{.heroes = {1, 9, 5, 13}, .enemies = {1, 5, 10, 3}, .items = {{3, 2}, {13, 1}}};
+
+using testing_support::BattleOf;
+
+void CombatStart(ScriptedPlayer& p) {
+    testing_support::StartCombat(p, kFight);
+    testing_support::WaitForFirstRound(p);
+}
+
+/// Plays on until `done` holds: on each hero turn the first spell on the first lit enemy.
+void PlayUntil(ScriptedPlayer& p, const std::function<bool()>& done, double timeout, const std::string& what) {
+    for (double t = 0; t < timeout; t += 5.0 / 60) {
+        if (done()) return;
+        combat::Battle& b = BattleOf(p);
+        if (b.HeroMayAct() && !b.state.combat.notYourTurn) {
+            if (!b.state.combat.heroTurn.spellActivated()) {
+                p.Tap(testing_support::SpellButton(0));
+            } else {
+                for (int slot = 4; slot < 8; ++slot)
+                    if (p.Shown("Fighter" + std::to_string(slot) + "/TargetMarker")) {
+                        p.Tap(testing_support::FighterButton(slot));
+                        break;
+                    }
+            }
+        }
+        p.Frames(5);
+    }
+    if (!done())
+        throw testing_support::ScriptError(
+            "the fight never reached " + what + " (round " + std::to_string(BattleOf(p).turn->turn()) + ", active " +
+            std::to_string(BattleOf(p).state.combat.activeTurn) + " enemy " +
+            std::to_string(BattleOf(p).state.combat.enemyTurn) + " may " + std::to_string(BattleOf(p).HeroMayAct()) +
+            " phase " + std::to_string(static_cast<int>(BattleOf(p).state.combat.heroTurn.phase)) + " nyt " +
+            std::to_string(BattleOf(p).state.combat.notYourTurn) + " hero " +
+            std::to_string(BattleOf(p).state.allies[3] ? BattleOf(p).state.allies[3]->Hp : -99) + " stun " +
+            std::to_string(BattleOf(p).state.combat.stuned[3]) + " dec " + std::to_string(BattleOf(p).turn->Decided()) +
+            " counts " + std::to_string(BattleOf(p).turn->counts().turns) + "/" +
+            std::to_string(BattleOf(p).turn->counts().handOvers) + "/" +
+            std::to_string(BattleOf(p).turn->counts().refused) + ")");
+}
+
+/// Waits for a hero's turn in which the player may act.
+void HeroTurn(ScriptedPlayer& p) {
+    p.WaitFor([&] { return BattleOf(p).HeroMayAct(); }, 30, "a hero's turn");
+}
 
 }  // namespace
 
@@ -47,6 +141,127 @@ std::vector<Stop> Stops() {
              Lobby(p);
              p.system().reachable = false;
              p.Tap("Header/Options");
+         }},
+        {"game-victory",
+         [](ScriptedPlayer& p) {
+             combat::CombatResults& r = RunOn(p, 3, core::kNormal, false);
+             r.StartSequence(r.Victory());
+             p.Wait(3.5);
+         }},
+        {"game-victory-title",
+         [](ScriptedPlayer& p) {
+             combat::CombatResults& r = RunOn(p, 42, core::kHard, false);
+             r.StartSequence(r.Victory());
+             p.Wait(1);
+         }},
+        {"game-defeat",
+         [](ScriptedPlayer& p) {
+             combat::CombatResults& r = RunOn(p, 42, core::kNormal, false);
+             r.StartSequence(r.Defeat());
+             p.Wait(3.5);
+         }},
+        {"game-end-victory", [](ScriptedPlayer& p) { BossBeaten(p); }},
+        {"game-end-defeat",
+         [](ScriptedPlayer& p) {
+             combat::CombatResults& r = RunOn(p, 25, core::kEasy, false);
+             for (auto& a : p.game().state().allies) {
+                 p.game().state().dataBase.alliesDeadOnce[&a - p.game().state().allies.data()] = a != nullptr;
+                 a = nullptr;
+             }
+             r.StartSequence(r.Defeat());
+             p.Wait(3.2);
+             p.Tap("Results/ContinueBtnLS");
+             p.Wait(2.5);
+         }},
+        {"game-end-long-list",
+         [](ScriptedPlayer& p) {
+             core::DataBase& db = p.game().state().dataBase;
+             combat::CombatResults& r = RunOn(p, 70, core::kHard, true);
+             for (std::size_t k = 0; k < 15; ++k) db.trashItems[k] = static_cast<int>(k % 3) + 1;
+             for (std::size_t k = 0; k < 21; ++k) db.expItems[k] = 1;
+             for (std::size_t k = 0; k < 21; k += 3) db.ascendItems[k] = 2;
+             r.StartSequence(r.VictoryLS());
+             p.Wait(3.2);
+             p.Tap("Results/ContinueBtnLS");
+             p.Wait(2.5);
+             p.Drag("Results/BGLastScreen/Panel/Items/View", {0, -600});
+             p.Wait(1);
+         }},
+        {"game-level-rewards",
+         [](ScriptedPlayer& p) {
+             BossBeaten(p);
+             p.Tap("Results/BGLastScreen/Panel/Ally1/RewardsBtn");
+             p.Wait(0.5);
+         }},
+        {"combat-start", CombatStart},
+        {"combat-spell-armed",
+         [](ScriptedPlayer& p) {
+             CombatStart(p);
+             HeroTurn(p);
+             p.Tap(testing_support::SpellButton(0));
+         }},
+        {"combat-item-armed",
+         [](ScriptedPlayer& p) {
+             CombatStart(p);
+             HeroTurn(p);
+             p.Tap(testing_support::kSwitchButton);
+             p.Tap(testing_support::ItemButton(0));
+         }},
+        {"combat-enemy-panel",
+         [](ScriptedPlayer& p) {
+             CombatStart(p);
+             HeroTurn(p);
+             p.Tap(testing_support::FighterButton(5));
+         }},
+        {"combat-texts",
+         [](ScriptedPlayer& p) {
+             CombatStart(p);
+             PlayUntil(
+                 p, [&] { return p.Shown("Fighter4/Text") || p.Shown("Fighter5/Text"); }, 60, "a floating text");
+             p.Frames(10);
+         }},
+        {"combat-statuses",
+         [](ScriptedPlayer& p) {
+             testing_support::StartCombat(p, {.heroes = {1, 9, 5, 13}, .enemies = {3, 14, 5, 12}});
+             // Statuses as the fight's spells leave them, laid through the rules themselves.
+             combat::ActionBehaviour& a = BattleOf(p).action;
+             a.hit = true;
+             auto lay = [&a](int slot, combat::Status s, int turns) {
+                 a.Turns(s, slot) = turns;
+                 a.ActiveStatesImage(slot, s);
+             };
+             a.States(4, 2, core::DotState::Bleed, 3);
+             a.ActiveStatesImage(4, combat::Status::Bleed);
+             lay(4, combat::Status::DefUp, 2);
+             lay(5, combat::Status::AtkUp, 3);
+             a.States(6, 2, core::DotState::Poison, 3);
+             a.ActiveStatesImage(6, combat::Status::Poison);
+             lay(6, combat::Status::DefDown, 1);
+             a.Stun(0);
+             a.ActiveStatesImage(0, combat::Status::Stun);
+             lay(0, combat::Status::AtkDown, 2);
+             a.Protect(2, 1);
+             BattleOf(p).state.combat.activeTurn = 2;  // the protector's own count, as while it acts
+             a.ActiveStatesImage(1, combat::Status::Guard);
+             a.NumberTurnsStatesController(1, combat::Status::Guard);
+             lay(3, combat::Status::CriticUp, 3);
+             testing_support::WaitForFirstRound(p);
+         }},
+        {"combat-victory",
+         [](ScriptedPlayer& p) {
+             testing_support::StartCombat(p, {.heroes = {13, 9}, .enemies = {10}});
+             testing_support::WaitForFirstRound(p);
+             p.game().state().enemies[0]->Hp = 1;
+             PlayUntil(
+                 p, [&] { return p.Shown("Results/ContinueBtn"); }, 120, "a victory");
+         }},
+        {"combat-defeat",
+         [](ScriptedPlayer& p) {
+             testing_support::StartCombat(p, {.heroes = {1}, .enemies = {3, 17}});
+             testing_support::WaitForFirstRound(p);
+             p.game().state().allies[0]->Hp = 2;
+             PlayUntil(
+                 p, [&] { return p.Shown("Results/ContinueBtnLS"); }, 120, "a defeat");
          }},
     };
     for (Stop& s : PartyStops()) stops.push_back(std::move(s));

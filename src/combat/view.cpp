@@ -1,0 +1,393 @@
+#include "combat/view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "combat/look.h"
+#include "combat/regions.h"
+#include "ui/theme.h"
+
+namespace combat {
+
+using engine::Align;
+using engine::Image;
+using engine::Label;
+using engine::Object;
+using engine::Rect;
+using engine::Text;
+
+namespace {
+
+// A fighter's root is a column: floating texts over the head, the figure, its shadow and bar at
+// the feet, the status icons under the bar.
+constexpr float kRootW = 240;
+constexpr float kRootH = 470;
+constexpr float kFeetY = 690;    // canvas y of every fighter's feet
+constexpr float kFigureH = 360;  // root-local y of the feet
+constexpr std::array<float, 4> kHeroCentres = {830, 630, 430, 230};
+constexpr std::array<float, 4> kEnemyCentres = {1090, 1290, 1490, 1690};
+
+constexpr float kIcon = 42;
+constexpr float kIconGap = 4;
+
+std::shared_ptr<const engine::AnimatorController> FloatAnimation() {
+    using engine::Channel;
+    engine::Clip clip;
+    clip.loop = false;
+    clip.length = 0.9f;
+    clip.tracks = {
+        {"", Channel::OffsetY, {{0, 24}, {0.16f, 0}, {0.9f, -36}}},
+        {"", Channel::Scale, {{0, 1.45f}, {0.2f, 1}}},
+        {"", Channel::Alpha, {{0, 0}, {0.1f, 1}}},
+    };
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "float";
+    c->states.push_back({"float", "", clip});
+    return c;
+}
+
+TextRow MakeTextRow(Object& parent, std::string name, Rect r, float size) {
+    Object& o = parent.Add(std::move(name), r);
+    Label& l = o.AddComponent<Label>(Text{}, size, "black");
+    l.outline = 5;
+    l.minSize = 28;  // a long word shrinks, then takes two lines
+    l.vertical = engine::Align::End;
+    auto& a = o.AddComponent<engine::Animator>();
+    o.SetShown(false);
+    return {&o, &l, &a};
+}
+
+// The figure id of an enemy: its own, or its Halloween costume.
+int EnemyFigure(int id, int map) {
+    if (map >= 41 && map <= 43) {
+        if (id == 10 || id == 11) return look::PumpkinFigure();
+        if (id == 8 || id == 9) return look::WitchFigure();
+    }
+    return id;
+}
+
+FighterView MakeFighter(Object& stage, int slot, const core::Character* who, int map) {
+    const bool enemy = slot >= 4;
+    const float cx =
+        enemy ? kEnemyCentres[static_cast<std::size_t>(slot - 4)] : kHeroCentres[static_cast<std::size_t>(slot)];
+    FighterView f;
+    Object& root = stage.Add("Fighter" + std::to_string(slot), {cx - kRootW / 2, kFeetY - kFigureH, kRootW, kRootH});
+    f.root = &root;
+
+    Object& shadow = root.Add("Shadow", {40, kFigureH - 22, 160, 40});
+    shadow.AddComponent<Image>("ui/shadow");
+    shadow.SetShown(false);
+    f.shadow = &shadow;
+
+    Object& turn = root.Add("TurnMarker", {0, 0, kRootW, kRootH});
+    Object& ring = turn.Add("Ring", {10, kFigureH - 30, 220, 60});
+    ring.AddComponent<Image>("ui/ring");
+    Object& arrow = turn.Add("Arrow", {94, -56, 52, 44});
+    arrow.AddComponent<Image>("ui/marker", ui::palette::kGold);
+    turn.SetShown(false);
+    f.turnMarker = &turn;
+
+    if (who != nullptr) {
+        const look::Side side = enemy ? look::Side::Enemy : look::Side::Hero;
+        Object& figure =
+            look::Figure(root, "Figure", {0, 0, kRootW, kFigureH}, side, enemy ? EnemyFigure(who->Id, map) : who->Id);
+        f.figure = &figure;
+        f.animator = figure.Get<engine::Animator>();
+    }
+
+    auto bar = ui::MakeBar(root, "Bar", {45, kFigureH + 12, 150, 30}, enemy ? "ui/bar_red" : "ui/bar_green");
+    bar.root.SetShown(false);
+    f.bar = &bar.root;
+    f.barFill = &bar.fill;
+
+    Object& statuses = root.Add("Statuses", {0, kFigureH + 52, kRootW, kIcon + 8});
+    const float row = StatusBoard::kPlaces * kIcon + (StatusBoard::kPlaces - 1) * kIconGap;
+    for (int p = 0; p < StatusBoard::kPlaces; ++p) {
+        const float x = (kRootW - row) / 2 + static_cast<float>(p) * (kIcon + kIconGap);
+        Object& place = statuses.Add("Status" + std::to_string(p), {x, 0, kIcon, kIcon});
+        Image& icon = place.Add("Icon", {0, 0, kIcon, kIcon}).AddComponent<Image>();
+        icon.keepAspect = true;
+        Object& count = place.Add("Turns", {kIcon * 0.45f, kIcon * 0.42f, kIcon * 0.7f, kIcon * 0.72f});
+        Label& l = count.AddComponent<Label>(Text{}, 28, "black");
+        l.outline = 4;
+        l.wrap = false;
+        l.minSize = 20;
+        place.SetShown(false);
+        f.places[static_cast<std::size_t>(p)] = {&place, &icon, &l};
+    }
+
+    Object& target = root.Add("TargetMarker", {88, -70, 64, 54});
+    target.AddComponent<Image>("ui/marker", enemy ? ui::palette::kStr : ui::palette::kDex);
+    target.SetShown(false);
+    f.targetMarker = &target;
+
+    // As wide as the gap between two fighters, so that the texts of neighbours never run together:
+    // numbers stand large, long words shrink.
+    f.text = MakeTextRow(root, "Text", {25, -170, kRootW - 50, 116}, 76);
+    f.second = MakeTextRow(root, "Bleed", {45, -64, kRootW - 90, 76}, 60);
+
+    Object& press = root.Add("Button", {20, -20, kRootW - 40, kFigureH + 60});
+    f.button = &press.AddComponent<engine::Button>();
+
+    root.SetShown(who != nullptr);
+    return f;
+}
+
+ActionButton MakeActionButton(Object& page, std::string name, Rect r, bool item) {
+    ActionButton b;
+    Object& o = page.Add(std::move(name), r);
+    b.root = &o;
+    Object& glow = o.Add("CancelMark", {-18, -18, r.w + 36, r.h + 36});
+    glow.AddComponent<Image>("ui/glow", ui::palette::kGold);
+    glow.SetShown(false);
+    b.cancelMark = &glow;
+    b.frame = &o.AddComponent<Image>("ui/square");
+    b.frame->slice = 30;
+    Object& icon = o.Add("Icon", {r.w * 0.1f, r.h * 0.1f, r.w * 0.8f, r.h * 0.8f});
+    b.icon = &icon.AddComponent<Image>();
+    b.icon->keepAspect = true;
+    icon.SetShown(false);
+    if (item) {
+        Object& uses = o.Add("Uses", {r.w * 0.38f, r.h * 0.62f, r.w * 0.58f, r.h * 0.34f});
+        b.uses = &uses.AddComponent<Label>(Text{}, 34, "black");
+        b.uses->outline = 4;
+        b.uses->wrap = false;
+        b.uses->horizontal = Align::End;
+    }
+    // The cancel mark is drawn behind the button; its corner cross sits on top.
+    Object& cross = glow.Add("Cross", {r.w - 6, -2, 56, 56});
+    cross.AddComponent<Image>("icon/ui/close");
+    b.button = &o.AddComponent<engine::Button>();
+    return b;
+}
+
+Object& Block(Object& panel, std::string name, Rect r) {
+    Object& o = panel.Add(std::move(name), r);
+    o.AddComponent<Image>("", ui::palette::kDim);
+    o.AddComponent<engine::Cover>();
+    o.SetShown(false);
+    return o;
+}
+
+Label& Line(Object& parent, std::string name, Rect r, float size = 30, ui::Color color = ui::palette::kCream) {
+    Label& l = ui::Caption(parent, std::move(name), r, Text{}, size, "semibold", color, Align::Start);
+    l.wrap = false;
+    l.minSize = 24;
+    return l;
+}
+
+void BuildHeroPanel(Object& root, HudView& h) {
+    Object& panel = ui::Panel(root, "HeroPanel", {16, 800, 1164, 266});
+    h.heroPanel = &panel;
+
+    Object& tile = panel.Add("Portrait", {30, 26, 164, 164});
+    h.portraitTile = &tile;
+    h.portraitBack = &tile.AddComponent<Image>("ui/square");
+    h.portraitBack->slice = 30;
+    Object& face = tile.Add("Face", {12, 12, 140, 140});
+    h.portrait = &face.AddComponent<Image>();
+    h.portrait->keepAspect = true;
+    face.SetShown(false);
+    Object& cls = tile.Add("Class", {-14, 112, 64, 64});
+    h.classIcon = &cls.AddComponent<Image>();
+    h.classIcon->keepAspect = true;
+    cls.SetShown(false);
+    Object& stars = panel.Add("Stars", {30, 198, 164, 44});
+    for (std::size_t i = 0; i < h.stars.size(); ++i) {
+        Object& s = stars.Add("Star" + std::to_string(i), {static_cast<float>(i) * 32 + 2, 6, 32, 32});
+        h.stars[i] = &s.AddComponent<Image>();
+        h.stars[i]->keepAspect = true;
+        s.SetShown(false);
+    }
+
+    auto hp = ui::MakeBar(panel, "HpBar", {214, 30, 372, 56});
+    h.hpFill = &hp.fill;
+    h.hpBarText = &hp.label;
+
+    // The damage line is the longest ("DAÑO: 15 - 23"); the second column is short.
+    constexpr std::array<float, 3> kRows = {100, 148, 196};
+    const Rect first{218, 0, 214, 44};
+    const Rect second{440, 0, 150, 44};
+    auto at = [&kRows](Rect r, int row) { return Rect{r.x, kRows[static_cast<std::size_t>(row)], r.w, r.h}; };
+    h.dmg = &Line(panel, "Damage", at(first, 0));
+    h.acc = &Line(panel, "Accuracy", at(first, 1));
+    h.crit = &Line(panel, "Critical", at(first, 2));
+    h.arm = &Line(panel, "Armor", at(second, 0));
+    h.init = &Line(panel, "Initiative", at(second, 1));
+    h.dodge = &Line(panel, "Dodge", at(second, 2));
+
+    const Rect pageArea{606, 62, 440, 142};
+    Object& spells = panel.Add("Spells", pageArea);
+    Object& items = panel.Add("Items", pageArea);
+    items.SetShown(false);
+    h.spells = &spells;
+    h.items = &items;
+    for (int k = 0; k < 3; ++k) {
+        const Rect r{static_cast<float>(k) * 150, 0, 140, 140};
+        h.spellButtons[static_cast<std::size_t>(k)] =
+            MakeActionButton(spells, "Spell" + std::to_string(k + 1), r, false);
+        h.itemButtons[static_cast<std::size_t>(k)] = MakeActionButton(items, "Item" + std::to_string(k + 1), r, true);
+    }
+    // Each cover lies over its own page, and goes with it.
+    h.spellBlock = &Block(spells, "SpellBlock", {0, 0, pageArea.w, pageArea.h});
+    h.itemBlock = &Block(items, "ItemBlock", {0, 0, pageArea.w, pageArea.h});
+
+    Object& toggle = panel.Add("Switch", {1060, 70, 92, 126});
+    toggle.AddComponent<Image>("ui/square").slice = 30;
+    Object& icon = toggle.Add("Icon", {8, 21, 76, 76});
+    h.switchIcon = &icon.AddComponent<Image>("icon/ui/items");
+    h.switchIcon->keepAspect = true;
+    toggle.AddComponent<engine::Button>();
+    h.switchSpellItem = &toggle;
+}
+
+void BuildInfoPanel(Object& root, HudView& h) {
+    Object& panel = ui::Panel(root, "InfoPanel", {1194, 800, 710, 266});
+    h.infoPanel = &panel;
+
+    Object& spells = panel.Add("SpellInfo", {0, 0, 710, 266});
+    h.objInfoSpells = &spells;
+    h.spellName =
+        &ui::Caption(spells, "Name", {34, 24, 430, 62}, Text{}, 44, "title", ui::palette::kGold, Align::Start);
+    h.spellName->wrap = false;
+    h.spellName->minSize = 28;
+    // The reach: four places lit by the spell, beside the picture of its range.
+    Object& range = spells.Add("Range", {466, 86, 230, 64});
+    h.attackRange = &range;
+    for (std::size_t i = 0; i < 4; ++i) {
+        Object& back = range.Add("Place" + std::to_string(i), {static_cast<float>(i) * 40, 14, 36, 36});
+        back.AddComponent<Image>("ui/dot", ui::palette::kPlumDeep);
+        Object& lit = back.Add("Lit", {0, 0, 36, 36});
+        lit.AddComponent<Image>("ui/dot", ui::palette::kStr);
+        lit.SetShown(false);
+        h.attackRangeIndicators[i] = &lit;
+    }
+    Object& picture = range.Add("Picture", {166, 0, 64, 64});
+    h.attackRangeImage = &picture.AddComponent<Image>();
+    h.attackRangeImage->keepAspect = true;
+    picture.SetShown(false);
+    h.spellDmg = &Line(spells, "Damage", {34, 96, 156, 46});
+    h.spellAcc = &Line(spells, "Accuracy", {196, 96, 130, 46});
+    h.spellCrit = &Line(spells, "Critical", {330, 96, 130, 46});
+    h.spellState =
+        &ui::Caption(spells, "Description", {34, 152, 644, 92}, Text{}, 30, "text", ui::palette::kMuted, Align::Start);
+    h.spellState->minSize = 22;
+    h.spellState->vertical = Align::Start;
+    spells.SetShown(false);
+
+    Object& items = panel.Add("ItemInfo", {0, 0, 710, 266});
+    h.objInfoItems = &items;
+    h.itemName = &ui::Caption(items, "Name", {34, 24, 640, 62}, Text{}, 44, "title", ui::palette::kGold, Align::Start);
+    h.itemName->wrap = false;
+    h.itemName->minSize = 28;
+    h.itemHeal = &Line(items, "Heal", {34, 98, 210, 46}, 32);
+    h.itemBoost = &Line(items, "Boost", {250, 98, 210, 46}, 32);
+    h.itemDebuff = &Line(items, "Debuff", {466, 98, 210, 46}, 32);
+    h.itemDescription =
+        &ui::Caption(items, "Description", {34, 152, 644, 92}, Text{}, 30, "text", ui::palette::kMuted, Align::Start);
+    h.itemDescription->minSize = 22;
+    h.itemDescription->vertical = Align::Start;
+    items.SetShown(false);
+
+    Object& enemies = panel.Add("EnemyInfo", {0, 0, 710, 266});
+    h.objInfoEnemies = &enemies;
+    h.nameEnemy =
+        &ui::Caption(enemies, "Name", {34, 24, 640, 62}, Text{}, 44, "title", ui::palette::kGold, Align::Start);
+    h.nameEnemy->wrap = false;
+    h.nameEnemy->minSize = 28;
+    h.dmgEnemy = &Line(enemies, "Damage", {34, 108, 210, 46}, 32);
+    h.accEnemy = &Line(enemies, "Accuracy", {250, 108, 210, 46}, 32);
+    h.critEnemy = &Line(enemies, "Critical", {466, 108, 210, 46}, 32);
+    h.armEnemy = &Line(enemies, "Armor", {34, 170, 210, 46}, 32);
+    h.initEnemy = &Line(enemies, "Initiative", {250, 170, 210, 46}, 32);
+    h.dodgeEnemy = &Line(enemies, "Dodge", {466, 170, 210, 46}, 32);
+    enemies.SetShown(false);
+}
+
+}  // namespace
+
+void CombatView::ShowText(int slot, const FloatText& text) {
+    TextRow& row = text.second ? Fighter(slot).second : Fighter(slot).text;
+    row.label->SetText(text.text);
+    row.label->color = text.color;
+    row.object->SetShown(true);
+    row.animator->SetController(floatAnimation);
+}
+
+void CombatView::HideTexts(int slot) {
+    for (TextRow* row : {&Fighter(slot).text, &Fighter(slot).second}) {
+        row->object->SetShown(false);
+        row->animator->SetController(nullptr);
+    }
+}
+
+void CombatView::Pose(int slot, const char* name, bool on) {
+    if (engine::Animator* a = Fighter(slot).animator) a->SetBool(name, on);
+}
+
+void CombatView::DrawStatuses(const StatusBoard& board) {
+    for (int slot = 0; slot < 8; ++slot) {
+        const auto& places = board.Of(slot);
+        // The icons fill from the first place; the row is centred under the fighter.
+        const auto shown =
+            static_cast<float>(std::ranges::count_if(places, [](const auto& p) { return p.icon.has_value(); }));
+        const float left = (kRootW - (shown * kIcon + std::max(0.f, shown - 1) * kIconGap)) / 2;
+        for (std::size_t p = 0; p < places.size(); ++p) {
+            const StatusPlace& view = Fighter(slot).places[p];
+            view.object->rect.x = left + static_cast<float>(p) * (kIcon + kIconGap);
+            const std::string sprite = places[p].icon ? look::StatusIcon(StatusKey(*places[p].icon)) : "";
+            view.object->SetShown(places[p].icon.has_value());
+            view.icon->sprite = sprite;
+            view.icon->object().SetShown(!sprite.empty());
+            view.counter->SetString(places[p].counter);
+        }
+    }
+}
+
+void CombatView::Fall(int slot) {
+    FighterView& f = Fighter(slot);
+    f.fallen = true;
+    for (Object* part : {f.shadow, f.bar, f.turnMarker, f.targetMarker, f.text.object, f.second.object})
+        part->SetShown(false);
+    f.root->Find("Statuses")->SetShown(false);
+    f.button->object().SetShown(false);
+    if (f.figure != nullptr) look::Death(*f.figure);
+}
+
+void CombatView::PlaceAt(int slot, int place) {
+    const auto& places = slot >= 4 ? enemyPlaces : heroPlaces;
+    const engine::Vec2 at = places[static_cast<std::size_t>(place)];
+    Fighter(slot).root->rect.x = at.x;
+    Fighter(slot).root->rect.y = at.y;
+}
+
+int CombatView::PlaceOf(int slot) const {
+    const auto& places = slot >= 4 ? enemyPlaces : heroPlaces;
+    const Object& root = *fighters[static_cast<std::size_t>(slot)].root;
+    for (std::size_t p = 0; p < places.size(); ++p)
+        if (root.rect.x == places[p].x && root.rect.y == places[p].y) return static_cast<int>(p);
+    return -1;
+}
+
+CombatView BuildCombatView(Object& root, const core::GameState& state) {
+    CombatView v;
+    v.floatAnimation = FloatAnimation();
+    v.background = &look::Background(root, CombatRegion(state.mapSelectedNum).value_or(0));
+    Object& stage = root.Add("Stage", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+    v.stage = &stage;
+    for (int slot = 0; slot < 8; ++slot) {
+        const core::Character* who =
+            slot < 4 ? static_cast<const core::Character*>(state.allies[static_cast<std::size_t>(slot)])
+                     : state.enemies[static_cast<std::size_t>(slot - 4)].get();
+        v.fighters[static_cast<std::size_t>(slot)] = MakeFighter(stage, slot, who, state.mapSelectedNum);
+        const Rect& r = v.fighters[static_cast<std::size_t>(slot)].root->rect;
+        (slot < 4 ? v.heroPlaces : v.enemyPlaces)[static_cast<std::size_t>(slot % 4)] = {r.x, r.y};
+    }
+    v.hud.turnText = &ui::TitlePlate(root, "TurnPlate", {790, 16, 340, 92}, Text{});
+    v.hud.turnText->object().parent()->SetShown(false);
+    BuildHeroPanel(root, v.hud);
+    BuildInfoPanel(root, v.hud);
+    return v;
+}
+
+}  // namespace combat

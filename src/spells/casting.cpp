@@ -1,0 +1,63 @@
+#include "spells/casting.h"
+
+#include "combat/gui_behaviour.h"
+#include "combat/look.h"
+#include "combat/turn_behaviour.h"
+
+namespace spells {
+
+std::array<int, 4> SelectAlive(const core::GameState& state, std::array<int, 4> nominal) {
+    for (int& r : nominal) {
+        if (r == -1) continue;
+        for (int j = 4; j < 8; ++j)
+            if (!state.enemies[static_cast<std::size_t>(j - 4)] && r >= j) ++r;
+        if (r > 7) r = -1;
+    }
+    return nominal;
+}
+
+void Aim(Caster& caster, int spellId, std::span<const int> slots) {
+    caster.RstAtkIndicators();
+    for (int s : slots)
+        if (s >= 0) caster.Light(s);
+    caster.battle().gui->UpdateSpellInfo(spellId);
+}
+
+Struck StrikeOne(Caster& caster, const core::Spell& spell, int hero, int target, StrikeLook look) {
+    combat::Battle& b = caster.battle();
+    caster.ShowSpellBlock(true);
+    target = combat::Redirect(b.state.combat, target + 4) - 4;
+    caster.RstAtkIndicators();
+    core::Ally& me = *b.state.allies[static_cast<std::size_t>(hero)];
+    core::Enemy& victim = *b.state.enemies[static_cast<std::size_t>(target)];
+    b.gui->UpdateSpellInfo(spell.Id);
+
+    combat::ActionBehaviour& a = b.action;
+    a.AccuracyController(me.Critical, me.Accuracy + spell.Accuracy, victim.Dodge);
+    const combat::DamageRange range = combat::DamageBounds(me);
+    const int dmg = a.Damage(spell.Damage, range.low, range.high);
+    b.view.Pose(hero, "attack", true);
+    if (a.hit) {
+        caster.ControlSpellSfx(hero, look.sound, false);
+        if (look.effect >= 0)
+            if (engine::Object* figure = b.view.Fighter(target + 4).figure)
+                combat::look::Effect(*figure, combat::look::Side::Hero, look.effect);
+        b.view.Pose(target + 4, "hurt", true);
+    }
+    combat::LoseHp(victim, dmg);
+    b.gui->UpdateEnemyHP(target);
+    b.ShowText(combat::TextSide::Hero, target + 4, 0, {.roll = b.LastRoll(), .amount = dmg, .armor = victim.Armor});
+    return {target, dmg};
+}
+
+void CloseStrike(Caster& caster, int hero, int target) {
+    combat::Battle& b = caster.battle();
+    b.view.Pose(hero, "attack", false);
+    b.view.Pose(target + 4, "hurt", false);
+    b.view.HideTexts(target + 4);
+    caster.EnemyDead(target);
+    caster.EndAction();
+    b.turn->ChangeTurn();
+}
+
+}  // namespace spells

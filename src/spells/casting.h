@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "combat/battle.h"
+#include "core/records.h"
+
+/// The heroes' spells: each family a table of spells and one routine, on shared casting steps.
+namespace spells {
+
+/// What a spell asks of the heroes' side while it is aimed and cast.
+class Caster {
+public:
+    virtual ~Caster() = default;
+    [[nodiscard]] virtual combat::Battle& battle() = 0;
+    /// Lights a fighter the armed spell can reach; a tap on it casts the spell on it.
+    virtual void Light(int slot) = 0;
+    /// Hides every target marker; taps on them cast nothing more.
+    virtual void RstAtkIndicators() = 0;
+    /// The cover over the spell buttons while a spell acts.
+    virtual void ShowSpellBlock(bool shown) = 0;
+    /// A spell sound on the caster's own voice; `repetido` picks the second set.
+    virtual void ControlSpellSfx(int party, int audio, bool repetido) = 0;
+    virtual void EnemyDead(int side) = 0;
+    /// The spell is done: nothing is armed, the cancel marks and the cover are gone.
+    virtual void EndAction() = 0;
+};
+
+/// The fighter slots of the living enemies that a spell's nominal places reach, in order,
+/// -1 where there are fewer living enemies than places. The living stand closed up to the front,
+/// so place p stands for the (p - 3)-th living enemy.
+std::array<int, 4> SelectAlive(const core::GameState& state, std::array<int, 4> nominal);
+
+/// Targeting mode: the reachable fighters lit, the spell's panel shown.
+void Aim(Caster& caster, int spellId, std::span<const int> slots);
+
+/// What a strike shows: the effect over the struck enemy (-1 none) and the caster's sound.
+struct StrikeLook {
+    int effect;
+    int sound;
+};
+/// What a strike did: the enemy side index it struck, after the guard, and its damage.
+struct Struck {
+    int target;
+    int dmg;
+};
+/// The strike run on one enemy side index, from the cover to the damage number: the guard
+/// redirect, the hit roll, the damage roll with the caster's modifiers, the hit effects, the
+/// hit points lost with the victim's armour modifiers, its bar and the floating number.
+Struck StrikeOne(Caster& caster, const core::Spell& spell, int hero, int target, StrikeLook look);
+/// The closing step after the wait: poses, effect and text cleared, the victim's death settled,
+/// nothing armed, and the turn handed on.
+void CloseStrike(Caster& caster, int hero, int target);
+
+}  // namespace spells
