@@ -5,6 +5,7 @@
 #include "app/navigation.h"
 #include "app/save_client.h"
 #include "heroes/game_scene.h"
+#include "map/map_scene.h"
 
 namespace app {
 
@@ -22,6 +23,10 @@ Application::Application(engine::Services services, Settings settings, engine::T
         heroes::BuildGameScene(s, state_, combatEnd_, quests_);
         engine::Object& results = s.root().Add("Results", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
         combatEnd_.Attach(combat::MakeResults(results, state_, quests_.progress, [&ads] { ads.ShowIntersitital(); }));
+    });
+    engine_.RegisterScene("Map", [this](engine::Scene& s) {
+        lobby_ = {};
+        map::BuildMapScene(s, state_);
     });
     engine_.LoadScene("Inicio");
 }

@@ -14,6 +14,7 @@
 #include "engine/layout.h"
 #include "lobby/altar/altar.h"
 #include "lobby/context.h"
+#include "lobby/levels/levels.h"
 #include "lobby/party/party_menu.h"
 #include "lobby/shop/shop.h"
 #include "lobby/wallet/wallet.h"
@@ -122,6 +123,8 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
             [&links] {
                 for (const auto& redraw : links.heroGrids) redraw();
             },
+        .changeScene = [&links](int map,
+                                std::string difficulty) { links.buttons->ChangeScene(map, std::move(difficulty)); },
     };
 
     // Options.
@@ -220,6 +223,8 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     // Components start in the order they are made: the screens, the rating, the save client.
     lobby::MenuAlliesManager& party = lobby::BuildPartyMenu(context);
     links.heroGrids.push_back([&party] { party.ActuImgInvt(); });
+    lobby::SelecMapManager& levels = lobby::BuildLevels(context);
+    links.startRun = [&levels] { levels.Ready(); };
     lobby::InvocationManager& altar = lobby::BuildAltar(context);
     lobby::MenuBuyItemsManager& shop = lobby::BuildShop(context);
     links.shop = &shop;
@@ -259,6 +264,8 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     buttons.menus[ButtonsManager::kAltar] = &altar.object();
     buttons.menus[ButtonsManager::kShop] = &shop.object();
     buttons.menus[ButtonsManager::kWallet] = &wallet.object();
+    buttons.menus[ButtonsManager::kLevels] = &levels.object();
+    Chain(buttons.screens.closePopups, [&levels] { levels.CloseInfo(); });
     buttons.bgBacks = {&credits};
     LobbyScreens& hooks = buttons.screens;
     hooks.closeCredits = [&opciones] { opciones.CloseCredits(); };

@@ -30,7 +30,7 @@ struct DataBase {
 
     // The run's loot and state.
     std::array<int, 15> trashItems{};
-    std::array<int, 21> expItems{};
+    std::array<int, 24> expItems{};  // by ExpItemIndex, the Christmas scrolls last
     std::array<int, 21> ascendItems{};
     int experience = 0;
     std::array<int, 4> alliesAlive{-1, -1, -1, -1};  // hero id by slot at the run's start, -1 none

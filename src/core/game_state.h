@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "core/combat_state.h"
 #include "core/database.h"
+#include "core/map_run.h"
 
 namespace core {
 
@@ -41,6 +42,8 @@ struct GameState {
     bool bossBattle = false;
     /// The fight of the Halloween summoning event was chosen in this run.
     bool eventDone = false;
+    /// The board: where the party stands and what its boxes still hold.
+    MapRun mapRun;
     // The run purse, paid out when the run ends. The frozen gifts went into the wallet when found.
     int obtainedGold = 0;
     int obtainedCandy = 0;

@@ -18,7 +18,7 @@ struct ExpItemRun {
     int firstCurrency;
     int count;
 };
-constexpr auto kExpItems = std::to_array<ExpItemRun>({{0, 55, 6}, {6, 43, 12}, {18, 62, 3}});
+constexpr auto kExpItems = std::to_array<ExpItemRun>({{0, 55, 6}, {6, 43, 12}, {18, 62, 3}, {21, 66, 3}});
 
 /// A combat's loot by difficulty.
 struct CombatRow {

@@ -30,7 +30,8 @@ struct Loot {
 };
 
 /// The run counter of an experience item by its currency id: scrolls and books 55 to 60 come
-/// first, then the training gear 43 to 54, then the Halloween books 62 to 64; none for others.
+/// first, then the training gear 43 to 54, the Halloween books 62 to 64 and the Christmas
+/// scrolls 66 to 68; none for others.
 std::optional<int> ExpItemIndex(int currency);
 /// The currency id of an experience-item counter.
 std::optional<int> ExpItemCurrency(int index);

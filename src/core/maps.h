@@ -22,6 +22,15 @@ Text DifficultyName(Difficulty d);
 /// each set has its own backdrop and music.
 enum class MapSet { Realm1, Realm2, Halloween, Realm3, Winter, Realm4 };
 
+/// How many boxes of each kind a new board of the map gets.
+struct BoxCounts {
+    int fights;
+    int items;
+    int traps;
+    int mysteries;
+    [[nodiscard]] constexpr int Total() const { return fights + items + traps + mysteries; }
+};
+
 /// One of the 86 maps.
 struct MapInfo {
     int id;
@@ -30,6 +39,13 @@ struct MapInfo {
     int layout;
     /// The map whose completion opens this one; 0 for the maps open from the start.
     int unlockedBy;
+    /// The board is walked in its ruins version, and dressed as ruins, not as mountains.
+    bool ruins;
+    /// The board's backdrop: 0 to 5 the realms' boards, 6 Halloween, 7 Christmas.
+    int board;
+    /// The boxes of a new board at "Fácil" or "Normal", and at "Difícil".
+    BoxCounts easyOrNormal;
+    BoxCounts hard;
 
     [[nodiscard]] bool Halloween() const { return set == MapSet::Halloween; }
     [[nodiscard]] bool Winter() const { return set == MapSet::Winter; }
@@ -43,6 +59,7 @@ struct MapInfo {
     [[nodiscard]] std::optional<int> RepeatClearGroup() const;
     /// The last map of realm 1 or 2, whose repeat clear gives a goblin medal in place of a medal.
     [[nodiscard]] bool LastOfRealm() const { return id == 20 || id == 40; }
+    [[nodiscard]] const BoxCounts& Counts(Difficulty d) const { return d == Difficulty::Hard ? hard : easyOrNormal; }
 };
 
 inline constexpr int kMapCount = 86;
@@ -72,5 +89,9 @@ private:
 
 /// The stars a saved code shows: 0 for a code outside 0 to 7.
 int StarsOfCode(int code);
+/// The stars earned on the maps `first` to `last`.
+int StarsOfMaps(const std::array<int, 87>& levelCompleted, int first, int last);
+/// A map can be played once the map that opens it has been cleared at any difficulty.
+bool Unlocked(const std::array<int, 87>& levelCompleted, int map);
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/game_state.h"
 #include "engine/object.h"
@@ -42,6 +43,8 @@ struct Context {
     std::function<void()> alertQuestBoard;
     /// Redraws every hero grid from the inventory, after a hero has joined it.
     std::function<void()> refreshHeroGrids;
+    /// Starts a run of a map at a difficulty, stored as its word, and loads the map.
+    std::function<void(int, std::string)> changeScene;
 };
 
 /// A menu's frame: full screen, a panel with its title plate and a close button that closes

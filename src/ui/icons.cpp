@@ -64,7 +64,8 @@ constexpr std::array<std::string_view, 29> kExpeditionRewards = {"",
                                                                  "icon/currency/41",
                                                                  "icon/reward/books"};
 
-constexpr std::array<std::string_view, 7> kBoxes = {"player", "boss", "cleared", "item", "mystery", "fight", "trap"};
+constexpr std::array<std::string_view, 8> kBoxes = {"player",  "boss",  "cleared", "item",
+                                                    "mystery", "fight", "trap",    "closed"};
 
 std::string Numbered(std::string_view folder, int n) { return "icon/" + std::string(folder) + "/" + std::to_string(n); }
 

@@ -34,8 +34,8 @@ std::string StarIcon();
 /// Spell level picture, 1 to 5.
 std::string SpellLevelIcon(int level);
 
-/// What a box of the map board shows.
-enum class BoxMark { Player, Boss, Cleared, Item, Mystery, Fight, Trap };
+/// What a box of the map board shows; Closed is its look before anything is known of it.
+enum class BoxMark { Player, Boss, Cleared, Item, Mystery, Fight, Trap, Closed };
 std::string BoxIcon(BoxMark mark);
 
 /// Quest reward picture by its index, 0 to 20.

@@ -164,7 +164,7 @@ TEST(Results, TheEndOfRunListHoldsEveryFindAndScrolls) {
     p.Tap("Results/ContinueBtnLS");
     p.Wait(1.6);
     const std::size_t entries = r.runResult()->loot.size();
-    EXPECT_EQ(entries, 15u + 21u + 21u + 1u);
+    EXPECT_EQ(entries, 15u + 24u + 21u + 1u);  // the Christmas scrolls are counted too
     const engine::Object& content = p.Find("Results/BGLastScreen/Panel/Items/View/Content");
     EXPECT_EQ(content.children().size(), entries);
     EXPECT_GT(content.rect.h, p.Find("Results/BGLastScreen/Panel/Items/View").rect.h);

@@ -105,8 +105,12 @@ TEST(Loot, ExperienceItemsAreCountedInTheirOwnOrder) {
     EXPECT_EQ(core::ExpItemIndex(62), 18);
     EXPECT_EQ(core::ExpItemIndex(64), 20);
     EXPECT_EQ(core::ExpItemIndex(61), std::nullopt);
-    for (int i = 0; i <= 20; ++i) EXPECT_EQ(core::ExpItemIndex(*core::ExpItemCurrency(i)), i);
-    EXPECT_EQ(core::ExpItemCurrency(21), std::nullopt);
+    EXPECT_EQ(core::ExpItemIndex(65), std::nullopt);
+    // The Christmas scrolls of the winter maps' item boxes are counted too, after the rest.
+    EXPECT_EQ(core::ExpItemIndex(66), 21);
+    EXPECT_EQ(core::ExpItemIndex(68), 23);
+    for (int i = 0; i <= 23; ++i) EXPECT_EQ(core::ExpItemIndex(*core::ExpItemCurrency(i)), i);
+    EXPECT_EQ(core::ExpItemCurrency(24), std::nullopt);
 }
 
 struct RewardCase {

@@ -70,7 +70,7 @@ TEST(ArtTables, EveryIconResolvesToABakedPicture) {
     for (const char* s : {"HP", "DMG", "INI", "CRIT", "DODGE"}) m.Picture(std::string("stat ") + s, ui::StatIcon(s));
     for (int l = 1; l <= 5; ++l) m.Picture("spell level " + std::to_string(l), ui::SpellLevelIcon(l));
     for (auto b : {ui::BoxMark::Player, ui::BoxMark::Boss, ui::BoxMark::Cleared, ui::BoxMark::Item,
-                   ui::BoxMark::Mystery, ui::BoxMark::Fight, ui::BoxMark::Trap})
+                   ui::BoxMark::Mystery, ui::BoxMark::Fight, ui::BoxMark::Trap, ui::BoxMark::Closed})
         m.Picture("box " + std::to_string(static_cast<int>(b)), ui::BoxIcon(b));
     for (int q = 0; q <= 20; ++q)
         if (q != 17) m.Picture("quest reward " + std::to_string(q), ui::QuestRewardIcon(q));

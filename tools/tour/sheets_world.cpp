@@ -278,8 +278,8 @@ std::vector<Cell> Marks() {
     for (int r = 0; r <= 6; ++r) cells.push_back({ui::RangeIcon(r), "range " + std::to_string(r)});
     cells.push_back({ui::StarIcon(), "star"});
     for (int l = 1; l <= 5; ++l) cells.push_back({ui::SpellLevelIcon(l), "level " + std::to_string(l)});
-    static constexpr const char* kBoxes[] = {"player", "boss", "cleared", "item", "mystery", "fight", "trap"};
-    for (int b = 0; b < 7; ++b)
+    static constexpr const char* kBoxes[] = {"player", "boss", "cleared", "item", "mystery", "fight", "trap", "closed"};
+    for (int b = 0; b < 8; ++b)
         cells.push_back({ui::BoxIcon(static_cast<ui::BoxMark>(b)), std::string("box ") + kBoxes[b]});
     for (int c = 0; c <= 7; ++c) cells.push_back({ui::LevelStarsIcon(c), "map stars " + std::to_string(c)});
     for (int q = 0; q <= 3; ++q) cells.push_back({ui::QuestStateIcon(q), "quest state " + std::to_string(q)});

@@ -105,7 +105,14 @@ void HeroTurn(ScriptedPlayer& p) {
 }  // namespace
 
 std::vector<Stop> Stops() {
-    std::vector<Stop> stops = {
+    std::vector<Stop> stops = GameStops();
+    for (Stop& s : PartyStops()) stops.push_back(std::move(s));
+    for (Stop& s : MapStops()) stops.push_back(std::move(s));
+    return stops;
+}
+
+std::vector<Stop> GameStops() {
+    return {
         {"inicio", [](ScriptedPlayer& p) { p.Wait(2); }},
         {"inicio-offline",
          [](ScriptedPlayer& p) {
@@ -264,8 +271,6 @@ std::vector<Stop> Stops() {
                  p, [&] { return p.Shown("Results/ContinueBtnLS"); }, 120, "a defeat");
          }},
     };
-    for (Stop& s : PartyStops()) stops.push_back(std::move(s));
-    return stops;
 }
 
 }  // namespace tour

@@ -20,6 +20,10 @@ struct Stop {
 std::vector<Stop> Stops();
 /// The party menu, the altar, the shop and the wallet, with a new and a full collection.
 std::vector<Stop> PartyStops();
+/// Those of the start-up, the lobby's shell and the combat; and those of the level selection
+/// and the map run.
+std::vector<Stop> GameStops();
+std::vector<Stop> MapStops();
 
 /// A contact sheet: pictures laid out on one canvas with their names under them.
 struct Sheet {
