@@ -40,15 +40,23 @@ struct StrikeLook {
     int effect;
     int sound;
 };
-/// What a strike did: the enemy side index it struck, after the guard, and its damage.
+/// What a strike did: the enemy side index it struck, after the guard, its damage, and the flags
+/// of its hit roll, which a rider's own roll replaces in the action rules.
 struct Struck {
     int target;
     int dmg;
+    combat::Roll roll;
 };
-/// The strike run on one enemy side index, from the cover to the damage number: the guard
-/// redirect, the hit roll, the damage roll with the caster's modifiers, the hit effects, the
-/// hit points lost with the victim's armour modifiers, its bar and the floating number.
+/// The first half of a strike on one enemy side index: the cover, the guard redirect, the hit
+/// roll, the damage roll with the caster's modifiers, and the hit effects.
+Struck StrikeHit(Caster& caster, const core::Spell& spell, int hero, int target, StrikeLook look);
+/// The second half: the hit points lost with the victim's armour modifiers, its bar and the
+/// damage number, which tells the hit roll's outcome whatever a rider rolled since.
+void StrikeLoss(Caster& caster, const Struck& struck);
+/// Both halves, for a strike without a rider.
 Struck StrikeOne(Caster& caster, const core::Spell& spell, int hero, int target, StrikeLook look);
+/// An effect over the fighter of a slot, if it stands.
+void ShowEffect(combat::Battle& b, int slot, int effect);
 /// The closing step after the wait: poses, effect and text cleared, the victim's death settled,
 /// nothing armed, and the turn handed on.
 void CloseStrike(Caster& caster, int hero, int target);
