@@ -18,13 +18,13 @@ struct HeroEffect {
 /// What a strike does besides its damage, when its hit lands (a drain: whatever the hit gave).
 enum class Rider {
     None,
-    State,     // a second roll lays the spell's damage-over-time state on the victim
-    Stun,      // a second roll on the spell's state accuracy alone stuns the victim
-    SelfStun,  // the hit roll itself stuns the caster
-    Debuff,    // a second roll lowers the victim's modifier, or leaves it at 0
-    Empower,   // the hit roll itself raises the caster's modifier
-    Drain,     // a second roll heals the caster, also after a missed hit
-    Pyroblast, // a roll raises the caster's damage, then a second one lays the burn
+    State,      // a second roll lays the spell's damage-over-time state on the victim
+    Stun,       // a second roll on the spell's state accuracy alone stuns the victim
+    SelfStun,   // the hit roll itself stuns the caster
+    Debuff,     // a second roll lowers the victim's modifier, or leaves it at 0
+    Empower,    // the hit roll itself raises the caster's modifier
+    Drain,      // a second roll heals the caster, also after a missed hit
+    Pyroblast,  // a roll raises the caster's damage, then a second one lays the burn
 };
 
 /// A spell that strikes the one enemy the player taps: the places it reaches, its button, the
