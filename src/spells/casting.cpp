@@ -23,6 +23,13 @@ void Aim(Caster& caster, int spellId, std::span<const int> slots) {
     caster.battle().gui->UpdateSpellInfo(spellId);
 }
 
+int EffectFor(std::span<const HeroEffect> byHero, int effect, int heroId) {
+    if (byHero.empty() || byHero[0].hero == 0) return effect;
+    for (const HeroEffect& e : byHero)
+        if (e.hero == heroId) return e.effect;
+    return -1;
+}
+
 void ShowEffect(combat::Battle& b, int slot, int effect) {
     if (effect < 0) return;
     if (engine::Object* figure = b.view.Fighter(slot).figure)
@@ -42,9 +49,9 @@ Struck StrikeHit(Caster& caster, const core::Spell& spell, int hero, int target,
     a.AccuracyController(me.Critical, me.Accuracy + spell.Accuracy, victim.Dodge);
     const combat::DamageRange range = combat::DamageBounds(me);
     const int dmg = a.Damage(spell.Damage, range.low, range.high);
-    b.view.Pose(hero, "attack", true);
+    b.view.Pose(hero, look.pose, true);
     if (a.hit) {
-        caster.ControlSpellSfx(hero, look.sound, false);
+        if (look.sound >= 0) caster.ControlSpellSfx(hero, look.sound, false);
         ShowEffect(b, target + 4, look.effect);
         b.view.Pose(target + 4, "hurt", true);
     }
@@ -69,11 +76,20 @@ Struck StrikeOne(Caster& caster, const core::Spell& spell, int hero, int target,
 void CloseStrike(Caster& caster, int hero, int target) {
     combat::Battle& b = caster.battle();
     b.view.Pose(hero, "attack", false);
+    ClearVictim(caster, target);
+    caster.EndAction();
+    b.turn->ChangeTurn();
+}
+
+}  // namespace spells
+
+namespace spells {
+
+void ClearVictim(Caster& caster, int target) {
+    combat::Battle& b = caster.battle();
     b.view.Pose(target + 4, "hurt", false);
     b.view.HideTexts(target + 4);
     caster.EnemyDead(target);
-    caster.EndAction();
-    b.turn->ChangeTurn();
 }
 
 }  // namespace spells

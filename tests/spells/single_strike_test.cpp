@@ -1,53 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "combat/combat_fixture.h"
+#include "spell_fixture.h"
 
 namespace {
 
 using combat::Modifier;
 using combat::Status;
-using testing_support::CombatFixture;
-using testing_support::FighterButton;
-using testing_support::Lineup;
-using testing_support::SpellButton;
-
-// Every case below pins the numbers it uses: the caster hits for exactly 20 with 10 critical and
-// no accuracy of its own, the spell aims at 90 with its catalogue damage 100, and the three
-// skeletons have 60 hit points, no armour and no dodge. The hit roll of 50 with a second roll of
-// 1 and a third of 50 is a plain hit, with a third of 5 a critical one.
-struct Strike : CombatFixture {
-    Strike(int heroId, int spellId)
-        : CombatFixture(Lineup{.heroes = {heroId}, .enemies = {1, 1, 1}}), spellId(spellId) {
-        core::Ally& me = hero(0);
-        me.Initiative = 50;  // the caster acts first
-        me.MinDamage = me.MaxDamage = 20;
-        me.Critical = 10;
-        me.Accuracy = 0;
-        for (int side = 0; side < 3; ++side) {
-            core::Enemy& e = enemy(side);
-            e.Hp = 60;
-            e.Armor = e.Dodge = 0;
-        }
-        spell().Accuracy = 90;
-        spell().Damage = 100;
-        testing_support::WaitForFirstRound(player);
-    }
-    [[nodiscard]] core::Spell& spell() { return *state().spellRoster.Find(spellId); }
-    /// Presses the spell's button, taps the fighter, and draws exactly the queued rolls.
-    void Cast(int slot, const std::vector<int>& rolls) {
-        int k = 0;
-        while (state().allies[0]->IdSpell[static_cast<std::size_t>(k)] != spellId) ++k;
-        player.Tap(SpellButton(k));
-        ASSERT_TRUE(Lit(slot));
-        for (int r : rolls) random.Queue({r});
-        player.Tap(FighterButton(slot));
-        EXPECT_TRUE(random.Empty()) << random.Left() << " rolls left";
-        EXPECT_TRUE(random.mismatches.empty()) << random.mismatches.front();
-    }
-    [[nodiscard]] bool Shows(int slot, Status s) { return battle().action.board().Find(slot, s) >= 0; }
-    [[nodiscard]] int Turns(Status s, int slot) { return battle().action.Turns(s, slot); }
-    int spellId;
-};
+using Strike = testing_support::SpellFixture;
 
 struct StateCase {
     const char* name;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/gui_behaviour.h"
-#include "combat/quest_reports.h"
+#include "spells/riders.h"
 
 namespace spells::single {
 
@@ -125,12 +125,7 @@ constexpr auto kStrikes = std::to_array<SingleStrike>({
 
 }  // namespace
 
-int SingleStrike::EffectFor(int heroId) const {
-    if (byHero[0].hero == 0) return effect;
-    for (const HeroEffect& e : byHero)
-        if (e.hero == heroId) return e.effect;
-    return -1;
-}
+int SingleStrike::EffectFor(int heroId) const { return spells::EffectFor(byHero, effect, heroId); }
 
 std::span<const SingleStrike> Strikes() { return kStrikes; }
 
@@ -146,58 +141,6 @@ void Aim(Caster& caster, const SingleStrike& row) {
 
 namespace {
 
-/// A quest event: its code, the story quests it counts for and the daily quest kind.
-struct QuestEvent {
-    int code;
-    std::array<int, 2> story;
-    int daily;
-};
-constexpr QuestEvent kPoisoned{1, {9, 0}, 11};
-constexpr QuestEvent kBled{2, {10, 0}, 12};
-constexpr QuestEvent kBurnt{3, {70, 110}, 13};
-constexpr QuestEvent kDamageRaised{5, {71, 0}, 14};
-constexpr QuestEvent kArmorRaised{6, {72, 0}, 15};
-
-void Report(combat::Battle& b, const QuestEvent& e) {
-    combat::ReportEvent(b.state.dataBase, b.quests, e.story, e.daily, e.code);
-}
-
-const QuestEvent& StateEvent(core::DotState s) {
-    if (s == core::DotState::Poison) return kPoisoned;
-    return s == core::DotState::Fire ? kBurnt : kBled;
-}
-
-/// The state's own roll, its quest when that roll holds, the state and its icon.
-void LayState(combat::Battle& b, const SingleStrike& row, const core::Spell& spell, core::Ally& me, int slot) {
-    combat::ActionBehaviour& a = b.action;
-    a.AccuracyController(me.Critical, (row.stateAccAlone ? 0 : me.Accuracy) + spell.StateAcc, 0);
-    if (!row.stateFirst && a.hit) Report(b, StateEvent(spell.State));
-    a.States(slot, spell.StateDmg, spell.State, spell.turnsState);
-    if (row.stateFirst && a.hit) Report(b, StateEvent(spell.State));
-    a.ActiveStatesImage(slot, combat::DotStatus(spell.State));
-}
-
-/// The debuff's own roll, written into the victim also when it fails; both kinds share the roll.
-void Weaken(combat::Battle& b, const SingleStrike& row, const core::Spell& spell, core::Ally& me, int target) {
-    combat::ActionBehaviour& a = b.action;
-    core::Enemy& victim = *b.state.enemies[static_cast<std::size_t>(target)];
-    a.AccuracyController(me.Critical, me.Accuracy + spell.Accuracy, 0);
-    const int first = a.Debuff(target + 4, spell.Debuff, row.kind);
-    const int armor = row.alsoArmor ? a.Debuff(target + 4, spell.Debuff, Modifier::Armor) : 0;
-    combat::DebuffField(victim, row.kind) = first;
-    if (row.alsoArmor) victim.DebuffArmor = armor;
-    a.ActiveStatesImage(target + 4, combat::DebuffStatus(row.kind));
-    if (row.alsoArmor) a.ActiveStatesImage(target + 4, Status::DefDown);
-}
-
-/// The buff that a landed hit gives its caster, with no roll of its own.
-void Empower(combat::Battle& b, const SingleStrike& row, const core::Spell& spell, core::Ally& me, int hero) {
-    Report(b, row.kind == Modifier::Dmg ? kDamageRaised : kArmorRaised);
-    ShowEffect(b, hero, row.riderEffect);
-    combat::BuffField(me, row.kind) = b.action.Buff(hero, spell.Boosting, row.kind);
-    b.action.ActiveStatesImage(hero, combat::BuffStatus(row.kind));
-}
-
 /// The drain's own roll and the caster's heal, up to its maximum.
 void Drain(combat::Battle& b, const core::Spell& spell, core::Ally& me, int hero) {
     combat::ActionBehaviour& a = b.action;
@@ -208,16 +151,17 @@ void Drain(combat::Battle& b, const core::Spell& spell, core::Ally& me, int hero
     b.ShowText(combat::TextSide::Hero, hero, 1, {.roll = b.LastRoll(), .amount = heal});
 }
 
+StateRoll HowRolled(const SingleStrike& row) { return {!row.stateAccAlone, row.stateFirst}; }
+
 /// A landed hit reports the raised damage, rolls for it, shows it over the caster, then burns.
 void Pyroblast(combat::Battle& b, const SingleStrike& row, const core::Spell& spell, core::Ally& me, int hero,
                int target) {
     combat::ActionBehaviour& a = b.action;
     Report(b, kDamageRaised);
     a.AccuracyController(me.Critical, me.Accuracy + spell.Accuracy, 0);
-    me.BuffDmg = a.Buff(hero, spell.Boosting, Modifier::Dmg);
-    a.ActiveStatesImage(hero, Status::AtkUp);
+    Empower(b, spell, me, hero, Modifier::Dmg);
     b.ShowText(combat::TextSide::Hero, hero, 11, {.roll = b.LastRoll()});
-    LayState(b, row, spell, me, target + 4);
+    LayState(b, spell, me, target + 4, HowRolled(row));
 }
 
 /// The rider of a landed hit, at its place in the strike; a drain runs whatever the hit gave.
@@ -227,21 +171,22 @@ void Ride(combat::Battle& b, const SingleStrike& row, const core::Spell& spell, 
     combat::ActionBehaviour& a = b.action;
     switch (row.rider) {
     case Rider::None: break;
-    case Rider::State: LayState(b, row, spell, me, struck.target + 4); break;
-    case Rider::Stun:
-        a.AccuracyController(me.Critical, spell.StateAcc, 0);
-        a.Stun(struck.target + 4);
-        a.ActiveStatesImage(struck.target + 4, Status::Stun);
-        break;
+    case Rider::State: LayState(b, spell, me, struck.target + 4, HowRolled(row)); break;
+    case Rider::Stun: StunRider(b, spell, me, struck.target + 4); break;
     case Rider::SelfStun:
         a.Stun(hero);
         a.ActiveStatesImage(hero, Status::Stun);
         break;
     case Rider::Debuff:
         ShowEffect(b, struck.target + 4, row.riderEffect);
-        Weaken(b, row, spell, me, struck.target);
+        Weaken(b, spell, me, struck.target, row.kind, row.alsoArmor, true);
         break;
-    case Rider::Empower: Empower(b, row, spell, me, hero); break;
+    case Rider::Empower:
+        // The caster's own buff, told to its quest, with no roll of its own.
+        Report(b, row.kind == Modifier::Dmg ? kDamageRaised : kArmorRaised);
+        ShowEffect(b, hero, row.riderEffect);
+        Empower(b, spell, me, hero, row.kind);
+        break;
     case Rider::Drain:
         if (struck.roll.hit) ShowEffect(b, hero, row.riderEffect);
         Drain(b, spell, me, hero);

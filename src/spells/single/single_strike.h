@@ -9,12 +9,6 @@
 
 namespace spells::single {
 
-/// An effect that depends on which hero casts the spell.
-struct HeroEffect {
-    int hero = 0;
-    int effect = -1;
-};
-
 /// What a strike does besides its damage, when its hit lands (a drain: whatever the hit gave).
 enum class Rider {
     None,
