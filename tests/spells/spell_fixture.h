@@ -14,8 +14,9 @@ namespace testing_support {
 /// The hit roll of 50 with a second roll of 1 and a third of 50 is a plain hit, with a third of 5
 /// a critical one.
 struct SpellFixture : CombatFixture {
-    SpellFixture(int heroId, int spellId, std::vector<int> enemies = {1, 1, 1})
-        : CombatFixture(Lineup{.heroes = {heroId}, .enemies = std::move(enemies)}), spellId(spellId) {
+    /// `companions` stand behind the caster in the party.
+    SpellFixture(int heroId, int spellId, std::vector<int> enemies = {1, 1, 1}, std::vector<int> companions = {})
+        : CombatFixture(Lineup{.heroes = Party(heroId, companions), .enemies = std::move(enemies)}), spellId(spellId) {
         core::Ally& me = hero(0);
         me.Initiative = 50;  // the caster acts first
         me.MinDamage = me.MaxDamage = 20;
@@ -48,6 +49,12 @@ struct SpellFixture : CombatFixture {
     /// The clip the caster's voice last played, empty for none.
     [[nodiscard]] std::string Voice() { return player.Find("HeroSide").Get<engine::AudioSource>()->clip; }
     int spellId;
+
+private:
+    static std::vector<int> Party(int heroId, std::vector<int> companions) {
+        companions.insert(companions.begin(), heroId);
+        return companions;
+    }
 };
 
 }  // namespace testing_support

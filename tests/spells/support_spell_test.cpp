@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "combat/look.h"
+#include "spell_fixture.h"
+
+namespace {
+
+using combat::Status;
+using Support = testing_support::SpellFixture;
+
+// A support roll is a hit roll of 90 with no dodge: 50, 1, 50 a plain hit, 50, 1, 5 a critical.
+
+TEST(SelfBuffs, StoredAlwaysClearsOnAMissStoredOnAHitKeeps) {
+    {
+        Support f(25, 25);
+        f.spell().Boosting = 15;
+        f.hero(0).BuffArmor = 30;
+        f.battle().action.Turns(Status::DefUp, 0) = 2;
+        f.Cast(0, {91});
+        EXPECT_EQ(f.hero(0).BuffArmor, 0);
+        EXPECT_EQ(f.Turns(Status::DefUp, 0), 2);
+        EXPECT_EQ(f.TextOver(0), "Miss");
+        EXPECT_EQ(f.Voice(), "");
+    }
+    {
+        Support f(25, 25);
+        f.spell().Boosting = 15;
+        f.state().dataBase.questCompleted[72] = 1;
+        f.state().dataBase.questActiveNum = 72;
+        f.Cast(0, {50, 1, 5});
+        EXPECT_EQ(f.hero(0).BuffArmor, 22);
+        EXPECT_EQ(f.Turns(Status::DefUp, 0), 3);
+        EXPECT_TRUE(f.Shows(0, Status::DefUp));
+        EXPECT_EQ(f.TextOver(0), "+ARMOR!");
+        EXPECT_EQ(f.quests.calls, (std::vector<std::string>{"story 72 6"}));
+        EXPECT_EQ(f.Voice(), combat::look::SpellSound(25));
+        f.WaitForHandOvers(1);
+        EXPECT_EQ(f.TextOver(0), "");
+    }
+    {
+        Support f(40, 83);
+        f.hero(0).BuffDmg = 7;
+        f.Cast(0, {91});
+        EXPECT_EQ(f.hero(0).BuffDmg, 7);
+        EXPECT_EQ(f.TextOver(0), "Miss");
+    }
+}
+
+TEST(SelfBuffs, TheIrregularOnes) {
+    {
+        SCOPED_TRACE("last chance costs hit points first, then raises two kinds on one roll");
+        Support f(64, 135);
+        f.spell().Boosting = 15;
+        f.hero(0).Hp = 30;
+        core::DataBase& db = f.state().dataBase;
+        db.questCompleted[71] = db.questCompleted[111] = 1;
+        db.questActiveNum = 71;
+        db.dqc = 1;
+        db.dqid = 14;
+        f.Cast(0, {7, 50, 1, 5});
+        EXPECT_EQ(f.random.asked[0], std::pair(2, 20));
+        EXPECT_EQ(f.hero(0).Hp, 23);
+        EXPECT_EQ(f.hero(0).BuffDmg, 22);
+        EXPECT_EQ(f.hero(0).BuffCritic, 22);
+        EXPECT_EQ(f.quests.calls, (std::vector<std::string>{"story 71 5", "story 71 7", "daily 14 5"}));
+    }
+    {
+        Support f(64, 135);
+        f.hero(0).Hp = 5;
+        f.Cast(0, {19, 91});
+        EXPECT_EQ(f.hero(0).Hp, 1);
+        EXPECT_EQ(f.hero(0).BuffDmg, 0);
+    }
+    {
+        SCOPED_TRACE("pressure does nothing at all after a miss");
+        Support f(67, 139);
+        f.hero(0).BuffDmg = 9;
+        f.Cast(0, {91});
+        EXPECT_EQ(f.hero(0).BuffDmg, 9);
+        EXPECT_EQ(f.TextOver(0), "");
+    }
+    {
+        SCOPED_TRACE("fury: the armour on the first roll, the damage on the second");
+        Support f(7, 21);
+        f.spell().Boosting = 20;
+        f.spell().Debuff = 10;
+        f.hero(0).DebuffArmor = 25;
+        f.Cast(0, {91, 50, 1, 50});
+        EXPECT_EQ(f.hero(0).DebuffArmor, 0);
+        EXPECT_EQ(f.hero(0).BuffDmg, 20);
+        EXPECT_EQ(f.TextOver(0), "-ARMOR +DMG");
+        EXPECT_EQ(f.Voice(), combat::look::SpellSound(21));
+    }
+}
+
+TEST(AllyAndPartyBuffs, OneRollForTheTappedHeroOrTheWholeParty) {
+    {
+        Support f(47, 98, {1, 1}, {1});
+        f.spell().Boosting = 20;
+        f.Cast(1, {50, 1, 5});
+        EXPECT_EQ(f.hero(1).BuffDmg, 30);
+        EXPECT_EQ(f.hero(0).BuffDmg, 0);
+        EXPECT_EQ(f.Turns(Status::AtkUp, 1), 3);
+        EXPECT_EQ(f.TextOver(1), "+DMG!");
+    }
+    {
+        Support f(30, 67, {1, 1}, {1});
+        f.hero(1).BuffArmor = 12;
+        f.Cast(1, {91});  // stored on a hit: no reckoning, no miss sound, the old value stays
+        EXPECT_EQ(f.hero(1).BuffArmor, 12);
+        EXPECT_EQ(f.TextOver(1), "Miss");
+    }
+    {
+        Support f(52, 107, {1, 1}, {1, 9});
+        f.spell().Boosting = 15;
+        f.Cast(2, {50, 1, 5});
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(f.hero(k).BuffDmg, 22) << k;
+            EXPECT_EQ(f.TextOver(k), "+DMG!") << k;
+        }
+        f.WaitForHandOvers(1);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(f.TextOver(k), "") << k;
+    }
+    {
+        Support f(52, 107, {1, 1}, {1});
+        f.Cast(1, {91});
+        EXPECT_EQ(f.TextOver(0), "");
+        EXPECT_EQ(f.TextOver(1), "");
+        EXPECT_EQ(f.hero(1).BuffDmg, 0);
+    }
+}
+
+}  // namespace
