@@ -23,9 +23,11 @@ TEST_P(EveryHero, EachSpellCastsOrDisarmsThroughItsButton) {
     for (const Side& side : {Side{"full", {1, 2, 1, 2}}, Side{"thinned", {0, 0, 0, 1}}})
         for (int k = 0; k < 3; ++k) {
             const int spellId = core::GameState{}.Hero(heroId)->IdSpell[static_cast<std::size_t>(k)];
-            if (spells::ButtonOf(spellId) == 0) continue;  // a family not built yet
+            ASSERT_EQ(spells::ButtonOf(spellId), k + 1) << "spell " << spellId;
             SCOPED_TRACE(std::string(side.name) + " side, spell " + std::to_string(spellId));
-            testing_support::SpellFixture f(heroId, spellId, side.enemies);
+            // A wounded companion, so that the heals and guards find someone.
+            testing_support::SpellFixture f(heroId, spellId, side.enemies, {1});
+            f.hero(1).Hp = 5;
             f.player.Tap(SpellButton(k));
             int lit = -1;
             for (int slot = 0; slot < 8 && lit < 0; ++slot)

@@ -8,6 +8,7 @@
 #include "combat/quest_reports.h"
 #include "combat/turn_behaviour.h"
 #include "spells/riders.h"
+#include "spells/support/care.h"
 
 namespace spells::support {
 
@@ -190,6 +191,8 @@ void CastFuria(Caster& caster, const core::Spell& spell, int hero) {
 
 }  // namespace
 
+engine::Sequence CastBuffSpell(Caster* caster, int spellId, int hero, int slot);
+
 std::span<const BuffSpell> Buffs() { return kBuffs; }
 
 const BuffSpell* FindBuff(int spellId) {
@@ -200,11 +203,16 @@ const BuffSpell* FindBuff(int spellId) {
 int ButtonOf(int spellId) {
     if (spellId == kFuria) return 3;
     if (const BuffSpell* row = FindBuff(spellId)) return row->button;
+    if (const care::CareSpell* row = care::Find(spellId)) return row->button;
     return 0;
 }
 
 void Aim(Caster& caster, int spellId) {
     const core::GameState& state = caster.battle().state;
+    if (const care::CareSpell* other = care::Find(spellId)) {
+        spells::Aim(caster, spellId, care::Targets(state, *other));
+        return;
+    }
     const int hero = state.combat.activeTurn;
     const BuffSpell* row = FindBuff(spellId);
     const std::vector<int> slots =
@@ -213,6 +221,11 @@ void Aim(Caster& caster, int spellId) {
 }
 
 engine::Sequence Cast(Caster* caster, int spellId, int hero, int slot) {
+    if (const care::CareSpell* other = care::Find(spellId)) return care::Cast(caster, other, hero, slot);
+    return CastBuffSpell(caster, spellId, hero, slot);
+}
+
+engine::Sequence CastBuffSpell(Caster* caster, int spellId, int hero, int slot) {
     combat::Battle& b = caster->battle();
     const core::Spell& spell = *b.state.spellRoster.Find(spellId);
     const BuffSpell* row = FindBuff(spellId);
