@@ -286,7 +286,7 @@ void Guard(Caster& caster, const CareSpell& row, const core::Spell& spell, int h
     b.ShowText(combat::TextSide::Hero, hero, 14, {.roll = b.LastRoll()});
 }
 
-/// Weakens one enemy side index; returns whether the roll held.
+/// The debuff of one enemy side index on a roll of its own, and its floating text.
 void WeakenOne(Caster& caster, const CareSpell& row, const core::Spell& spell, const core::Ally& me, int hero,
                int target, bool announce) {
     combat::Battle& b = caster.battle();

@@ -189,9 +189,28 @@ void CastFuria(Caster& caster, const core::Spell& spell, int hero) {
     b.ShowText(combat::TextSide::Hero, hero, 13, {.roll = b.LastRoll()});
 }
 
-}  // namespace
+/// A buff or fury: the cast, the wait, and the closing step.
+engine::Sequence BuffSequence(Caster* caster, int spellId, int hero, int slot) {
+    combat::Battle& b = caster->battle();
+    const core::Spell& spell = *b.state.spellRoster.Find(spellId);
+    const BuffSpell* row = FindBuff(spellId);
+    caster->ShowSpellBlock(true);
+    caster->RstAtkIndicators();
+    b.gui->UpdateSpellInfo(spellId);
+    if (row != nullptr)
+        CastBuff(*caster, *row, spell, hero, slot);
+    else
+        CastFuria(*caster, spell, hero);
+    const std::vector<int> shown = row != nullptr ? Targets(b.state, row->reach, hero, slot) : std::vector<int>{hero};
+    const auto wait = engine::Wait(1.2);
+    co_await wait;
+    Casting(b, hero, false);
+    for (int t : shown) b.view.HideTexts(t);
+    caster->EndAction();
+    b.turn->ChangeTurn();
+}
 
-engine::Sequence CastBuffSpell(Caster* caster, int spellId, int hero, int slot);
+}  // namespace
 
 std::span<const BuffSpell> Buffs() { return kBuffs; }
 
@@ -222,27 +241,7 @@ void Aim(Caster& caster, int spellId) {
 
 engine::Sequence Cast(Caster* caster, int spellId, int hero, int slot) {
     if (const care::CareSpell* other = care::Find(spellId)) return care::Cast(caster, other, hero, slot);
-    return CastBuffSpell(caster, spellId, hero, slot);
-}
-
-engine::Sequence CastBuffSpell(Caster* caster, int spellId, int hero, int slot) {
-    combat::Battle& b = caster->battle();
-    const core::Spell& spell = *b.state.spellRoster.Find(spellId);
-    const BuffSpell* row = FindBuff(spellId);
-    caster->ShowSpellBlock(true);
-    caster->RstAtkIndicators();
-    b.gui->UpdateSpellInfo(spellId);
-    if (row != nullptr)
-        CastBuff(*caster, *row, spell, hero, slot);
-    else
-        CastFuria(*caster, spell, hero);
-    const std::vector<int> shown = row != nullptr ? Targets(b.state, row->reach, hero, slot) : std::vector<int>{hero};
-    const auto wait = engine::Wait(1.2);
-    co_await wait;
-    Casting(b, hero, false);
-    for (int t : shown) b.view.HideTexts(t);
-    caster->EndAction();
-    b.turn->ChangeTurn();
+    return BuffSequence(caster, spellId, hero, slot);
 }
 
 }  // namespace spells::support
