@@ -178,6 +178,33 @@ TEST(Heals, ThePotionPoisonsAndTheRuneArmours) {
         EXPECT_EQ(f.quests.calls.size(), 1U);
     }
     {
+        SCOPED_TRACE("the warm-up heals, then burns the same hero and tells the burn");
+        Care f(73, 154, {1, 1}, {1});
+        f.hero(1).Hp = 5;
+        f.spell().Healing = 4;
+        f.state().dataBase.healingIncrease = 0;
+        f.spell().StateAcc = 40;
+        f.spell().StateDmg = 2;
+        f.spell().turnsState = 3;
+        f.state().dataBase.questCompleted[110] = 1;
+        f.state().dataBase.questActiveNum = 110;
+        f.Cast(1, {50, 1, 50, 40, 1, 50});
+        EXPECT_EQ(f.hero(1).Hp, 9);
+        EXPECT_EQ(f.Turns(Status::Fire, 1), 3);
+        EXPECT_TRUE(f.Shows(1, Status::Fire));
+        EXPECT_EQ(f.quests.calls, (std::vector<std::string>{"story 110 3"}));
+        EXPECT_EQ(f.Voice(), combat::look::SpellSound(154));
+    }
+    {
+        SCOPED_TRACE("the healing spirit heals its caster and sounds even when it misses");
+        Care f(65, 136);
+        f.hero(0).Hp = 5;
+        f.Cast(0, {91});
+        EXPECT_EQ(f.hero(0).Hp, 5);
+        EXPECT_EQ(f.TextOver(0), "Miss");
+        EXPECT_EQ(f.Voice(), combat::look::SpellSound(136));
+    }
+    {
         SCOPED_TRACE("the healing spirit lights only a wounded caster");
         Care f(65, 136, {1, 1}, {1});
         f.hero(1).Hp = 5;
