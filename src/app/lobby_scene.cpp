@@ -9,12 +9,15 @@
 #include "app/options.h"
 #include "app/rating.h"
 #include "app/save_client.h"
-#include "core/growth.h"
 #include "core/wallet.h"
 #include "engine/audio.h"
 #include "engine/layout.h"
+#include "lobby/altar/altar.h"
 #include "lobby/context.h"
 #include "lobby/levels/levels.h"
+#include "lobby/party/party_menu.h"
+#include "lobby/shop/shop.h"
+#include "lobby/wallet/wallet.h"
 #include "ui/icons.h"
 #include "ui/places.h"
 #include "ui/sounds.h"
@@ -52,38 +55,19 @@ const std::array<Spot, 7>& Spots() {
 struct Links : engine::Component {
     APIManager* api = nullptr;
     ButtonsManager* buttons = nullptr;
-    std::optional<ui::Counter> gold;
-    std::optional<ui::Counter> stones;
-    void RefreshCounters(const core::GameState& state) const {
-        gold->Set(state.dataBase.currency[core::kGold]);
-        stones->Set(state.dataBase.currency[core::kSummonStones]);
+    lobby::MenuInventario* wallet = nullptr;
+    lobby::MenuBuyItemsManager* shop = nullptr;
+    /// Set by the screens that provide them.
+    std::function<void()> startRun;
+    std::function<void()> alertQuestBoard;
+    std::vector<std::function<void()>> heroGrids;
+    void RefreshCounters() const {
+        if (wallet != nullptr) wallet->ActuTextCurrencyLobby();
     }
 };
 
-/// Gives the catalogue's heroes and spells what their saved progress has earned, on the first
-/// lobby of a launch and only then.
-class DerivedStats : public engine::Component {
-public:
-    explicit DerivedStats(core::GameState& state) : state_(state) {}
-    void Start() override { core::ReplayDerivedStatsOnce(state_); }
-
-private:
-    core::GameState& state_;
-};
-
-/// Keeps the header's gold and stones up to date.
-class HeaderCounters : public engine::Component {
-public:
-    HeaderCounters(const core::GameState& state, const Links& links) : state_(state), links_(links) {}
-    void Update(double) override { links_.RefreshCounters(state_); }
-
-private:
-    const core::GameState& state_;
-    const Links& links_;
-};
-
-/// Adds a screen's part to a side effect that several screens share.
-void Also(std::function<void()>& hook, std::function<void()> more) {
+/// Adds a side effect to a navigation hook that other screens may fill too.
+void Chain(std::function<void()>& hook, std::function<void()> more) {
     hook = [first = std::move(hook), more = std::move(more)] {
         if (first) first();
         more();
@@ -95,7 +79,6 @@ void Also(std::function<void()>& hook, std::function<void()> more) {
 Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& settings) {
     Object& root = scene.root();
     root.AddComponent<engine::Image>("", ui::palette::kPlumDeep);
-    root.AddComponent<DerivedStats>(state);
     auto& links = root.AddComponent<Links>();
 
     // The clearing and the things in it.
@@ -126,13 +109,23 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
         .upload = [&links] { links.api->ForcePostOnLobby(); },
         .openMenu = [&links](int n) { links.buttons->OpenMenu(n); },
         .closeMenu = [&links](int n) { links.buttons->CloseMenu(n); },
-        .refreshCounters = [&links, &state] { links.RefreshCounters(state); },
+        .refreshCounters = [&links] { links.RefreshCounters(); },
+        .openShop = [&links] { links.shop->Show(); },
+        .startRun =
+            [&links] {
+                if (links.startRun) links.startRun();
+            },
+        .alertQuestBoard =
+            [&links] {
+                if (links.alertQuestBoard) links.alertQuestBoard();
+            },
+        .refreshHeroGrids =
+            [&links] {
+                for (const auto& redraw : links.heroGrids) redraw();
+            },
         .changeScene = [&links](int map,
                                 std::string difficulty) { links.buttons->ChangeScene(map, std::move(difficulty)); },
     };
-
-    // The screens, in the order they start.
-    lobby::SelecMapManager& levels = lobby::BuildLevels(context);
 
     // Options.
     auto& bgm = root.AddComponent<engine::AudioSource>(ui::Music("lobby"), true, 0.7f);
@@ -223,13 +216,25 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     // Home and the counters stay above every menu.
     ui::IconButton(root, "Home", {40, 20, 120, 120}, "icon/ui/home", [&links] { links.buttons->ButtonHome(); });
     Object& counters = root.Add("Counters", {1400, 24, 500, 104});
-    links.gold.emplace(ui::MakeCounter(counters, "Gold", {0, 0, 240, 96}, ui::CurrencyGlyph(core::kGold)));
-    links.stones.emplace(
-        ui::MakeCounter(counters, "Stones", {260, 0, 240, 96}, ui::CurrencyGlyph(core::kSummonStones)));
+    ui::MakeCounter(counters, "Gold", {0, 0, 240, 96}, ui::CurrencyGlyph(core::kGold));
+    ui::MakeCounter(counters, "Stones", {260, 0, 240, 96}, ui::CurrencyGlyph(core::kSummonStones));
     ErrorPanel& errors = ErrorPanel::Make(root, {});
 
     // Components start in the order they are made: the screens, the rating, the save client.
-    auto refresh = [&links, &state] { links.RefreshCounters(state); };
+    lobby::MenuAlliesManager& party = lobby::BuildPartyMenu(context);
+    links.heroGrids.push_back([&party] { party.ActuImgInvt(); });
+    lobby::SelecMapManager& levels = lobby::BuildLevels(context);
+    links.startRun = [&levels] { levels.Ready(); };
+    lobby::InvocationManager& altar = lobby::BuildAltar(context);
+    lobby::MenuBuyItemsManager& shop = lobby::BuildShop(context);
+    links.shop = &shop;
+    lobby::MenuInventario& wallet = lobby::BuildWallet(context, counters);
+    links.wallet = &wallet;
+    // Over everything: the summon scene, and above it the error panel.
+    root.Find("SummonScene")->BringToFront();
+    errors.object().BringToFront();
+
+    auto refresh = [&links] { links.RefreshCounters(); };
     auto& rating = root.AddComponent<MenuRateManager>(
         state, rate, [&links] { links.api->ForcePostOnLobby(); }, refresh);
     std::vector<Object*> rateButtons;
@@ -245,19 +250,37 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
 
     auto& tokens = root.AddComponent<TokenManager>(state, settings);
     links.api = &root.AddComponent<APIManager>(state, settings, tokens, errors, &saving);
+    links.api->recordAdjusters.push_back(
+        [&shop](core::PlayerData& record) { lobby::CountAsRefunded(shop.cart(), record); });
     auto& ads = root.AddComponent<RewardedAds>(state, settings.adAppId, settings.adRewardedId, refresh);
     header.Find("Video")->Get<engine::Button>()->Bind([&ads] { ads.UserOptToWatchAd(); });
-    root.AddComponent<HeaderCounters>(state, links);
 
     auto& buttons = root.AddComponent<ButtonsManager>(state, links.api);
     links.buttons = &buttons;
     buttons.dimmer = &dimmer;
     buttons.menus[ButtonsManager::kOptions] = &options;
     buttons.menus[ButtonsManager::kPatchNotes] = &notes;
+    buttons.menus[ButtonsManager::kParty] = &party.object();
+    buttons.menus[ButtonsManager::kAltar] = &altar.object();
+    buttons.menus[ButtonsManager::kShop] = &shop.object();
+    buttons.menus[ButtonsManager::kWallet] = &wallet.object();
     buttons.menus[ButtonsManager::kLevels] = &levels.object();
-    Also(buttons.screens.closePopups, [&levels] { levels.CloseInfo(); });
+    Chain(buttons.screens.closePopups, [&levels] { levels.CloseInfo(); });
     buttons.bgBacks = {&credits};
-    buttons.screens.closeCredits = [&opciones] { opciones.CloseCredits(); };
+    LobbyScreens& hooks = buttons.screens;
+    hooks.closeCredits = [&opciones] { opciones.CloseCredits(); };
+    hooks.refreshAuras = [&party] { party.ActuAuras(); };
+    hooks.closePartySort = [&party] { party.ButtonCloseSort(); };
+    hooks.refreshWallet = [&wallet] { wallet.ActuTextCurrency(); };
+    hooks.refundShop = [&shop] {
+        shop.ResetItems();
+        shop.ResetItemsHalloween();
+    };
+    Chain(hooks.closePopups, [&party, &wallet] {
+        party.ButtonCloseInfo();
+        wallet.CloseInfoCurrency();
+    });
+    Chain(hooks.closeHomePopups, [&altar] { altar.CloseInfoBanners(); });
     return {links.api, &buttons};
 }
 

@@ -4,6 +4,7 @@
 
 #include "combat/look.h"
 #include "combat/regions.h"
+#include "ui/spell_views.h"
 #include "ui/theme.h"
 
 namespace combat {
@@ -33,20 +34,6 @@ void SetPicture(engine::Image& image, std::string sprite) {
     image.object().SetShown(!sprite.empty());
     image.sprite = std::move(sprite);
 }
-
-// The range markers each spell's `RangeIndicators` lights; 10 is the caster's own place.
-constexpr std::array<std::array<bool, 4>, 10> kRangeMarkers = {{
-    {true, false, false, false},
-    {false, true, false, false},
-    {false, false, true, false},
-    {false, false, false, true},
-    {true, true, false, false},
-    {false, true, true, false},
-    {false, false, true, true},
-    {true, true, true, false},
-    {false, true, true, true},
-    {true, true, true, true},
-}};
 
 }  // namespace
 
@@ -199,14 +186,9 @@ void GuiBehaviour::UpdateSpellInfo(int spellSelectedID) {
     h.spellState->SetText(spell->Description);
     h.attackRange->SetShown(true);
     SetPicture(*h.attackRangeImage, look::RangeIcon(spell->RangeType));
-    const int r = spell->RangeIndicators;
-    if (r >= 0 && r < static_cast<int>(kRangeMarkers.size())) {
-        for (std::size_t i = 0; i < 4; ++i)
-            h.attackRangeIndicators[i]->SetShown(kRangeMarkers[static_cast<std::size_t>(r)][i]);
-    } else if (r == 10) {
-        const int own = 3 - battle_.state.combat.activeTurn;
-        for (std::size_t i = 0; i < 4; ++i) h.attackRangeIndicators[i]->SetShown(static_cast<int>(i) == own);
-    }
+    // A spell on its caster lights the caster's own place.
+    if (const auto marks = ui::RangeMarks(spell->RangeIndicators, battle_.state.combat.activeTurn))
+        for (std::size_t i = 0; i < 4; ++i) h.attackRangeIndicators[i]->SetShown((*marks)[i]);
 }
 
 void GuiBehaviour::UpdateItemInfo(int itemSelectedID) {

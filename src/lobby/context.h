@@ -37,10 +37,14 @@ struct Context {
     std::function<void()> refreshCounters;  // the header's gold and stones
     /// Shows the item shop over the level selection, which stays open beneath it.
     std::function<void()> openShop;
+    /// Starts the run that the level selection has chosen; the shop's start button calls it.
+    std::function<void()> startRun;
+    /// Raises the quest board's alert: a screen has found a quest's goal met.
+    std::function<void()> alertQuestBoard;
+    /// Redraws every hero grid from the inventory, after a hero has joined it.
+    std::function<void()> refreshHeroGrids;
     /// Starts a run of a map at a difficulty, stored as its word, and loads the map.
     std::function<void(int, std::string)> changeScene;
-    /// Tells the player that a quest's reward waits on the quest board.
-    std::function<void()> alertQuestBoard;
 };
 
 /// A menu's frame: full screen, a panel with its title plate and a close button that closes

@@ -23,41 +23,73 @@ void Aim(Caster& caster, int spellId, std::span<const int> slots) {
     caster.battle().gui->UpdateSpellInfo(spellId);
 }
 
-Struck StrikeOne(Caster& caster, const core::Spell& spell, int hero, int target, StrikeLook look) {
+int EffectFor(std::span<const HeroEffect> byHero, int effect, int heroId) {
+    if (byHero.empty() || byHero[0].hero == 0) return effect;
+    for (const HeroEffect& e : byHero)
+        if (e.hero == heroId) return e.effect;
+    return -1;
+}
+
+void ShowEffect(combat::Battle& b, int slot, int effect) {
+    if (effect < 0) return;
+    if (engine::Object* figure = b.view.Fighter(slot).figure)
+        combat::look::Effect(*figure, combat::look::Side::Hero, effect);
+}
+
+Struck StrikeHit(Caster& caster, const core::Spell& spell, int hero, int target, StrikeLook look) {
     combat::Battle& b = caster.battle();
     caster.ShowSpellBlock(true);
     target = combat::Redirect(b.state.combat, target + 4) - 4;
     caster.RstAtkIndicators();
     core::Ally& me = *b.state.allies[static_cast<std::size_t>(hero)];
-    core::Enemy& victim = *b.state.enemies[static_cast<std::size_t>(target)];
+    const core::Enemy& victim = *b.state.enemies[static_cast<std::size_t>(target)];
     b.gui->UpdateSpellInfo(spell.Id);
 
     combat::ActionBehaviour& a = b.action;
     a.AccuracyController(me.Critical, me.Accuracy + spell.Accuracy, victim.Dodge);
     const combat::DamageRange range = combat::DamageBounds(me);
     const int dmg = a.Damage(spell.Damage, range.low, range.high);
-    b.view.Pose(hero, "attack", true);
+    b.view.Pose(hero, look.pose, true);
     if (a.hit) {
-        caster.ControlSpellSfx(hero, look.sound, false);
-        if (look.effect >= 0)
-            if (engine::Object* figure = b.view.Fighter(target + 4).figure)
-                combat::look::Effect(*figure, combat::look::Side::Hero, look.effect);
+        if (look.sound >= 0) caster.ControlSpellSfx(hero, look.sound, false);
+        ShowEffect(b, target + 4, look.effect);
         b.view.Pose(target + 4, "hurt", true);
     }
-    combat::LoseHp(victim, dmg);
-    b.gui->UpdateEnemyHP(target);
-    b.ShowText(combat::TextSide::Hero, target + 4, 0, {.roll = b.LastRoll(), .amount = dmg, .armor = victim.Armor});
-    return {target, dmg};
+    return {target, dmg, b.LastRoll()};
+}
+
+void StrikeLoss(Caster& caster, const Struck& struck) {
+    combat::Battle& b = caster.battle();
+    core::Enemy& victim = *b.state.enemies[static_cast<std::size_t>(struck.target)];
+    combat::LoseHp(victim, struck.dmg);
+    b.gui->UpdateEnemyHP(struck.target);
+    b.ShowText(combat::TextSide::Hero, struck.target + 4, 0,
+               {.roll = struck.roll, .amount = struck.dmg, .armor = victim.Armor});
+}
+
+Struck StrikeOne(Caster& caster, const core::Spell& spell, int hero, int target, StrikeLook look) {
+    const Struck struck = StrikeHit(caster, spell, hero, target, look);
+    StrikeLoss(caster, struck);
+    return struck;
 }
 
 void CloseStrike(Caster& caster, int hero, int target) {
     combat::Battle& b = caster.battle();
     b.view.Pose(hero, "attack", false);
+    ClearVictim(caster, target);
+    caster.EndAction();
+    b.turn->ChangeTurn();
+}
+
+}  // namespace spells
+
+namespace spells {
+
+void ClearVictim(Caster& caster, int target) {
+    combat::Battle& b = caster.battle();
     b.view.Pose(target + 4, "hurt", false);
     b.view.HideTexts(target + 4);
     caster.EnemyDead(target);
-    caster.EndAction();
-    b.turn->ChangeTurn();
 }
 
 }  // namespace spells

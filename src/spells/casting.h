@@ -35,22 +35,42 @@ std::array<int, 4> SelectAlive(const core::GameState& state, std::array<int, 4> 
 /// Targeting mode: the reachable fighters lit, the spell's panel shown.
 void Aim(Caster& caster, int spellId, std::span<const int> slots);
 
-/// What a strike shows: the effect over the struck enemy (-1 none) and the caster's sound.
+/// What a strike shows: the effect over the struck enemy (-1 none), the caster's sound on a
+/// landed hit (-1: the spell sounds by a rule of its own) and the caster's pose.
 struct StrikeLook {
     int effect;
     int sound;
+    const char* pose = "attack";
 };
-/// What a strike did: the enemy side index it struck, after the guard, and its damage.
+
+/// An effect that depends on which hero casts the spell.
+struct HeroEffect {
+    int hero = 0;
+    int effect = -1;
+};
+/// Where `byHero` names heroes, the effect is theirs and other heroes show none; else `effect`.
+int EffectFor(std::span<const HeroEffect> byHero, int effect, int heroId);
+/// What a strike did: the enemy side index it struck, after the guard, its damage, and the flags
+/// of its hit roll, which a rider's own roll replaces in the action rules.
 struct Struck {
     int target;
     int dmg;
+    combat::Roll roll;
 };
-/// The strike run on one enemy side index, from the cover to the damage number: the guard
-/// redirect, the hit roll, the damage roll with the caster's modifiers, the hit effects, the
-/// hit points lost with the victim's armour modifiers, its bar and the floating number.
+/// The first half of a strike on one enemy side index: the cover, the guard redirect, the hit
+/// roll, the damage roll with the caster's modifiers, and the hit effects.
+Struck StrikeHit(Caster& caster, const core::Spell& spell, int hero, int target, StrikeLook look);
+/// The second half: the hit points lost with the victim's armour modifiers, its bar and the
+/// damage number, which tells the hit roll's outcome whatever a rider rolled since.
+void StrikeLoss(Caster& caster, const Struck& struck);
+/// Both halves, for a strike without a rider.
 Struck StrikeOne(Caster& caster, const core::Spell& spell, int hero, int target, StrikeLook look);
+/// An effect over the fighter of a slot, if it stands.
+void ShowEffect(combat::Battle& b, int slot, int effect);
 /// The closing step after the wait: poses, effect and text cleared, the victim's death settled,
 /// nothing armed, and the turn handed on.
 void CloseStrike(Caster& caster, int hero, int target);
+/// Clears a struck enemy after the wait and settles its death.
+void ClearVictim(Caster& caster, int target);
 
 }  // namespace spells

@@ -17,6 +17,8 @@ constexpr bool IsClass(std::string_view c) {
     return false;
 }
 
+constexpr std::array<std::string_view, 5> kStats = {"HP", "DMG", "INI", "CRIT", "DODGE"};
+
 constexpr std::array<std::string_view, 13> kStatuses = {"AtkUp",      "AtkDown", "DefUp",     "DefDown", "CriticUp",
                                                         "CriticDown", "DodgeUp", "DodgeDown", "Poison",  "Bleed",
                                                         "Fire",       "Stun",    "Guard"};
@@ -100,6 +102,12 @@ std::string StatusIcon(std::string_view key) {
 std::string ClassIcon(std::string_view cls) { return IsClass(cls) ? "icon/class/" + std::string(cls) : ""; }
 
 std::string RangeIcon(int rangeType) { return rangeType >= 0 && rangeType <= 6 ? Numbered("range", rangeType) : ""; }
+
+std::string StatIcon(std::string_view stat) {
+    for (auto k : kStats)
+        if (k == stat) return "icon/stat/" + std::string(stat);
+    return "";
+}
 
 std::string StarIcon() { return "icon/star"; }
 

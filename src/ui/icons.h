@@ -27,6 +27,8 @@ std::string StatusIcon(std::string_view key);
 std::string ClassIcon(std::string_view cls);
 /// Range picture by a spell's range type, 0 to 6.
 std::string RangeIcon(int rangeType);
+/// A stat's glyph on the hero sheets: "HP", "DMG", "INI", "CRIT", "DODGE".
+std::string StatIcon(std::string_view stat);
 /// A star of a hero's tier.
 std::string StarIcon();
 /// Spell level picture, 1 to 5.

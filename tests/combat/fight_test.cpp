@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "combat/turn_behaviour.h"
 #include "support/combat.h"
 
@@ -49,6 +51,38 @@ TEST_P(EveryEnemyKind, FightsToAnEndWithOneHandOverATurn) {
     player.Wait(4);
     EXPECT_EQ(turns.counts().refused, 0);
     EXPECT_EQ(turns.counts().turns, turns.counts().handOvers);
+}
+
+// Every hero in a party of four, fighting again until each of its three spells has been cast.
+class EveryParty : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Fight, EveryParty, ::testing::Range(0, 21));
+
+TEST_P(EveryParty, CastsEverySpellWithOneHandOverATurn) {
+    const int group = GetParam();
+    std::vector<int> heroes;
+    for (int k = 1; k <= 4; ++k) heroes.push_back(group * 4 + k);
+    std::set<std::pair<int, int>> cast;  // hero id, spell button
+    for (int fight = 0; fight < 40 && cast.size() < 12; ++fight) {
+        const auto seed = static_cast<std::uint64_t>(1000 * fight + group);
+        ScriptedPlayer player({.seed = seed, .frame = 1.0 / 30});
+        engine::SeededRandom fingers(7 + seed);
+        testing_support::StartCombat(player, Lineup{.heroes = heroes, .enemies = {1, 2, 3, 5}, .map = 2 + group});
+        combat::TurnBehaviour& turns = *BattleOf(player).turn;
+        const core::CombatState& c = player.game().state().combat;
+        for (int step = 0; step < 40000 && !turns.Decided(); ++step) {
+            player.Frames(1);
+            TapAtRandom(player, fingers);
+            if (c.heroTurn.phase == core::HeroTurn::Phase::Acting && !c.heroTurn.item)
+                cast.emplace(player.game().state().allies[static_cast<std::size_t>(c.activeTurn)]->Id,
+                             c.heroTurn.button);
+        }
+        ASSERT_TRUE(turns.Decided()) << "still fighting after " << turns.turn() << " rounds";
+        player.Wait(4);
+        EXPECT_EQ(turns.counts().refused, 0);
+        EXPECT_EQ(turns.counts().turns, turns.counts().handOvers);
+    }
+    for (int id : heroes)
+        for (int k = 0; k < 3; ++k) EXPECT_TRUE(cast.contains({id, k})) << "hero " << id << " button " << k + 1;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void ChooseInLobby(ScriptedPlayer& p, const std::string& map, const char* diffic
     // Opening the level selection saved the lobby's changes; a run starts once that is done.
     const core::DataBase& db = p.game().state().dataBase;
     p.WaitFor([&] { return db.lastAPICallIsOk && db.waitUntilAPICallIsMade; }, 10, "the save");
-    p.Tap("Menus/Levels/Chosen/Start");
+    p.Tap("Menus/Shop/Bag/Start");
     p.WaitForScene("Map", 5);
 }
 

@@ -67,6 +67,7 @@ TEST(ArtTables, EveryIconResolvesToABakedPicture) {
     }
     for (int r = 0; r <= 6; ++r) m.Picture("range " + std::to_string(r), ui::RangeIcon(r));
     m.Picture("star", ui::StarIcon());
+    for (const char* s : {"HP", "DMG", "INI", "CRIT", "DODGE"}) m.Picture(std::string("stat ") + s, ui::StatIcon(s));
     for (int l = 1; l <= 5; ++l) m.Picture("spell level " + std::to_string(l), ui::SpellLevelIcon(l));
     for (auto b : {ui::BoxMark::Player, ui::BoxMark::Boss, ui::BoxMark::Cleared, ui::BoxMark::Item,
                    ui::BoxMark::Mystery, ui::BoxMark::Fight, ui::BoxMark::Trap, ui::BoxMark::Closed})

@@ -106,6 +106,7 @@ void HeroTurn(ScriptedPlayer& p) {
 
 std::vector<Stop> Stops() {
     std::vector<Stop> stops = GameStops();
+    for (Stop& s : PartyStops()) stops.push_back(std::move(s));
     for (Stop& s : MapStops()) stops.push_back(std::move(s));
     return stops;
 }
@@ -212,6 +213,29 @@ std::vector<Stop> GameStops() {
              HeroTurn(p);
              p.Tap(testing_support::kSwitchButton);
              p.Tap(testing_support::ItemButton(0));
+         }},
+        {"combat-area-strike",
+         [](ScriptedPlayer& p) {
+             // A whip across four enemies, each with its own roll, during the wait.
+             testing_support::StartCombat(p, {.heroes = {58, 9}, .enemies = {3, 14, 5, 12}});
+             BattleOf(p).state.allies[0]->Initiative = 99;
+             HeroTurn(p);
+             p.Tap(testing_support::SpellButton(0));
+             p.Tap(testing_support::FighterButton(6));
+             p.Frames(20);
+         }},
+        {"combat-party-heal",
+         [](ScriptedPlayer& p) {
+             // A solar prayer over a wounded party.
+             testing_support::StartCombat(p, {.heroes = {70, 9, 5, 13}, .enemies = {3, 14}});
+             core::GameState& s = BattleOf(p).state;
+             s.allies[0]->Initiative = 99;
+             for (core::Ally* a : s.allies)
+                 if (a) a->Hp = 6;
+             HeroTurn(p);
+             p.Tap(testing_support::SpellButton(2));
+             p.Tap(testing_support::FighterButton(1));
+             p.Frames(20);
          }},
         {"combat-enemy-panel",
          [](ScriptedPlayer& p) {

@@ -10,6 +10,7 @@
 
 #include "engine/widgets.h"
 #include "platform/renderer.h"
+#include "support/scripted_rolls.h"
 #include "tour.h"
 
 namespace tour {
@@ -51,9 +52,10 @@ int main(int argc, char** argv) {
             if (!only.empty() && std::find(only.begin(), only.end(), stop.name) == only.end()) continue;
             const std::string shot = stop.name + "-" + suffix;
             try {
-                testing_support::ScriptedRandom random(1);
-                tour::rolls = &random;
-                testing_support::ScriptedPlayer player({.seed = 1, .language = language, .random = &random});
+                testing_support::ScriptedRolls rolls(1);
+                for (float r : stop.rolls) rolls.QueueReal({r});
+                tour::rolls = &rolls;
+                testing_support::ScriptedPlayer player({.seed = 1, .language = language, .random = &rolls});
                 stop.reach(player);
                 player.Frames(30);
                 platform::SdlRenderer renderer(sdl, assets, fonts);

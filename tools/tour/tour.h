@@ -13,6 +13,8 @@ namespace tour {
 struct Stop {
     std::string name;
     std::function<void(testing_support::ScriptedPlayer&)> reach;
+    /// Real-number rolls the game draws first, such as a summon's, for a screen that needs luck.
+    std::vector<float> rolls = {};
 };
 
 /// The random numbers of the stop being reached, seeded as ever; a stop may queue the rolls that
@@ -21,6 +23,8 @@ extern testing_support::ScriptedRandom* rolls;
 
 /// Every screen and pop-up of the game, in the order a player meets them.
 std::vector<Stop> Stops();
+/// The party menu, the altar, the shop and the wallet, with a new and a full collection.
+std::vector<Stop> PartyStops();
 /// Those of the start-up, the lobby's shell and the combat; and those of the level selection
 /// and the map run.
 std::vector<Stop> GameStops();

@@ -9,15 +9,21 @@
 
 namespace spells::single {
 
-/// An effect that depends on which hero casts the spell.
-struct HeroEffect {
-    int hero = 0;
-    int effect = -1;
+/// What a strike does besides its damage, when its hit lands (a drain: whatever the hit gave).
+enum class Rider {
+    None,
+    State,      // a second roll lays the spell's damage-over-time state on the victim
+    Stun,       // a second roll on the spell's state accuracy alone stuns the victim
+    SelfStun,   // the hit roll itself stuns the caster
+    Debuff,     // a second roll lowers the victim's modifier, or leaves it at 0
+    Empower,    // the hit roll itself raises the caster's modifier
+    Drain,      // a second roll heals the caster, also after a missed hit
+    Pyroblast,  // a roll raises the caster's damage, then a second one lays the burn
 };
 
 /// A spell that strikes the one enemy the player taps: the places it reaches, its button, the
 /// effect over the struck enemy and the caster's sound. Where `byHero` names heroes, the effect is
-/// theirs, and other heroes show none.
+/// theirs, and other heroes show none. The rest says what rides on the hit.
 struct SingleStrike {
     std::string_view name;
     int spell;
@@ -26,6 +32,18 @@ struct SingleStrike {
     int effect;
     int sound;
     std::array<HeroEffect, 2> byHero;
+    Rider rider = Rider::None;
+    /// The state's roll leaves out the caster's accuracy.
+    bool stateAccAlone = false;
+    /// The state is laid before its quest is told, so a dodged roll tells nothing.
+    bool stateFirst = false;
+    /// The modifier a debuff lowers or an empowering strike raises; `alsoArmor` lowers armour too.
+    combat::Modifier kind = combat::Modifier::Dmg;
+    bool alsoArmor = false;
+    /// The second effect: over the victim for a debuff, over the caster for a buff or a drain.
+    int riderEffect = -1;
+    /// The rider runs after the hit points are lost rather than among the hit effects.
+    bool afterLoss = false;
 
     [[nodiscard]] int EffectFor(int heroId) const;
 };

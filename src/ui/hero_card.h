@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/records.h"
+#include "engine/object.h"
+#include "engine/widgets.h"
+#include "ui/theme.h"
+
+namespace ui {
+
+/// A hero at a glance: name, level and stars, the figure with its ascension aura, the five stats,
+/// the experience bar and the leader passive. Built for about 800 x 720; scale its object to fit
+/// elsewhere. Showing another hero rebuilds the figure.
+class HeroCard : public engine::Component {
+public:
+    static HeroCard& Make(engine::Object& parent, std::string name, engine::Rect r);
+
+    void Show(const core::Ally& hero);
+    [[nodiscard]] int HeroId() const { return heroId_; }
+
+    /// The parts a test or a tour reads.
+    engine::Label* name = nullptr;
+    engine::Label* level = nullptr;
+    engine::Object* stars = nullptr;
+    engine::Object* stage = nullptr;
+    engine::Object* figure = nullptr;
+    engine::Object* ascended = nullptr;  // the badge of an ascended hero
+    engine::Object* aura = nullptr;
+    std::array<engine::Label*, 5> stats{};  // HP, DMG, INI, CRIT, DODGE
+    std::optional<Bar> bar;
+    engine::Label* passive = nullptr;
+
+private:
+    int heroId_ = 0;
+};
+
+/// The experience text and fill of a hero's bar: the experience towards the next level, or an
+/// empty bar at the top level.
+struct ExperienceShown {
+    float fill;
+    engine::Text text;
+};
+ExperienceShown ExperienceOf(const core::Ally& hero);
+
+}  // namespace ui
