@@ -84,40 +84,14 @@ TEST(Levels, APressChoosesARunOnlyOnAnOpenMapWithAHero) {
     EXPECT_EQ(levels.mapselected(), 1);
     EXPECT_EQ(s.mapSelectedNum, 1);
     EXPECT_EQ(p.Read(kMenu + "/Chosen/Map"), "Map 1\nNightmare");
+    // The shop opens over the page for the run's items, and starts the run once the save is done.
+    EXPECT_TRUE(p.Shown("Menus/Shop"));
     p.WaitFor([&] { return levels.CanStart(); }, 10, "the save");
-    p.Tap(kMenu + "/Chosen/Start");
+    p.Tap("Menus/Shop/Bag/Start");
     p.WaitForScene("Map", 2);
     EXPECT_EQ(s.dataBase.difficulty, core::kHard);
     EXPECT_EQ(s.dataBase.mapID, 1);
     EXPECT_FALSE(s.sceneLobby);  // the new run has begun
-}
-
-TEST(Levels, TheShopShowsTheListOfTheMapsCurrencyAndTheQuestItems) {
-    ScriptedPlayer p;
-    Open(p, [](core::DataBase& db) {
-        db.currency[61] = 340;
-        db.questCompleted[64] = 1;
-    });
-    core::GameState& s = p.game().state();
-    s.allies[0] = s.Hero(1);
-    lobby::SelecMapManager& levels = Levels(p);
-    engine::Object& root = p.engine().scene()->root();
-    engine::Object& gold = root.Add("TestGold");
-    engine::Object& candy = root.Add("TestCandy");
-    engine::Label& candies = root.Add("TestCandies").AddComponent<engine::Label>();
-    std::array<engine::Object*, 4> quest{};
-    for (auto& q : quest) q = &root.Add("TestQuestItem");
-    levels.shop = {&gold, &candy, &candies, quest};
-    p.Tap(kMenu + "/Header/Next");
-    p.Tap(Card(41) + "/Normal");
-    EXPECT_FALSE(gold.Shown());
-    EXPECT_TRUE(candy.Shown());
-    EXPECT_EQ(candies.Shown(), "340");
-    EXPECT_EQ((std::array<bool, 4>{quest[0]->Shown(), quest[1]->Shown(), quest[2]->Shown(), quest[3]->Shown()}),
-              (std::array<bool, 4>{true, true, false, false}));
-    levels.ButtonMode(1, core::Difficulty::Easy);
-    EXPECT_TRUE(gold.Shown());
-    EXPECT_FALSE(candy.Shown());
 }
 
 TEST(Levels, QuestsThatAskForStarsMeetTheirGoalsWhenTheLobbyOpens) {

@@ -166,17 +166,6 @@ void SelecMapManager::ButtonMode(int levelNum, Difficulty d) {
     view_.ready->object().SetShown(true);
 
     if (context_.openShop) context_.openShop();
-    const bool candy = core::SetOf(levelNum) == core::MapSet::Halloween;
-    if (shop.gold != nullptr) shop.gold->SetShown(!candy);
-    if (shop.candy != nullptr) shop.candy->SetShown(candy);
-    if (candy && shop.candies != nullptr)
-        shop.candies->SetString(std::to_string(state.dataBase.currency[core::kCandy]));
-    // The items of the Halloween quest chain that the active step asks the player to bring.
-    const auto& quests = state.dataBase.questCompleted;
-    const auto active = [&quests](int q) { return quests[static_cast<std::size_t>(q)] == 1; };
-    const std::array<bool, 4> wanted = {active(64), active(64), active(65), active(66)};
-    for (std::size_t i = 0; i < shop.halloween.size(); ++i)
-        if (shop.halloween[i] != nullptr) shop.halloween[i]->SetShown(wanted[i]);
 }
 
 bool SelecMapManager::CanStart() const {

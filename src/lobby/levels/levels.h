@@ -10,16 +10,6 @@
 
 namespace lobby {
 
-/// The parts of the item shop that the level selection sets as it opens it for a run: which list
-/// it shows, the candies over the candy list, and the quest items of the Halloween chain on that
-/// list. The shop's screen hands them over once it is built; until then they are none.
-struct ShopLists {
-    engine::Object* gold = nullptr;
-    engine::Object* candy = nullptr;
-    engine::Label* candies = nullptr;
-    std::array<engine::Object*, 4> halloween{};
-};
-
 /// The level selection's objects.
 struct LevelsView {
     engine::Object* menu = nullptr;
@@ -38,7 +28,8 @@ struct LevelsView {
 
 /// The level selection: the maps of a realm a page, the stars earned on each and the locks of
 /// those still closed. A difficulty button of an open map records the next run and opens the
-/// item shop over the page; the start button begins the run.
+/// item shop over the page, which shows its list for that map; the start buttons of the shop and
+/// of the page begin the run.
 class SelecMapManager : public engine::Component {
 public:
     SelecMapManager(const Context& context, LevelsView view);
@@ -57,9 +48,6 @@ public:
     void CloseInfo();
     void ActiveBlackBg();
     void DesactiveBlackBg();
-
-    /// The shop's lists, set when the shop is built.
-    ShopLists shop;
 
     [[nodiscard]] int mapselected() const { return mapselected_; }
     [[nodiscard]] int mapactive() const { return mapactive_; }
