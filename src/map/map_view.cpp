@@ -110,7 +110,9 @@ void BuildBoard(MapView& v, Object& root, const Graph& g) {
         Object& face = Picture(box, "Face", {0, 0, size, size}, ui::BoxIcon(ui::BoxMark::Closed));
         bv.image = face.Get<engine::Image>();
         bv.button = &box.AddComponent<engine::Button>();
-        bv.animator = &box.AddComponent<engine::Animator>();
+        // The button dims the box while it is closed and presses it in; the box's own motions
+        // play on its face, so that neither undoes the other.
+        bv.animator = &face.AddComponent<engine::Animator>();
         bv.sound = &box.AddComponent<engine::AudioSource>();
         v.board.boxes.push_back(bv);
     }

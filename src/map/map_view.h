@@ -15,7 +15,7 @@ namespace map {
 /// The objects of the "Map" scene that its components write to, made by `BuildMapView`.
 
 /// A box of the board: its look, its button, the glow that marks it open, the animator of its
-/// sprung or opened look and the voice of its sounds.
+/// face's sprung or opened look and the voice of its sounds.
 struct BoxView {
     engine::Object* object = nullptr;
     engine::Image* image = nullptr;

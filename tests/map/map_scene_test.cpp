@@ -44,6 +44,28 @@ TEST(MapScene, ANewRunPlacesItsBoxesAndOpensOnlyTheFirst) {
     EXPECT_EQ(p.Read("Slot0/Hp/Value"), std::to_string(s.allies[0]->Hp) + " / " + std::to_string(s.dataBase.maxHP[0]));
     EXPECT_EQ(s.dataBase.maxHP[2], -1);
     EXPECT_EQ(s.dataBase.alliesAlive[2], -1);
+    // An empty slot of the party shows its bare frame.
+    EXPECT_TRUE(p.Shown("Slot1/Frame/Portrait"));
+    EXPECT_FALSE(p.Shown("Slot2/Frame/Portrait"));
+    EXPECT_FALSE(p.Shown("Slot2/Hp/Fill"));
+}
+
+TEST(MapScene, ATrapHurtsThePartyAndItsBoxEndsLookingWalked) {
+    ScriptedPlayer p;
+    StartRun(p, 3, core::kNormal, {{1, BoxCode::Trap}, {2, BoxCode::Empty}});
+    core::GameState& s = p.game().state();
+    s.dataBase.avoidTrap = 0;
+    const int hp = s.allies[0]->Hp;
+    StepOn(p, 1);
+    StepOn(p, 2);
+    p.Frames(60);
+    EXPECT_LE(s.allies[0]->Hp, hp);
+    EXPECT_EQ(s.mapRun.eventSlotsId[1], BoxCode::Empty);
+    EXPECT_EQ(p.Find("Box1/Face").Get<engine::Image>()->sprite, "icon/box/cleared");
+    // Its motion has played out on its face, and left it as it was.
+    EXPECT_EQ(p.Find("Box1/Face").tint, engine::kWhite);
+    EXPECT_EQ(p.Find("Box1").tint, (engine::Color{150, 150, 160, 255}));  // the dim look of a closed box
+    EXPECT_EQ(p.Read("Slot0/Hp/Value"), std::to_string(s.allies[0]->Hp) + " / " + std::to_string(s.dataBase.maxHP[0]));
 }
 
 TEST(MapScene, NothingOnTheBoardTakesATapWhileAFightIsDueOrAPanelIsOpen) {

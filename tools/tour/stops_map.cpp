@@ -123,6 +123,11 @@ std::vector<Stop> MapStops() {
          }},
         {"map-halloween", [](ScriptedPlayer& p) { testing_support::EnterMap(p, 42, core::kNormal, kParty); }},
         {"map-winter", [](ScriptedPlayer& p) { testing_support::EnterMap(p, 65, core::kNormal, kParty); }},
+        // A party of two leaves two slots of the panel empty.
+        {"map-two-heroes",
+         [](ScriptedPlayer& p) {
+             testing_support::EnterMap(p, 5, core::kHard, {1, 5});
+         }},
     };
     for (const Stop& s : panels) stops.push_back(s);
     for (const Board& b : kBoards) {
