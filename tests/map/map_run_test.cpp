@@ -95,6 +95,13 @@ TEST(MapRun, APartyThatFallsEndsTheRunWithoutAClear) {
     EXPECT_EQ(s.dataBase.levelCompleted[1], 0);
     EXPECT_EQ(s.allies[0], hero);  // the fallen are back in their slots
     EXPECT_EQ(hero->Hp, 1);
+    // What the lost run paid out is saved, and nothing more.
+    const auto wallet = s.dataBase.currency;
+    p.WaitFor([&] { return !p.Shown("Saving") && s.dataBase.lastAPICallIsOk; }, 10, "the upload");
+    p.Relaunch();
+    p.WaitForScene("Lobby", 10);
+    EXPECT_EQ(p.game().state().dataBase.currency, wallet);
+    EXPECT_EQ(p.game().state().dataBase.levelCompleted[1], 0);
 }
 
 TEST(MapRun, RunningAwayLosesThePurseKeepsTheFindsAndIsSaved) {
