@@ -85,7 +85,7 @@ TEST(Levels, APressChoosesARunOnlyOnAnOpenMapWithAHero) {
     EXPECT_EQ(s.mapSelectedNum, 1);
     EXPECT_EQ(p.Read(kMenu + "/Chosen/Map"), "Map 1\nNightmare");
     p.WaitFor([&] { return levels.CanStart(); }, 10, "the save");
-    p.Tap(kMenu + "/Chosen/Start");
+    p.Tap("Menus/Shop/Bag/Start");  // the shop lies over the level selection and starts the run
     p.WaitForScene("Map", 2);
     EXPECT_EQ(s.dataBase.difficulty, core::kHard);
     EXPECT_EQ(s.dataBase.mapID, 1);
