@@ -15,6 +15,7 @@
 #include "lobby/altar/altar.h"
 #include "lobby/context.h"
 #include "lobby/party/party_menu.h"
+#include "lobby/quests/quest_board.h"
 #include "lobby/shop/shop.h"
 #include "lobby/wallet/wallet.h"
 #include "ui/icons.h"
@@ -218,6 +219,8 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     ErrorPanel& errors = ErrorPanel::Make(root, {});
 
     // Components start in the order they are made: the screens, the rating, the save client.
+    lobby::QuestBehaviour& questBoard = lobby::BuildQuestBoard(context, *clearing.Find("QuestBoard"));
+    links.alertQuestBoard = [&questBoard] { questBoard.RaiseAlerts(); };
     lobby::MenuAlliesManager& party = lobby::BuildPartyMenu(context);
     links.heroGrids.push_back([&party] { party.ActuImgInvt(); });
     lobby::InvocationManager& altar = lobby::BuildAltar(context);
@@ -259,9 +262,11 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     buttons.menus[ButtonsManager::kAltar] = &altar.object();
     buttons.menus[ButtonsManager::kShop] = &shop.object();
     buttons.menus[ButtonsManager::kWallet] = &wallet.object();
+    buttons.menus[ButtonsManager::kQuestBoard] = &questBoard.object();
     buttons.bgBacks = {&credits};
     LobbyScreens& hooks = buttons.screens;
     hooks.closeCredits = [&opciones] { opciones.CloseCredits(); };
+    hooks.closeQuestViews = [&questBoard] { questBoard.CloseQuestSelector(); };
     hooks.refreshAuras = [&party] { party.ActuAuras(); };
     hooks.closePartySort = [&party] { party.ButtonCloseSort(); };
     hooks.refreshWallet = [&wallet] { wallet.ActuTextCurrency(); };

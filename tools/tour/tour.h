@@ -20,6 +20,7 @@ struct Stop {
 std::vector<Stop> Stops();
 /// The party menu, the altar, the shop and the wallet, with a new and a full collection.
 std::vector<Stop> PartyStops();
+std::vector<Stop> QuestStops();
 
 /// A contact sheet: pictures laid out on one canvas with their names under them.
 struct Sheet {
