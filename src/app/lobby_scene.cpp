@@ -17,6 +17,7 @@
 #include "lobby/party/party_menu.h"
 #include "lobby/quests/quest_board.h"
 #include "lobby/shop/shop.h"
+#include "lobby/vendor/daily_chest.h"
 #include "lobby/wallet/wallet.h"
 #include "ui/icons.h"
 #include "ui/places.h"
@@ -226,6 +227,7 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     lobby::InvocationManager& altar = lobby::BuildAltar(context);
     lobby::MenuBuyItemsManager& shop = lobby::BuildShop(context);
     links.shop = &shop;
+    lobby::DailyChestManager& chest = lobby::BuildVendor(context, *clearing.Find("Vendor"));
     lobby::MenuInventario& wallet = lobby::BuildWallet(context, counters);
     links.wallet = &wallet;
     // Over everything: the summon scene, and above it the error panel.
@@ -263,10 +265,12 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     buttons.menus[ButtonsManager::kShop] = &shop.object();
     buttons.menus[ButtonsManager::kWallet] = &wallet.object();
     buttons.menus[ButtonsManager::kQuestBoard] = &questBoard.object();
+    buttons.menus[ButtonsManager::kVendor] = &chest.object();
     buttons.bgBacks = {&credits};
     LobbyScreens& hooks = buttons.screens;
     hooks.closeCredits = [&opciones] { opciones.CloseCredits(); };
     hooks.closeQuestViews = [&questBoard] { questBoard.CloseQuestSelector(); };
+    hooks.rollChest = [&chest] { chest.GeneradorCofre(); };
     hooks.refreshAuras = [&party] { party.ActuAuras(); };
     hooks.closePartySort = [&party] { party.ButtonCloseSort(); };
     hooks.refreshWallet = [&wallet] { wallet.ActuTextCurrency(); };

@@ -53,6 +53,26 @@ std::vector<Stop> QuestStops() {
                          Board(p);
                          p.Tap("Menus/QuestBoard/Front/Daily");
                      }});
+    // The vendor's chest: waiting, its reward, and opened.
+    stops.push_back({"chest", [](ScriptedPlayer& p) {
+                         p.WaitForScene("Lobby", 10);
+                         p.Tap("Clearing/Vendor");
+                     }});
+    stops.push_back({"chest-reward", [](ScriptedPlayer& p) {
+                         p.WaitForScene("Lobby", 10);
+                         p.game().state().dataBase.questInt[0] = 95;
+                         p.game().state().dataBase.questInt[99] = 4;
+                         p.Tap("Clearing/Vendor");
+                         p.Tap("Menus/Vendor/Chest");
+                     }});
+    stops.push_back({"chest-opened", [](ScriptedPlayer& p) {
+                         p.WaitForScene("Lobby", 10);
+                         p.game().state().dataBase.questInt[0] = 80;
+                         p.game().state().dataBase.questInt[99] = 1;
+                         p.Tap("Clearing/Vendor");
+                         p.Tap("Menus/Vendor/Chest");
+                         p.Tap("Menus/Vendor/Reward/Box/Accept");
+                     }});
     return stops;
 }
 
