@@ -20,6 +20,10 @@ void Board(ScriptedPlayer& p) {
     db.dqint = 1;
     db.dqc = static_cast<int>(core::QuestState::GoalMet);
     db.levelCompleted[20] = 1;
+    db.levelCompleted[40] = 1;
+    db.levelCompleted[63] = 1;
+    for (int opener : {18, 43, 82}) db.questCompleted[static_cast<std::size_t>(opener)] = 3;
+    db.questInt[83] = 4;  // unlocked by its map event, three tusks found
     // The board's pages, locks and marks are set as the lobby loads.
     p.Tap("Home");
     p.Wait(1);
@@ -47,8 +51,11 @@ std::vector<Stop> QuestStops() {
     stops.push_back({"quests-active", [](ScriptedPlayer& p) { Quest(p, 0, 3); }});
     stops.push_back({"quests-reward", [](ScriptedPlayer& p) { Quest(p, 0, 5); }});
     stops.push_back({"quests-rewarded", [](ScriptedPlayer& p) { Quest(p, 0, 2); }});
-    stops.push_back({"quests-realm2", [](ScriptedPlayer& p) { Quest(p, 2, 29); }});
-    stops.push_back({"quests-halloween", [](ScriptedPlayer& p) { Quest(p, 7, 57); }});
+    // Every page, with its first quest open.
+    for (const auto& [page, num] : std::initializer_list<std::pair<int, int>>{
+             {1, 19}, {2, 29}, {3, 44}, {4, 68}, {5, 100}, {6, 108}, {7, 57}, {8, 86}})
+        stops.push_back(
+            {"quests-page" + std::to_string(page), [page, num](ScriptedPlayer& p) { Quest(p, page, num); }});
     stops.push_back({"quests-daily", [](ScriptedPlayer& p) {
                          Board(p);
                          p.Tap("Menus/QuestBoard/Front/Daily");
