@@ -16,7 +16,9 @@
 #include "lobby/context.h"
 #include "lobby/levels/levels.h"
 #include "lobby/party/party_menu.h"
+#include "lobby/quests/quest_board.h"
 #include "lobby/shop/shop.h"
+#include "lobby/vendor/daily_chest.h"
 #include "lobby/wallet/wallet.h"
 #include "ui/icons.h"
 #include "ui/places.h"
@@ -221,6 +223,8 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     ErrorPanel& errors = ErrorPanel::Make(root, {});
 
     // Components start in the order they are made: the screens, the rating, the save client.
+    lobby::QuestBehaviour& questBoard = lobby::BuildQuestBoard(context, *clearing.Find("QuestBoard"));
+    links.alertQuestBoard = [&questBoard] { questBoard.RaiseAlerts(); };
     lobby::MenuAlliesManager& party = lobby::BuildPartyMenu(context);
     links.heroGrids.push_back([&party] { party.ActuImgInvt(); });
     lobby::SelecMapManager& levels = lobby::BuildLevels(context);
@@ -228,6 +232,7 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     lobby::InvocationManager& altar = lobby::BuildAltar(context);
     lobby::MenuBuyItemsManager& shop = lobby::BuildShop(context);
     links.shop = &shop;
+    lobby::DailyChestManager& chest = lobby::BuildVendor(context, *clearing.Find("Vendor"));
     lobby::MenuInventario& wallet = lobby::BuildWallet(context, counters);
     links.wallet = &wallet;
     // Over everything: the summon scene, and above it the error panel.
@@ -266,9 +271,13 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     buttons.menus[ButtonsManager::kWallet] = &wallet.object();
     buttons.menus[ButtonsManager::kLevels] = &levels.object();
     Chain(buttons.screens.closePopups, [&levels] { levels.CloseInfo(); });
+    buttons.menus[ButtonsManager::kQuestBoard] = &questBoard.object();
+    buttons.menus[ButtonsManager::kVendor] = &chest.object();
     buttons.bgBacks = {&credits};
     LobbyScreens& hooks = buttons.screens;
     hooks.closeCredits = [&opciones] { opciones.CloseCredits(); };
+    hooks.closeQuestViews = [&questBoard] { questBoard.CloseQuestSelector(); };
+    hooks.rollChest = [&chest] { chest.GeneradorCofre(); };
     hooks.refreshAuras = [&party] { party.ActuAuras(); };
     hooks.closePartySort = [&party] { party.ButtonCloseSort(); };
     hooks.refreshWallet = [&wallet] { wallet.ActuTextCurrency(); };

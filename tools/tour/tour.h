@@ -29,6 +29,7 @@ std::vector<Stop> PartyStops();
 /// and the map run.
 std::vector<Stop> GameStops();
 std::vector<Stop> MapStops();
+std::vector<Stop> QuestStops();
 
 /// A contact sheet: pictures laid out on one canvas with their names under them.
 struct Sheet {
