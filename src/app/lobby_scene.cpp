@@ -14,6 +14,7 @@
 #include "engine/layout.h"
 #include "lobby/altar/altar.h"
 #include "lobby/context.h"
+#include "lobby/keeper/keeper.h"
 #include "lobby/party/party_menu.h"
 #include "lobby/shop/shop.h"
 #include "lobby/wallet/wallet.h"
@@ -218,6 +219,8 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     ErrorPanel& errors = ErrorPanel::Make(root, {});
 
     // Components start in the order they are made: the screens, the rating, the save client.
+    lobby::MenuKepperManager& keeper = lobby::BuildKeeper(context);
+    links.heroGrids.push_back([&keeper] { keeper.ActuImgInvtKepper(); });
     lobby::MenuAlliesManager& party = lobby::BuildPartyMenu(context);
     links.heroGrids.push_back([&party] { party.ActuImgInvt(); });
     lobby::InvocationManager& altar = lobby::BuildAltar(context);
@@ -256,6 +259,7 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     buttons.menus[ButtonsManager::kOptions] = &options;
     buttons.menus[ButtonsManager::kPatchNotes] = &notes;
     buttons.menus[ButtonsManager::kParty] = &party.object();
+    buttons.menus[ButtonsManager::kKeeper] = &keeper.object();
     buttons.menus[ButtonsManager::kAltar] = &altar.object();
     buttons.menus[ButtonsManager::kShop] = &shop.object();
     buttons.menus[ButtonsManager::kWallet] = &wallet.object();
@@ -264,13 +268,16 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     hooks.closeCredits = [&opciones] { opciones.CloseCredits(); };
     hooks.refreshAuras = [&party] { party.ActuAuras(); };
     hooks.closePartySort = [&party] { party.ButtonCloseSort(); };
+    hooks.closeKeeperSort = [&keeper] { keeper.ButtonCloseSort(); };
     hooks.refreshWallet = [&wallet] { wallet.ActuTextCurrency(); };
     hooks.refundShop = [&shop] {
         shop.ResetItems();
         shop.ResetItemsHalloween();
     };
-    Chain(hooks.closePopups, [&party, &wallet] {
+    Chain(hooks.closePopups, [&party, &keeper, &wallet] {
         party.ButtonCloseInfo();
+        keeper.ButtonCloseSort();
+        keeper.ButtonCloseInfo();
         wallet.CloseInfoCurrency();
     });
     Chain(hooks.closeHomePopups, [&altar] { altar.CloseInfoBanners(); });

@@ -265,6 +265,7 @@ std::vector<Stop> Stops() {
          }},
     };
     for (Stop& s : PartyStops()) stops.push_back(std::move(s));
+    for (Stop& s : KeeperStops()) stops.push_back(std::move(s));
     return stops;
 }
 

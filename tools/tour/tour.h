@@ -20,6 +20,8 @@ struct Stop {
 std::vector<Stop> Stops();
 /// The party menu, the altar, the shop and the wallet, with a new and a full collection.
 std::vector<Stop> PartyStops();
+/// The hero keeper, with a new and a full collection.
+std::vector<Stop> KeeperStops();
 
 /// A contact sheet: pictures laid out on one canvas with their names under them.
 struct Sheet {
