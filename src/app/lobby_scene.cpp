@@ -268,7 +268,7 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     hooks.closeCredits = [&opciones] { opciones.CloseCredits(); };
     hooks.refreshAuras = [&party] { party.ActuAuras(); };
     hooks.closePartySort = [&party] { party.ButtonCloseSort(); };
-    hooks.closeKeeperSort = [&keeper] { keeper.ButtonCloseSort(); };
+    hooks.closeKeeperSort = [&keeper] { keeper.CloseMenu(); };
     hooks.refreshWallet = [&wallet] { wallet.ActuTextCurrency(); };
     hooks.refundShop = [&shop] {
         shop.ResetItems();

@@ -1,6 +1,9 @@
 // The hero keeper driven by taps: the grid, its sorts, and the hero panel held by hero id.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "core/growth.h"
 #include "core/quests.h"
 #include "core/wallet.h"
 #include "lobby/keeper/keeper.h"
@@ -42,39 +45,40 @@ TEST(Keeper, ACellOpensItsHeroAndTheSelectionFollowsTheHeroThroughSorts) {
 
     p.Tap(Cell(1));
     ASSERT_TRUE(p.Shown("Menus/Keeper/Info"));
+    EXPECT_TRUE(p.Shown("Menus/Keeper/Training"));
     EXPECT_FALSE(p.Shown("Menus/Keeper/Hint"));
     EXPECT_EQ(keeper.Selected(), 4);
     EXPECT_EQ(p.Read("Menus/Keeper/Info/Card/Name"), p.game().state().Hero(4)->Name.In(engine::Language::English));
+    // A redraw of the grid under the open panel, as after a summon, moves the cells, not the hero.
+    keeper.ButtonClassifybyRating();
+    EXPECT_EQ(keeper.Selected(), 4);
+    p.Tap("Menus/Keeper/Info/Close");
+    EXPECT_EQ(keeper.Selected(), 0);
+    EXPECT_FALSE(p.Shown("Menus/Keeper/Training"));
 
-    // Sorting moves the cells, not the opened hero; the sort panel closes as a hero opens.
+    // The sort panel: tier first, then one class with the other cells empty.
     p.Tap("Menus/Keeper/Heroes/Sort");
     ASSERT_TRUE(p.Shown("Menus/Keeper/Sort"));
     p.Tap("Menus/Keeper/Sort/Tier");
-    EXPECT_EQ(p.game().state().Hero(keeper.Selected())->Id, 4);
-    EXPECT_EQ(Keeper(p).Selected(), 4);
     p.Tap("Menus/Keeper/Sort/Close");
     EXPECT_FALSE(p.Shown("Menus/Keeper/Sort"));
     const auto& shown = p.Find("Menus/Keeper/Grid").Get<ui::HeroGrid>()->Shown();
     EXPECT_EQ(shown[0], three);
     p.Tap(Cell(0));
     EXPECT_EQ(keeper.Selected(), three);
-
-    // A class sort leaves the other cells empty, and an empty cell opens nothing.
+    p.Tap("Menus/Keeper/Info/Close");
     p.Tap("Menus/Keeper/Heroes/Sort");
     p.Tap("Menus/Keeper/Sort/DEX");
     EXPECT_EQ(shown[0], 4);
     EXPECT_EQ(shown[1], 0);
     p.Tap("Menus/Keeper/Sort/Close");
-    p.Tap(Cell(1));
-    EXPECT_EQ(keeper.Selected(), three);
-    p.Tap("Menus/Keeper/Info/Close");
-    EXPECT_EQ(keeper.Selected(), 0);
-    p.Tap(Cell(5));
+    p.Tap(Cell(1));  // empty
     EXPECT_EQ(keeper.Selected(), 0);
     EXPECT_FALSE(p.Shown("Menus/Keeper/Info"));
 
-    // Home closes the panel and the sort; the grid is plain again after the next redraw.
+    // Home closes the panel; the grid is plain again after the next redraw.
     p.Tap(Cell(0));
+    EXPECT_EQ(keeper.Selected(), 4);
     p.Tap("Home");
     EXPECT_EQ(keeper.Selected(), 0);
     keeper.ActuImgInvtKepper();
@@ -97,6 +101,126 @@ TEST(Keeper, TheStartCapsGoldAndMeetsQuest81ForAnyAscendedFiveStarHero) {
         EXPECT_EQ(s.dataBase.questCompleted[81],
                   static_cast<int>(ascended ? core::QuestState::GoalMet : core::QuestState::Active));
     }
+}
+
+const std::string kPage = "Menus/Keeper/Training/";
+
+void Place(ScriptedPlayer& p, int slot, int item) {
+    p.Tap(kPage + "Slot" + std::to_string(slot));
+    p.Tap("Menus/Keeper/Picker/Item" + std::to_string(item));
+}
+
+// A strength hero (hero 1) with its class gear and a dexterity hero (hero 4) beside it.
+struct Stocked {
+    ScriptedPlayer p;
+    core::GameState& s = p.game().state();
+    std::array<int, 69>& wallet = s.dataBase.currency;
+    Stocked() {
+        Own(s, {1, 4});
+        wallet[core::kGold] = 10000;
+        for (int id : {43, 44, 45, 55, 56}) wallet[static_cast<std::size_t>(id)] = 1;
+        OpenKeeper(p);
+    }
+};
+
+TEST(Keeper, ASetAcrossAMilestoneTrainsTheOpenHeroAndTheRelaunchKeepsIt) {
+    Stocked k;
+    auto& p = k.p;
+    core::Ally& brute = *k.s.Hero(1);
+    brute.Level = 4;
+    brute.Experience = 0;
+    const core::Character before = brute;
+    k.s.dataBase.questCompleted[8] = static_cast<int>(core::QuestState::Active);
+    k.s.dataBase.questInt[8] = 4;
+    p.Tap(Cell(0));
+    Place(p, 0, 43);
+    Place(p, 1, 44);
+    EXPECT_FALSE(p.Shown("Menus/Keeper/Picker"));
+    Place(p, 2, 45);
+    // 250 + 500 + 750 and half again: 2250 takes a tier-1 hero from 4 to 6, past level 5.
+    EXPECT_EQ(p.Read(kPage + "Price"), "4000");
+    EXPECT_EQ(p.Read(kPage + "Gained"), "Obtained Exp: 2250");
+    EXPECT_EQ(p.Read(kPage + "Level"), "LvL 4  >  6");
+    EXPECT_EQ(k.wallet[core::kGold], 10000);  // nothing is paid before the accept
+
+    // A redraw of the grid under the panel does not change whom the training is for.
+    Keeper(p).ButtonClassify(core::HeroClass::DEX);
+    p.Tap(kPage + "Accept");
+    EXPECT_EQ(k.s.Hero(4)->Level, 1);
+    EXPECT_EQ(brute.Level, 6);
+    EXPECT_EQ(brute.Experience, 250);
+    EXPECT_EQ(k.wallet[core::kGold], 6000);
+    EXPECT_EQ(k.wallet[43] + k.wallet[44] + k.wallet[45], 0);
+    EXPECT_EQ(k.wallet[core::RewardCurrency(core::Reward::Orb, core::HeroClass::STR, 1)], 5);  // level 5's orbs
+    EXPECT_GT(brute.Hp + brute.MinDamage + brute.MaxDamage + brute.Initiative + brute.Critical + brute.Dodge,
+              before.Hp + before.MinDamage + before.MaxDamage + before.Initiative + before.Critical + before.Dodge);
+    EXPECT_EQ(k.s.dataBase.questCompleted[8], static_cast<int>(core::QuestState::GoalMet));
+    EXPECT_FALSE(p.Shown(kPage + "Accept"));
+    const core::Character trained = brute;
+
+    p.Tap("Menus/Keeper/Close");
+    p.WaitFor([&] { return !p.Shown("Saving"); }, 5, "the upload as the keeper closes");
+    p.Relaunch();
+    p.WaitForScene("Lobby", 10);
+    const core::Ally& again = *p.game().state().Hero(1);
+    EXPECT_EQ(again.Level, 6);
+    EXPECT_EQ(again.Experience, 250);
+    EXPECT_EQ(std::tie(again.Hp, again.MinDamage, again.MaxDamage, again.Initiative, again.Critical, again.Dodge),
+              std::tie(trained.Hp, trained.MinDamage, trained.MaxDamage, trained.Initiative, trained.Critical,
+                       trained.Dodge));
+}
+
+TEST(Keeper, NoOrderOfTapsSpendsWhatTheWalletLacks) {
+    Stocked k;
+    auto& p = k.p;
+    p.Tap(Cell(0));
+    // Gear of another class and an item held once in two slots are refused; the picker stays.
+    p.Tap(kPage + "Slot0");
+    p.Tap("Menus/Keeper/Picker/Item46");
+    EXPECT_TRUE(p.Shown("Menus/Keeper/Picker"));
+    p.Tap("Menus/Keeper/Picker/Item55");
+    Place(p, 1, 55);
+    EXPECT_EQ(Keeper(p).itemIdSlotTraining(), (lobby::TrainingSlots{55, 0, 0}));
+    p.Tap("Menus/Keeper/Picker/Close");
+    Place(p, 1, 56);
+    // Two of the scrolls in their places: 200 + 400, no bonus, 2000 gold.
+    EXPECT_EQ(p.Read(kPage + "Price"), "2000");
+    EXPECT_EQ(p.Read(kPage + "Gained"), "Obtained Exp: 600");
+
+    // The gold spent elsewhere after the placing: the accept looks again and changes nothing.
+    k.wallet[core::kGold] = 1999;
+    p.Tap(kPage + "Accept");
+    EXPECT_EQ(k.wallet[55], 1);
+    EXPECT_EQ(k.s.Hero(1)->Experience, 0);
+    EXPECT_EQ(k.wallet[core::kGold], 1999);
+
+    // Another hero drops the training made for the first.
+    k.wallet[core::kGold] = 10000;
+    p.Tap("Menus/Keeper/Info/Close");
+    p.Tap(Cell(1));
+    EXPECT_EQ(Keeper(p).itemIdSlotTraining(), (lobby::TrainingSlots{}));
+    EXPECT_FALSE(p.Shown(kPage + "Accept"));
+    Place(p, 0, 55);
+    p.Tap(kPage + "Cancel");
+    EXPECT_EQ(Keeper(p).itemIdSlotTraining(), (lobby::TrainingSlots{}));
+    EXPECT_EQ(k.wallet[55], 1);
+
+    // Too little gold shows the price and hides the accept.
+    k.wallet[core::kGold] = 999;
+    Place(p, 0, 55);
+    EXPECT_FALSE(p.Shown(kPage + "Accept"));
+    EXPECT_EQ(p.Read(kPage + "Price"), "1000");
+}
+
+TEST(Keeper, TheTopLevelShowsAnEmptyBarAndOpensNoPicker) {
+    Stocked k;
+    k.s.Hero(4)->Level = 50;
+    k.s.Hero(4)->Experience = 0;
+    k.p.Tap(Cell(1));
+    EXPECT_EQ(k.p.Find(kPage + "Experience/Fill").Get<engine::Image>()->FillAmount(), 0);
+    EXPECT_EQ(k.p.Read(kPage + "Remaining"), "Max level");
+    k.p.Tap(kPage + "Slot0");
+    EXPECT_FALSE(k.p.Shown("Menus/Keeper/Picker"));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The hero keeper, with a new player's collection and with a full one.
+#include "core/wallet.h"
+#include "lobby/keeper/training.h"
 #include "support/collections.h"
 #include "tour.h"
 
@@ -16,6 +18,16 @@ void Full(ScriptedPlayer& p) {
 }
 
 void Open(ScriptedPlayer& p) { p.Tap("Clearing/Keeper"); }
+
+// A new player with every training item, the first hero open.
+void Stocked(ScriptedPlayer& p) {
+    New(p);
+    auto& wallet = p.game().state().dataBase.currency;
+    wallet[core::kGold] = 20000;
+    for (int id : lobby::kTrainingItems) wallet[static_cast<std::size_t>(id)] = 3;
+    Open(p);
+    p.Tap("Menus/Keeper/Grid/Cells/Cell0");
+}
 
 }  // namespace
 
@@ -46,6 +58,24 @@ std::vector<Stop> KeeperStops() {
                          p.Tap("Menus/Keeper/Sort/Tier");
                          p.Tap("Menus/Keeper/Sort/Close");
                          p.Tap("Menus/Keeper/Grid/Cells/Cell0");
+                     }});
+    stops.push_back({"keeper-picker", [](ScriptedPlayer& p) {
+                         Stocked(p);
+                         p.Tap("Menus/Keeper/Training/Slot0");
+                     }});
+    // Hero 1 is a strength hero: its class gear makes a set, and the preview crosses level 5.
+    stops.push_back({"keeper-training-set", [](ScriptedPlayer& p) {
+                         Stocked(p);
+                         for (int k = 0; k < 3; ++k) {
+                             p.Tap("Menus/Keeper/Training/Slot" + std::to_string(k));
+                             p.Tap("Menus/Keeper/Picker/Item" + std::to_string(43 + k));
+                         }
+                     }});
+    stops.push_back({"keeper-training-too-dear", [](ScriptedPlayer& p) {
+                         Stocked(p);
+                         p.game().state().dataBase.currency[core::kGold] = 500;
+                         p.Tap("Menus/Keeper/Training/Slot1");
+                         p.Tap("Menus/Keeper/Picker/Item68");
                      }});
     return stops;
 }

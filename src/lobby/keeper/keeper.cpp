@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "core/growth.h"
+#include "core/lobby_quests.h"
 #include "core/quests.h"
 #include "core/wallet.h"
+#include "engine/layout.h"
+#include "ui/icons.h"
 #include "ui/theme.h"
 
 namespace lobby {
@@ -18,6 +22,24 @@ constexpr int kGoldCap = 999999;
 // The quest that asks for an ascended five-star hero.
 constexpr int kAscendFiveStarQuest = 81;
 constexpr int kFiveStars = 5;
+
+// The preview's colour for a stat that the training would raise.
+constexpr engine::Color kPreviewBlue{107, 148, 255, 255};
+constexpr engine::Color kTooDear{255, 0, 0, 255};
+
+// The quests that count trainings paid at the set price, and how many each asks for.
+struct SetTrainingQuest {
+    int quest;
+    int goal;
+};
+constexpr std::array<SetTrainingQuest, 2> kSetTrainingQuests = {{{8, 5}, {40, 10}}};
+
+// The remaining experience's label, as each place of the tab words it.
+const Text kRemainingOnOpen{"Remaining Exp : ", "Remaining Exp : "};
+const Text kRemainingOnTab{"Remaining Exp: ", "Exp Requerida: "};
+const Text kRemainingOnAccept{"Exp Remaining: ", "Exp Remaining: "};
+
+Text Joined(const Text& label, const std::string& value) { return Text{label.english + value, label.spanish + value}; }
 
 bool AnyAscendedFiveStar(const core::GameState& state) {
     return std::any_of(state.allyRoster.begin(), state.allyRoster.end(), [](const auto& hero) {
@@ -67,18 +89,193 @@ void MenuKepperManager::ButtonOpenInfo(int cell) {
     const int id = view_.grid.At(cell);
     const core::Ally* hero = id > 0 ? state_.Hero(id) : nullptr;
     if (hero == nullptr) return;
+    // A training prepared for one hero never carries over to another.
+    if (id != selectedId_) DropTraining();
     selectedId_ = id;
     view_.info.card.Show(*hero);
     view_.info.root.SetShown(true);
     view_.info.hint.SetShown(false);
     view_.sort.SetShown(false);
+    ShowInventory(false);
+    view_.training.page.SetShown(true);
+    ShowProgress(*hero, kRemainingOnOpen);
+    ShowStats(*hero, *hero);
 }
 
 void MenuKepperManager::ButtonCloseInfo() {
+    DropTraining();
+    ButtonCloseMenuSelectItemTraining(pickerOpenFor_);
     selectedId_ = 0;
     view_.info.root.SetShown(false);
+    view_.training.page.SetShown(false);
+    ShowInventory(true);
     view_.info.hint.SetShown(true);
 }
+
+// The training page takes the grid's place while a hero is open.
+void MenuKepperManager::ShowInventory(bool shown) {
+    view_.grid.object().SetShown(shown);
+    if (Object* well = view_.menu.Find("Heroes")) well->SetShown(shown);
+}
+
+void MenuKepperManager::CloseMenu() {
+    ButtonCloseSort();
+    ButtonCloseMenuSelectItemTraining(pickerOpenFor_);
+    DropTraining();
+}
+
+// Training.
+
+void MenuKepperManager::ShowProgress(const core::Ally& hero, const Text& remainingLabel) {
+    TrainingView& t = view_.training;
+    const std::string lv = std::to_string(hero.Level);
+    t.level.SetText(Text{"LvL " + lv, "Nvl " + lv});
+    t.gained.SetString("");
+    // At the top level there is nothing left to earn: an empty bar and no count.
+    const auto need = core::ExperienceToNextLevel(hero.Tier, hero.Level);
+    if (!need) {
+        t.bar.Set(0, "");
+        t.remaining.SetText(Text{"Max level", "Nivel máximo"});
+        return;
+    }
+    t.bar.Set(static_cast<float>(hero.Experience) / static_cast<float>(*need),
+              std::to_string(hero.Experience) + " / " + std::to_string(*need));
+    t.remaining.SetText(Joined(remainingLabel, std::to_string(*need - hero.Experience)));
+}
+
+void MenuKepperManager::ShowStats(const core::Character& shown, const core::Character& now) {
+    const std::array<std::pair<std::string, bool>, 5> rows = {{
+        {std::to_string(shown.Hp), shown.Hp != now.Hp},
+        {std::to_string(shown.MinDamage) + " - " + std::to_string(shown.MaxDamage),
+         shown.MinDamage != now.MinDamage || shown.MaxDamage != now.MaxDamage},
+        {std::to_string(shown.Initiative), shown.Initiative != now.Initiative},
+        {std::to_string(shown.Critical), shown.Critical != now.Critical},
+        {std::to_string(shown.Dodge), shown.Dodge != now.Dodge},
+    }};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        engine::Label& value = *view_.info.card.stats[i];
+        value.SetString(rows[i].first);
+        value.color = rows[i].second ? kPreviewBlue : ui::palette::kCream;
+    }
+}
+
+void MenuKepperManager::ShowSlots() {
+    for (int k = 0; k < kTrainingSlots; ++k) {
+        const TrainingSlotView& v = view_.training.slots[static_cast<std::size_t>(k)];
+        const int id = itemIdSlotTraining_[static_cast<std::size_t>(k)];
+        const core::Currency* item = id != 0 ? state_.FindCurrency(id) : nullptr;
+        v.icon.sprite = item != nullptr ? ui::CurrencyIcon(id) : "";
+        v.icon.object().SetShown(item != nullptr);
+        v.name.SetText(item != nullptr ? item->Name : Text{});
+        v.experience.SetString(item != nullptr ? "Exp: " + std::to_string(item->Experience) : "");
+    }
+}
+
+void MenuKepperManager::DropTraining() {
+    itemIdSlotTraining_ = {};
+    ShowSlots();
+    TrainingView& t = view_.training;
+    t.accept.SetShown(false);
+    t.cancel.SetShown(false);
+    t.price.SetString("");
+    t.rune.color = ui::palette::kMuted;
+    if (const core::Ally* hero = SelectedHero()) {
+        ShowProgress(*hero, kRemainingOnOpen);
+        ShowStats(*hero, *hero);
+    }
+}
+
+void MenuKepperManager::ButtonOpenInfoInfoTraining() {
+    const core::Ally* hero = SelectedHero();
+    if (hero == nullptr) return;
+    view_.training.page.SetShown(true);
+    ShowProgress(*hero, kRemainingOnTab);
+}
+
+void MenuKepperManager::ButtonOpenMenuSelectItemTraining(int slot) {
+    const core::Ally* hero = SelectedHero();
+    if (hero == nullptr || slot < 0 || slot >= kTrainingSlots || hero->Level >= core::kLevelCap) return;
+    TrainingPickerView& picker = view_.training.picker;
+    for (std::size_t i = 0; i < kTrainingItems.size(); ++i)
+        picker.counts[i]->SetString(
+            std::to_string(state_.dataBase.currency[static_cast<std::size_t>(kTrainingItems[i])]));
+    slotTrainingSelected_ = slot;
+    pickerOpenFor_ = slot;
+    picker.root.SetShown(true);
+}
+
+void MenuKepperManager::ButtonCloseMenuSelectItemTraining(int slot) {
+    if (slot < 0 || slot != pickerOpenFor_) return;
+    pickerOpenFor_ = -1;
+    view_.training.picker.root.SetShown(false);
+}
+
+void MenuKepperManager::ItemSelectedTraining(int item) {
+    const core::Ally* hero = SelectedHero();
+    if (hero == nullptr || !CanPlace(state_, *hero, itemIdSlotTraining_, slotTrainingSelected_, item)) return;
+    itemIdSlotTraining_[static_cast<std::size_t>(slotTrainingSelected_)] = item;
+    ButtonCloseMenuSelectItemTraining(slotTrainingSelected_);
+    ShowSlots();
+
+    TrainingView& t = view_.training;
+    const int price = TrainingPrice(itemIdSlotTraining_, hero->Class);
+    const bool affordable = state_.dataBase.currency[core::kGold] >= price;
+    t.accept.SetShown(affordable);
+    t.cancel.SetShown(affordable);
+    t.price.color = affordable ? ui::palette::kCream : kTooDear;
+    t.price.SetString(std::to_string(price));
+    const int progress = SetProgress(itemIdSlotTraining_, hero->Class, item);
+    t.rune.color = progress >= 3 ? ui::palette::kGold : progress == 2 ? ui::palette::kCream : ui::palette::kMuted;
+
+    // The preview, always from this hero as it stands now.
+    const int gain = TrainingExperience(state_, itemIdSlotTraining_, hero->Class);
+    const TrainingPreview preview = PreviewTraining(*hero, gain);
+    const std::string from = std::to_string(hero->Level);
+    const std::string to = std::to_string(preview.level);
+    t.level.SetText(Text{"LvL " + from + "  >  " + to, "Nvl " + from + "  >  " + to});
+    t.gained.SetText(Joined(Text{"Obtained Exp: ", "Exp Obtenida: "}, std::to_string(gain)));
+    t.remaining.SetString("");
+    const auto need = core::ExperienceToNextLevel(hero->Tier, hero->Level);
+    const float fill = need ? static_cast<float>(hero->Experience + gain) / static_cast<float>(*need) : 0.f;
+    t.bar.Set(std::min(fill, 1.f), "");
+    ShowStats(PreviewSteps(*hero, preview.level), *hero);
+}
+
+void MenuKepperManager::ButtonAcceptTraining() {
+    core::Ally* hero = SelectedHero();
+    // The wallet may have changed since the items were placed: look again, and refuse whole.
+    if (hero == nullptr || !CanAccept(state_, *hero, itemIdSlotTraining_)) return;
+    core::DataBase& db = state_.dataBase;
+    const int price = TrainingPrice(itemIdSlotTraining_, hero->Class);
+    bool alert = false;
+    for (const SetTrainingQuest& q : kSetTrainingQuests) {
+        int& questState = db.questCompleted[static_cast<std::size_t>(q.quest)];
+        if (questState != static_cast<int>(core::QuestState::Active)) continue;
+        int& count = db.questInt[static_cast<std::size_t>(q.quest)];
+        if (price == kGoldPerTrainingSet) ++count;
+        if (count >= q.goal) {
+            questState = static_cast<int>(core::QuestState::GoalMet);
+            alert = true;
+        }
+    }
+    db.currency[core::kGold] -= price;
+    const int gain = TrainingExperience(state_, itemIdSlotTraining_, hero->Class);
+    for (int id : itemIdSlotTraining_)
+        if (id != 0) --db.currency[static_cast<std::size_t>(id)];
+    itemIdSlotTraining_ = {};
+    const core::LevelUp up = core::GainExperience(*hero, gain, db.currency);
+    core::AddMilestoneSteps(*hero, up.before, up.after);
+
+    DropTraining();
+    view_.info.card.Show(*hero);
+    ShowStats(*hero, *hero);
+    ShowProgress(*hero, kRemainingOnAccept);
+    if (context_.refreshCounters) context_.refreshCounters();
+    alert = core::MeetGoals(state_, core::kHeroLevelQuests) || alert;
+    if (alert && context_.alertQuestBoard) context_.alertQuestBoard();
+}
+
+void MenuKepperManager::ButtonCancelTraining() { DropTraining(); }
 
 // The view.
 
@@ -106,11 +303,83 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     // Over the grid, so it takes the taps meant for the cells beneath it.
     auto& sort = ui::SortPanel::Make(menu, "Sort", {140, 400, 740, 430});
 
+    // The training page covers the grid while a hero is open.
+    Object& page = ui::Well(menu, "Training", {100, 250, 820, 740});
+    page.AddComponent<engine::Cover>();
+    ui::Caption(page, "Heading", {30, 12, 760, 80}, Text{"Training", "Entrenamiento"}, 40, "semibold",
+                ui::palette::kGold, engine::Align::Start);
+    auto& level =
+        ui::Caption(page, "Level", {30, 92, 420, 56}, {}, 36, "semibold", ui::palette::kCream, engine::Align::Start);
+    auto& gained =
+        ui::Caption(page, "Gained", {430, 92, 360, 56}, {}, 30, "semibold", kPreviewBlue, engine::Align::End);
+    ui::Bar bar = ui::MakeBar(page, "Experience", {30, 158, 760, 52}, "ui/bar_blue");
+    auto& remaining =
+        ui::Caption(page, "Remaining", {30, 214, 760, 48}, {}, 30, "text", ui::palette::kMuted, engine::Align::Start);
+    std::vector<TrainingSlotView> slots;
+    for (int k = 0; k < kTrainingSlots; ++k) {
+        const float x = 30 + 260.f * static_cast<float>(k);
+        Object& slot = page.Add("Slot" + std::to_string(k), {x, 280, 240, 240});
+        auto& frame = slot.AddComponent<engine::Image>("ui/slot");
+        frame.slice = 22;
+        slot.AddComponent<engine::Button>();
+        auto& icon = slot.Add("Item", {30, 30, 180, 180}).AddComponent<engine::Image>();
+        icon.keepAspect = true;
+        auto& name = ui::Caption(page, "SlotName" + std::to_string(k), {x, 524, 240, 64}, {}, 28, "semibold",
+                                 ui::palette::kCream);
+        name.minSize = 20;
+        auto& exp =
+            ui::Caption(page, "SlotExp" + std::to_string(k), {x, 586, 240, 40}, {}, 28, "text", ui::palette::kMuted);
+        slots.push_back({slot, icon, name, exp});
+    }
+    page.Add("GoldIcon", {30, 644, 72, 72}).AddComponent<engine::Image>(ui::CurrencyGlyph(core::kGold)).keepAspect =
+        true;
+    auto& price =
+        ui::Caption(page, "Price", {110, 644, 170, 72}, {}, 36, "semibold", ui::palette::kCream, engine::Align::Start);
+    auto& rune =
+        page.Add("Rune", {270, 644, 72, 72}).AddComponent<engine::Image>(ui::SpellIcon(60), ui::palette::kMuted);
+    rune.keepAspect = true;
+    auto& cancel = ui::TextButton(page, "Cancel", {350, 630, 210, 100}, Text{"Cancel", "Cancelar"}, ui::Tone::Red);
+    auto& accept = ui::TextButton(page, "Accept", {580, 630, 210, 100}, Text{"Train", "Entrenar"}, ui::Tone::Green);
+    page.SetShown(false);
+
+    // The item picker, over the whole menu so nothing beneath it takes a tap.
+    Object& picker = ui::Panel(menu, "Picker", {100, 230, 1720, 790});
+    picker.AddComponent<engine::Cover>();
+    ui::Caption(picker, "Heading", {40, 20, 1400, 80},
+                Text{"Choose a training item", "Elige un objeto de entrenamiento"}, 40, "semibold", ui::palette::kGold,
+                engine::Align::Start);
+    auto& closePicker = ui::IconButton(picker, "Close", {1600, 20, 100, 100}, "icon/ui/close", {}, true);
+    TrainingPickerView pickerView{picker, {}};
+    std::vector<Object*> tiles;
+    for (std::size_t i = 0; i < kTrainingItems.size(); ++i) {
+        const int id = kTrainingItems[i];
+        Object& tile = picker.Add("Item" + std::to_string(id), {0, 0, 190, 190});
+        tile.AddComponent<engine::Button>();
+        ui::IconTile(tile, "Icon", {15, 0, 160, 160}, ui::CurrencyIcon(id));
+        auto& count = ui::Caption(tile, "Count", {0, 150, 190, 40}, {}, 30, "semibold", ui::palette::kCream);
+        count.wrap = false;
+        pickerView.counts[i] = &count;
+        tiles.push_back(&tile);
+    }
+    engine::PlaceGrid(tiles, {40, 130, 1640, 630}, 8, {190, 190}, {14, 14});
+    picker.SetShown(false);
+
     auto& m = menu.AddComponent<MenuKepperManager>(
         context, KeeperView{.menu = menu,
                             .grid = grid,
                             .sort = sort.object(),
-                            .info = {.root = info, .card = card, .hint = hint.object()}});
+                            .info = {.root = info, .card = card, .hint = hint.object()},
+                            .training = {.page = page,
+                                         .level = level,
+                                         .gained = gained,
+                                         .bar = bar,
+                                         .remaining = remaining,
+                                         .slots = {slots[0], slots[1], slots[2]},
+                                         .price = price,
+                                         .rune = rune,
+                                         .accept = accept.object(),
+                                         .cancel = cancel.object(),
+                                         .picker = pickerView}});
     openSort.Bind([&m] { m.ButtonOpenSort(); });
     grid.onTap = [&m](int cell) { m.ButtonOpenInfo(cell); };
     sort.onSort = [&m](core::HeroSort s) {
@@ -121,6 +390,16 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     };
     sort.onClose = [&m] { m.ButtonCloseSort(); };
     closeInfo.Bind([&m] { m.ButtonCloseInfo(); });
+    for (int k = 0; k < kTrainingSlots; ++k)
+        slots[static_cast<std::size_t>(k)].root.Get<engine::Button>()->Bind(
+            [&m, k] { m.ButtonOpenMenuSelectItemTraining(k); });
+    for (Object* tile : tiles) {
+        const int id = std::stoi(tile->name().substr(4));
+        tile->Get<engine::Button>()->Bind([&m, id] { m.ItemSelectedTraining(id); });
+    }
+    closePicker.Bind([&m] { m.ButtonCloseMenuSelectItemTraining(m.SlotTrainingSelected()); });
+    accept.Bind([&m] { m.ButtonAcceptTraining(); });
+    cancel.Bind([&m] { m.ButtonCancelTraining(); });
     return m;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include "engine/object.h"
 #include "engine/widgets.h"
 #include "lobby/context.h"
+#include "lobby/keeper/training.h"
 #include "ui/hero_card.h"
 #include "ui/hero_grid.h"
+#include "ui/theme.h"
 
 namespace lobby {
 
@@ -16,11 +20,41 @@ struct KeeperInfoView {
     engine::Object& hint;
 };
 
+/// A training slot: a button with the item's picture, its name and its experience below.
+struct TrainingSlotView {
+    engine::Object& root;
+    engine::Image& icon;
+    engine::Label& name;
+    engine::Label& experience;
+};
+
+/// The item picker, over the training page: every training item with the wallet's count.
+struct TrainingPickerView {
+    engine::Object& root;
+    std::array<engine::Label*, kTrainingItems.size()> counts;
+};
+
+/// The training page, over the grid while a hero is open.
+struct TrainingView {
+    engine::Object& page;
+    engine::Label& level;   // the level now, and the level the training would reach
+    engine::Label& gained;  // the experience the training gives
+    ui::Bar bar;
+    engine::Label& remaining;  // the experience still needed
+    std::array<TrainingSlotView, kTrainingSlots> slots;
+    engine::Label& price;
+    engine::Image& rune;  // lights up as the slots come together into a set
+    engine::Object& accept;
+    engine::Object& cancel;
+    TrainingPickerView picker;
+};
+
 struct KeeperView {
     engine::Object& menu;
     ui::HeroGrid& grid;
     engine::Object& sort;
     KeeperInfoView info;
+    TrainingView training;
 };
 
 /// The hero keeper: the hero inventory as a sortable grid, and the panel of the hero opened from
@@ -44,6 +78,19 @@ public:
     /// Opens the panel of the hero the grid shows in `cell`; an empty cell opens nothing.
     void ButtonOpenInfo(int cell);
     void ButtonCloseInfo();
+    /// The menu is closing: the sort panel and the picker close, a prepared training is dropped.
+    void CloseMenu();
+
+    /// Training: a slot's button opens the item picker, an item fills the slot and previews the
+    /// training, accept pays for it and trains the opened hero, cancel drops it.
+    void ButtonOpenInfoInfoTraining();
+    void ButtonOpenMenuSelectItemTraining(int slot);
+    void ButtonCloseMenuSelectItemTraining(int slot);
+    void ItemSelectedTraining(int item);
+    void ButtonAcceptTraining();
+    void ButtonCancelTraining();
+    [[nodiscard]] const TrainingSlots& itemIdSlotTraining() const { return itemIdSlotTraining_; }
+    [[nodiscard]] int SlotTrainingSelected() const { return slotTrainingSelected_; }
 
     /// The id of the hero the panel shows, 0 while none is open.
     [[nodiscard]] int Selected() const { return selectedId_; }
@@ -51,11 +98,20 @@ public:
 private:
     void ShowSorted(core::HeroSort sort);
     [[nodiscard]] core::Ally* SelectedHero() const;
+    /// Empties the slots and shows the hero's present values.
+    void DropTraining();
+    void ShowProgress(const core::Ally& hero, const engine::Text& remainingLabel);
+    void ShowStats(const core::Character& shown, const core::Character& now);
+    void ShowSlots();
+    void ShowInventory(bool shown);
 
     Context context_;
     core::GameState& state_;
     KeeperView view_;
     int selectedId_ = 0;
+    TrainingSlots itemIdSlotTraining_{};
+    int slotTrainingSelected_ = 0;
+    int pickerOpenFor_ = -1;  // the slot the picker fills, -1 while it is hidden
 };
 
 /// Builds menu 1 under the context's menus, with its component.
