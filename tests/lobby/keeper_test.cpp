@@ -223,4 +223,71 @@ TEST(Keeper, TheTopLevelShowsAnEmptyBarAndOpensNoPicker) {
     EXPECT_FALSE(k.p.Shown("Menus/Keeper/Picker"));
 }
 
+TEST(Keeper, AscensionTakesItsPriceOnceAndCountsAnyFiveStarHeroForQuest81) {
+    Stocked k;
+    auto& p = k.p;
+    core::GameState& s = k.s;
+    // Hero 4 is a one-star DEX hero: 5 goblin medals, 5 of its class's first medal, 10000 gold.
+    core::Ally& hero = *s.Hero(4);
+    hero.Level = 49;
+    k.wallet[core::kGoblinMedal] = 5;
+    const int medal = core::Medal(core::HeroClass::DEX, 1);
+    k.wallet[static_cast<std::size_t>(medal)] = 5;
+    k.wallet[core::kGold] = 10000;
+    s.dataBase.questCompleted[7] = static_cast<int>(core::QuestState::Active);
+    p.Tap(Cell(1));
+    p.Tap("Menus/Keeper/Tabs/Ascension");
+    const std::string page = "Menus/Keeper/Ascension/";
+    EXPECT_TRUE(p.Shown(page + "LevelRequired"));
+    EXPECT_FALSE(p.Shown(page + "Accept"));
+    EXPECT_EQ(p.Read(page + "Material0/Count"), "5/5");
+    EXPECT_FALSE(p.Shown(page + "Material2"));
+
+    hero.Level = 50;
+    k.wallet[core::kGold] = 9999;
+    p.Tap("Menus/Keeper/Tabs/Ascension");
+    EXPECT_FALSE(p.Shown(page + "Accept"));
+    k.wallet[core::kGold] = 10000;
+    p.Tap("Menus/Keeper/Tabs/Ascension");
+    ASSERT_TRUE(p.Shown(page + "Accept"));
+    const core::Character before = hero;
+    // Medals spent elsewhere while the tab stood open: the accept looks again.
+    k.wallet[static_cast<std::size_t>(medal)] = 4;
+    p.Tap(page + "Accept");
+    EXPECT_EQ(hero.AscensionLvl, 0);
+    EXPECT_EQ(k.wallet[core::kGold], 10000);
+    k.wallet[static_cast<std::size_t>(medal)] = 5;
+    p.Tap(page + "Accept");
+    EXPECT_EQ(hero.AscensionLvl, 1);
+    EXPECT_EQ(hero.Hp, before.Hp + 8);
+    EXPECT_EQ(hero.Dodge, before.Dodge + 4);
+    EXPECT_EQ(k.wallet[core::kGold], 0);
+    EXPECT_EQ(k.wallet[core::kGoblinMedal], 0);
+    EXPECT_EQ(k.wallet[static_cast<std::size_t>(medal)], 0);
+    EXPECT_TRUE(p.Shown("Menus/Keeper/AscensionNotice"));
+    EXPECT_EQ(s.dataBase.questCompleted[7], static_cast<int>(core::QuestState::GoalMet));
+    p.Tap("Menus/Keeper/AscensionNotice/Ok");
+    EXPECT_TRUE(p.Shown(page + "Done"));
+    EXPECT_FALSE(p.Shown(page + "Accept"));
+    Keeper(p).ButtonAcceptAscension();  // as a stray call would: the hero has ascended already
+    EXPECT_EQ(hero.AscensionLvl, 1);
+
+    // Quest 81 counts a five-star hero other than the two it once named.
+    core::Ally* five = nullptr;
+    for (int id = 1; id <= 84 && five == nullptr; ++id)
+        if (s.Hero(id)->Tier == 5 && id != 33 && id != 64) five = s.Hero(id);
+    ASSERT_NE(five, nullptr);
+    five->Level = 50;
+    lobby::AscensionPrice price = lobby::AscensionCost(five->Class, 5);
+    EXPECT_EQ(price[0].count, 25);  // no goblin medals at five stars
+    for (const lobby::Material& m : price) k.wallet[static_cast<std::size_t>(m.currency)] = m.count;
+    k.wallet[core::kGold] = 10000;
+    s.dataBase.questCompleted[81] = static_cast<int>(core::QuestState::Active);
+    bool met = false;
+    EXPECT_TRUE(lobby::Ascend(s, *five, met));
+    EXPECT_TRUE(met);
+    EXPECT_EQ(s.dataBase.questCompleted[81], static_cast<int>(core::QuestState::GoalMet));
+    for (const lobby::Material& m : price) EXPECT_EQ(k.wallet[static_cast<std::size_t>(m.currency)], 0);
+}
+
 }  // namespace

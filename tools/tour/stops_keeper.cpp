@@ -3,6 +3,7 @@
 #include "lobby/keeper/training.h"
 #include "support/collections.h"
 #include "tour.h"
+#include "ui/hero_grid.h"
 
 namespace tour {
 
@@ -76,6 +77,36 @@ std::vector<Stop> KeeperStops() {
                          p.game().state().dataBase.currency[core::kGold] = 500;
                          p.Tap("Menus/Keeper/Training/Slot1");
                          p.Tap("Menus/Keeper/Picker/Item68");
+                     }});
+    stops.push_back({"keeper-ascension-short", [](ScriptedPlayer& p) {
+                         Stocked(p);
+                         p.Tap("Menus/Keeper/Tabs/Ascension");
+                     }});
+    stops.push_back({"keeper-ascension-ready", [](ScriptedPlayer& p) {
+                         testing_support::GiveFullCollection(p.game().state());
+                         New(p);
+                         auto& s = p.game().state();
+                         s.dataBase.currency[core::kGold] = 50000;
+                         for (int id = 22; id <= 42; ++id) s.dataBase.currency[static_cast<std::size_t>(id)] = 30;
+                         Open(p);
+                         for (int cell = 0; cell < 84; ++cell) {
+                             const int id = p.Find("Menus/Keeper/Grid").Get<ui::HeroGrid>()->At(cell);
+                             const core::Ally* hero = id != 0 ? s.Hero(id) : nullptr;
+                             if (hero == nullptr || hero->AscensionLvl != 0 || hero->Tier != 3) continue;
+                             s.Hero(id)->Level = 50;
+                             p.Tap("Menus/Keeper/Grid/Cells/Cell" + std::to_string(cell));
+                             break;
+                         }
+                         p.Tap("Menus/Keeper/Tabs/Ascension");
+                     }});
+    stops.push_back({"keeper-ascension-notice", [](ScriptedPlayer& p) {
+                         Stocked(p);
+                         auto& s = p.game().state();
+                         s.Hero(1)->Level = 50;
+                         s.dataBase.currency[core::kGoblinMedal] = 5;
+                         s.dataBase.currency[static_cast<std::size_t>(core::Medal(core::HeroClass::STR, 1))] = 5;
+                         p.Tap("Menus/Keeper/Tabs/Ascension");
+                         p.Tap("Menus/Keeper/Ascension/Accept");
                      }});
     return stops;
 }

@@ -97,6 +97,8 @@ void MenuKepperManager::ButtonOpenInfo(int cell) {
     view_.info.hint.SetShown(false);
     view_.sort.SetShown(false);
     ShowInventory(false);
+    view_.tabs.SetShown(true);
+    view_.ascension.page.SetShown(false);
     view_.training.page.SetShown(true);
     ShowProgress(*hero, kRemainingOnOpen);
     ShowStats(*hero, *hero);
@@ -108,6 +110,8 @@ void MenuKepperManager::ButtonCloseInfo() {
     selectedId_ = 0;
     view_.info.root.SetShown(false);
     view_.training.page.SetShown(false);
+    view_.ascension.page.SetShown(false);
+    view_.tabs.SetShown(false);
     ShowInventory(true);
     view_.info.hint.SetShown(true);
 }
@@ -188,6 +192,7 @@ void MenuKepperManager::DropTraining() {
 void MenuKepperManager::ButtonOpenInfoInfoTraining() {
     const core::Ally* hero = SelectedHero();
     if (hero == nullptr) return;
+    view_.ascension.page.SetShown(false);
     view_.training.page.SetShown(true);
     ShowProgress(*hero, kRemainingOnTab);
 }
@@ -277,6 +282,54 @@ void MenuKepperManager::ButtonAcceptTraining() {
 
 void MenuKepperManager::ButtonCancelTraining() { DropTraining(); }
 
+// Ascension.
+
+void MenuKepperManager::ButtonOpenInfoInfoAscend() {
+    const core::Ally* hero = SelectedHero();
+    if (hero == nullptr) return;
+    DropTraining();
+    AscensionView& a = view_.ascension;
+    view_.training.page.SetShown(false);
+    a.page.SetShown(true);
+    const bool ascended = hero->AscensionLvl != 0;
+    a.done.SetShown(ascended);
+    a.levelRequired.SetShown(!ascended && hero->Level < core::kLevelCap);
+    a.accept.SetShown(CanAscend(state_, *hero));
+    const auto& wallet = state_.dataBase.currency;
+    const AscensionPrice price = ascended ? AscensionPrice{} : AscensionCost(hero->Class, hero->Tier);
+    for (std::size_t k = 0; k < price.size(); ++k) {
+        const MaterialSlotView& v = a.slots[k];
+        const Material& m = price[k];
+        v.root.SetShown(m.count > 0);
+        if (m.count == 0) continue;
+        const int held = wallet[static_cast<std::size_t>(m.currency)];
+        v.icon.sprite = ui::CurrencyIcon(m.currency);
+        v.count.SetString(std::to_string(held) + "/" + std::to_string(m.count));
+        v.count.color = held >= m.count ? ui::palette::kCream : kTooDear;
+    }
+    a.price.SetString(ascended ? "" : std::to_string(kAscensionGold));
+    a.price.color = wallet[core::kGold] >= kAscensionGold ? ui::palette::kCream : kTooDear;
+    a.price.object().parent()->SetShown(!ascended);
+}
+
+void MenuKepperManager::ButtonAcceptAscension() {
+    core::Ally* hero = SelectedHero();
+    bool questMet = false;
+    // The wallet may have changed since the tab opened: Ascend looks again.
+    if (hero == nullptr || !Ascend(state_, *hero, questMet)) return;
+    const std::string en = hero->Name.english + " has ascended: stronger in every stat, and wrapped in light.";
+    const std::string es = hero->Name.spanish + " ha ascendido: más fuerte en todo, y envuelto en luz.";
+    view_.ascension.noticeText.SetText(Text{en, es});
+    view_.ascension.notice.SetShown(true);
+    ButtonOpenInfoInfoAscend();
+    view_.info.card.Show(*hero);
+    ShowStats(*hero, *hero);
+    if (context_.refreshCounters) context_.refreshCounters();
+    if (questMet && context_.alertQuestBoard) context_.alertQuestBoard();
+}
+
+void MenuKepperManager::ButtonCloseInfoAscension() { view_.ascension.notice.SetShown(false); }
+
 // The view.
 
 MenuKepperManager& BuildKeeper(const Context& context) {
@@ -306,8 +359,6 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     // The training page covers the grid while a hero is open.
     Object& page = ui::Well(menu, "Training", {100, 250, 820, 740});
     page.AddComponent<engine::Cover>();
-    ui::Caption(page, "Heading", {30, 12, 760, 80}, Text{"Training", "Entrenamiento"}, 40, "semibold",
-                ui::palette::kGold, engine::Align::Start);
     auto& level =
         ui::Caption(page, "Level", {30, 92, 420, 56}, {}, 36, "semibold", ui::palette::kCream, engine::Align::Start);
     auto& gained =
@@ -342,6 +393,45 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     auto& accept = ui::TextButton(page, "Accept", {580, 630, 210, 100}, Text{"Train", "Entrenar"}, ui::Tone::Green);
     page.SetShown(false);
 
+    // The ascension page, in the same place.
+    Object& ascendPage = ui::Well(menu, "Ascension", {100, 250, 820, 740});
+    ascendPage.AddComponent<engine::Cover>();
+    auto& ascendInfo = ui::Caption(ascendPage, "About", {30, 110, 760, 110},
+                                   Text{"A hero at level 50 can ascend once, for gold and medals.",
+                                        "Un héroe de nivel 50 puede ascender una vez, con oro y medallas."},
+                                   30, "text", ui::palette::kMuted, engine::Align::Start);
+    ascendInfo.minSize = 24;
+    std::vector<MaterialSlotView> materials;
+    for (int k = 0; k < kAscensionSlots; ++k) {
+        Object& slot =
+            ascendPage.Add("Material" + std::to_string(k), {30 + 152.f * static_cast<float>(k), 240, 140, 200});
+        auto& icon = ui::IconTile(slot, "Icon", {5, 0, 130, 130}, "");
+        auto& count = ui::Caption(slot, "Count", {0, 140, 140, 50}, {}, 32, "semibold", ui::palette::kCream);
+        count.wrap = false;
+        materials.push_back({slot, icon, count});
+    }
+    Object& goldRow = ascendPage.Add("Gold", {30, 460, 400, 80});
+    goldRow.Add("Icon", {0, 4, 72, 72}).AddComponent<engine::Image>(ui::CurrencyGlyph(core::kGold)).keepAspect = true;
+    auto& ascendPrice =
+        ui::Caption(goldRow, "Price", {86, 0, 300, 80}, {}, 40, "semibold", ui::palette::kCream, engine::Align::Start);
+    auto& levelRequired = ui::Caption(ascendPage, "LevelRequired", {30, 550, 760, 60},
+                                      Text{"Reach level 50 to ascend.", "Alcanza el nivel 50 para ascender."}, 32,
+                                      "semibold", kTooDear, engine::Align::Start);
+    auto& done =
+        ui::Caption(ascendPage, "Done", {30, 240, 760, 120},
+                    Text{"This hero has ascended.", "Este héroe ya ha ascendido."}, 40, "semibold", ui::palette::kGold);
+    auto& ascend =
+        ui::TextButton(ascendPage, "Accept", {440, 620, 350, 100}, Text{"Ascend", "Ascender"}, ui::Tone::Gold);
+    ascendPage.SetShown(false);
+
+    // The tabs over both pages.
+    Object& tabs = menu.Add("Tabs", {100, 250, 820, 100});
+    auto& tabTraining =
+        ui::TextButton(tabs, "Training", {20, 6, 380, 88}, Text{"Training", "Entrenamiento"}, ui::Tone::Plum);
+    auto& tabAscend =
+        ui::TextButton(tabs, "Ascension", {420, 6, 380, 88}, Text{"Ascension", "Ascensión"}, ui::Tone::Plum);
+    tabs.SetShown(false);
+
     // The item picker, over the whole menu so nothing beneath it takes a tap.
     Object& picker = ui::Panel(menu, "Picker", {100, 230, 1720, 790});
     picker.AddComponent<engine::Cover>();
@@ -364,22 +454,42 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     engine::PlaceGrid(tiles, {40, 130, 1640, 630}, 8, {190, 190}, {14, 14});
     picker.SetShown(false);
 
+    // The notice of an ascension, over everything in the menu.
+    Object& notice = ui::Panel(menu, "AscensionNotice", {460, 340, 1000, 480});
+    notice.AddComponent<engine::Cover>();
+    ui::Caption(notice, "Heading", {40, 30, 920, 80}, Text{"Ascension!", "¡Ascensión!"}, 48, "title",
+                ui::palette::kGold);
+    auto& noticeText = ui::Caption(notice, "Text", {60, 120, 880, 200}, {}, 34, "text", ui::palette::kCream);
+    noticeText.minSize = 28;
+    auto& noticeOk = ui::TextButton(notice, "Ok", {350, 340, 300, 100}, Text{"Great", "Genial"}, ui::Tone::Green);
+    notice.SetShown(false);
+
     auto& m = menu.AddComponent<MenuKepperManager>(
-        context, KeeperView{.menu = menu,
-                            .grid = grid,
-                            .sort = sort.object(),
-                            .info = {.root = info, .card = card, .hint = hint.object()},
-                            .training = {.page = page,
-                                         .level = level,
-                                         .gained = gained,
-                                         .bar = bar,
-                                         .remaining = remaining,
-                                         .slots = {slots[0], slots[1], slots[2]},
-                                         .price = price,
-                                         .rune = rune,
-                                         .accept = accept.object(),
-                                         .cancel = cancel.object(),
-                                         .picker = pickerView}});
+        context,
+        KeeperView{.menu = menu,
+                   .grid = grid,
+                   .sort = sort.object(),
+                   .info = {.root = info, .card = card, .hint = hint.object()},
+                   .tabs = tabs,
+                   .training = {.page = page,
+                                .level = level,
+                                .gained = gained,
+                                .bar = bar,
+                                .remaining = remaining,
+                                .slots = {slots[0], slots[1], slots[2]},
+                                .price = price,
+                                .rune = rune,
+                                .accept = accept.object(),
+                                .cancel = cancel.object(),
+                                .picker = pickerView},
+                   .ascension = {.page = ascendPage,
+                                 .slots = {materials[0], materials[1], materials[2], materials[3], materials[4]},
+                                 .price = ascendPrice,
+                                 .accept = ascend.object(),
+                                 .levelRequired = levelRequired.object(),
+                                 .done = done.object(),
+                                 .notice = notice,
+                                 .noticeText = noticeText}});
     openSort.Bind([&m] { m.ButtonOpenSort(); });
     grid.onTap = [&m](int cell) { m.ButtonOpenInfo(cell); };
     sort.onSort = [&m](core::HeroSort s) {
@@ -399,6 +509,10 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     }
     closePicker.Bind([&m] { m.ButtonCloseMenuSelectItemTraining(m.SlotTrainingSelected()); });
     accept.Bind([&m] { m.ButtonAcceptTraining(); });
+    tabTraining.Bind([&m] { m.ButtonOpenInfoInfoTraining(); });
+    tabAscend.Bind([&m] { m.ButtonOpenInfoInfoAscend(); });
+    ascend.Bind([&m] { m.ButtonAcceptAscension(); });
+    noticeOk.Bind([&m] { m.ButtonCloseInfoAscension(); });
     cancel.Bind([&m] { m.ButtonCancelTraining(); });
     return m;
 }

@@ -5,6 +5,7 @@
 #include "engine/object.h"
 #include "engine/widgets.h"
 #include "lobby/context.h"
+#include "lobby/keeper/ascension.h"
 #include "lobby/keeper/training.h"
 #include "ui/hero_card.h"
 #include "ui/hero_grid.h"
@@ -49,12 +50,33 @@ struct TrainingView {
     TrainingPickerView picker;
 };
 
+/// A material slot of the ascension page: the medal and its owned and needed counts.
+struct MaterialSlotView {
+    engine::Object& root;
+    engine::Image& icon;
+    engine::Label& count;
+};
+
+/// The ascension page, in the training page's place, and the notice of an ascension.
+struct AscensionView {
+    engine::Object& page;
+    std::array<MaterialSlotView, kAscensionSlots> slots;
+    engine::Label& price;
+    engine::Object& accept;
+    engine::Object& levelRequired;
+    engine::Object& done;
+    engine::Object& notice;
+    engine::Label& noticeText;
+};
+
 struct KeeperView {
     engine::Object& menu;
     ui::HeroGrid& grid;
     engine::Object& sort;
     KeeperInfoView info;
+    engine::Object& tabs;
     TrainingView training;
+    AscensionView ascension;
 };
 
 /// The hero keeper: the hero inventory as a sortable grid, and the panel of the hero opened from
@@ -89,6 +111,11 @@ public:
     void ItemSelectedTraining(int item);
     void ButtonAcceptTraining();
     void ButtonCancelTraining();
+    /// Ascension: the tab shows the price against the wallet, accept ascends the open hero.
+    void ButtonOpenInfoInfoAscend();
+    void ButtonAcceptAscension();
+    void ButtonCloseInfoAscension();
+
     [[nodiscard]] const TrainingSlots& itemIdSlotTraining() const { return itemIdSlotTraining_; }
     [[nodiscard]] int SlotTrainingSelected() const { return slotTrainingSelected_; }
 
