@@ -5,6 +5,7 @@
 
 #include "core/growth.h"
 #include "core/quests.h"
+#include "core/spell_levels.h"
 #include "core/wallet.h"
 #include "lobby/keeper/keeper.h"
 #include "support/scripted_player.h"
@@ -288,6 +289,56 @@ TEST(Keeper, AscensionTakesItsPriceOnceAndCountsAnyFiveStarHeroForQuest81) {
     EXPECT_TRUE(met);
     EXPECT_EQ(s.dataBase.questCompleted[81], static_cast<int>(core::QuestState::GoalMet));
     for (const lobby::Material& m : price) EXPECT_EQ(k.wallet[static_cast<std::size_t>(m.currency)], 0);
+}
+
+TEST(Keeper, SpellStepsArePaidAtOnceAndAChangeOfHeroDeclinesThemForTheirOwnHero) {
+    Stocked k;
+    auto& p = k.p;
+    core::GameState& s = k.s;
+    core::Ally& brute = *s.Hero(1);
+    const int orb = core::Orb(brute.Class, brute.Tier);
+    k.wallet[static_cast<std::size_t>(orb)] = 15;
+    k.wallet[core::kGold] = 1000;
+    const std::string page = "Menus/Keeper/Spells/";
+    p.Tap(Cell(0));
+    p.Tap("Menus/Keeper/Tabs/Spells");
+    EXPECT_FALSE(p.Shown(page + "Accept"));
+    p.Tap(page + "Spell1/Upgrade");
+    p.Tap(page + "Spell1/Upgrade");
+    p.Tap(page + "Spell3/Upgrade");  // 5 + 5 + 5 orbs and 200 + 400 + 200 gold
+    EXPECT_EQ(brute.LevelSpell, (std::array<int, 3>{3, 1, 2}));
+    EXPECT_EQ(k.wallet[static_cast<std::size_t>(orb)], 0);
+    EXPECT_EQ(k.wallet[core::kGold], 200);
+    EXPECT_EQ(p.Read(page + "Spent"), "Paid: 15 orbs, 800 gold");
+    p.Tap(page + "Spell3/Upgrade");  // no orbs left: nothing
+    EXPECT_EQ(brute.LevelSpell[2], 2);
+
+    // Another hero: the steps go back to the hero they were bought for.
+    p.Tap("Menus/Keeper/Info/Close");
+    EXPECT_EQ(brute.LevelSpell, (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(k.wallet[static_cast<std::size_t>(orb)], 15);
+    EXPECT_EQ(k.wallet[core::kGold], 1000);
+
+    // Accepted steps stay, write the spell, and survive a tab change.
+    p.Tap(Cell(0));
+    p.Tap("Menus/Keeper/Tabs/Spells");
+    p.Tap(page + "Spell2/Upgrade");
+    p.Tap(page + "Accept");
+    EXPECT_FALSE(p.Shown(page + "Accept"));
+    const core::Spell& second = *s.FindSpell(brute.IdSpell[1]);
+    EXPECT_EQ(second.Accuracy, core::SpellAtLevel(second.Id, 2).Accuracy);
+    p.Tap(page + "Spell2/Upgrade");
+    p.Tap("Menus/Keeper/Tabs/Training");
+    EXPECT_EQ(brute.LevelSpell, (std::array<int, 3>{1, 2, 1}));
+    EXPECT_EQ(k.wallet[static_cast<std::size_t>(orb)], 10);
+    EXPECT_EQ(k.wallet[core::kGold], 800);
+
+    // Pending steps do not outlive the menu, so its upload holds none of them.
+    p.Tap("Menus/Keeper/Tabs/Spells");
+    p.Tap(page + "Spell1/Upgrade");
+    p.Tap("Menus/Keeper/Close");
+    EXPECT_EQ(brute.LevelSpell, (std::array<int, 3>{1, 2, 1}));
+    EXPECT_EQ(k.wallet[static_cast<std::size_t>(orb)], 10);
 }
 
 }  // namespace

@@ -108,6 +108,14 @@ std::vector<Stop> KeeperStops() {
                          p.Tap("Menus/Keeper/Tabs/Ascension");
                          p.Tap("Menus/Keeper/Ascension/Accept");
                      }});
+    stops.push_back({"keeper-spells-pending", [](ScriptedPlayer& p) {
+                         Stocked(p);
+                         auto& s = p.game().state();
+                         s.dataBase.currency[static_cast<std::size_t>(core::Orb(core::HeroClass::STR, 1))] = 12;
+                         p.Tap("Menus/Keeper/Tabs/Spells");
+                         p.Tap("Menus/Keeper/Spells/Spell1/Upgrade");
+                         p.Tap("Menus/Keeper/Spells/Spell3/Upgrade");
+                     }});
     return stops;
 }
 

@@ -5,6 +5,7 @@
 #include "core/growth.h"
 #include "core/lobby_quests.h"
 #include "core/quests.h"
+#include "core/spell_levels.h"
 #include "core/wallet.h"
 #include "engine/layout.h"
 #include "ui/icons.h"
@@ -90,7 +91,10 @@ void MenuKepperManager::ButtonOpenInfo(int cell) {
     const core::Ally* hero = id > 0 ? state_.Hero(id) : nullptr;
     if (hero == nullptr) return;
     // A training prepared for one hero never carries over to another.
-    if (id != selectedId_) DropTraining();
+    if (id != selectedId_) {
+        DropTraining();
+        ButtonDeclineLevelUp();
+    }
     selectedId_ = id;
     view_.info.card.Show(*hero);
     view_.info.root.SetShown(true);
@@ -98,19 +102,20 @@ void MenuKepperManager::ButtonOpenInfo(int cell) {
     view_.sort.SetShown(false);
     ShowInventory(false);
     view_.tabs.SetShown(true);
-    view_.ascension.page.SetShown(false);
-    view_.training.page.SetShown(true);
+    ShowPage(view_.training.page);
     ShowProgress(*hero, kRemainingOnOpen);
     ShowStats(*hero, *hero);
 }
 
 void MenuKepperManager::ButtonCloseInfo() {
     DropTraining();
+    ButtonDeclineLevelUp();
     ButtonCloseMenuSelectItemTraining(pickerOpenFor_);
     selectedId_ = 0;
     view_.info.root.SetShown(false);
     view_.training.page.SetShown(false);
     view_.ascension.page.SetShown(false);
+    view_.spells.page.SetShown(false);
     view_.tabs.SetShown(false);
     ShowInventory(true);
     view_.info.hint.SetShown(true);
@@ -126,6 +131,7 @@ void MenuKepperManager::CloseMenu() {
     ButtonCloseSort();
     ButtonCloseMenuSelectItemTraining(pickerOpenFor_);
     DropTraining();
+    ButtonDeclineLevelUp();
 }
 
 // Training.
@@ -192,8 +198,8 @@ void MenuKepperManager::DropTraining() {
 void MenuKepperManager::ButtonOpenInfoInfoTraining() {
     const core::Ally* hero = SelectedHero();
     if (hero == nullptr) return;
-    view_.ascension.page.SetShown(false);
-    view_.training.page.SetShown(true);
+    ButtonDeclineLevelUp();
+    ShowPage(view_.training.page);
     ShowProgress(*hero, kRemainingOnTab);
 }
 
@@ -288,9 +294,9 @@ void MenuKepperManager::ButtonOpenInfoInfoAscend() {
     const core::Ally* hero = SelectedHero();
     if (hero == nullptr) return;
     DropTraining();
+    ButtonDeclineLevelUp();
     AscensionView& a = view_.ascension;
-    view_.training.page.SetShown(false);
-    a.page.SetShown(true);
+    ShowPage(a.page);
     const bool ascended = hero->AscensionLvl != 0;
     a.done.SetShown(ascended);
     a.levelRequired.SetShown(!ascended && hero->Level < core::kLevelCap);
@@ -329,6 +335,79 @@ void MenuKepperManager::ButtonAcceptAscension() {
 }
 
 void MenuKepperManager::ButtonCloseInfoAscension() { view_.ascension.notice.SetShown(false); }
+
+void MenuKepperManager::ShowPage(Object& page) {
+    for (Object* p : {&view_.training.page, &view_.ascension.page, &view_.spells.page}) p->SetShown(p == &page);
+}
+
+// Spells.
+
+void MenuKepperManager::ShowSpells(const core::Ally& hero) {
+    SpellsView& v = view_.spells;
+    for (int k = 0; k < 3; ++k) {
+        const SpellRowView& row = v.rows[static_cast<std::size_t>(k)];
+        row.icon.Set(hero, k);
+        const int level = hero.LevelSpell[static_cast<std::size_t>(k)];
+        row.level.sprite = ui::SpellLevelIcon(level);
+        if (const core::Spell* spell = state_.FindSpell(hero.IdSpell[static_cast<std::size_t>(k)]))
+            row.name.SetText(spell->Name);
+        const auto step = NextStep(hero, k);
+        row.upgrade.SetShown(step.has_value());
+        if (!step) {
+            row.price.SetText(Text{"Top level", "Nivel máximo"});
+            continue;
+        }
+        const std::string orbs = std::to_string(step->orbs);
+        const std::string gold = std::to_string(step->gold);
+        row.price.SetText(
+            Text{"Next: " + orbs + " orbs, " + gold + " gold", "Siguiente: " + orbs + " orbes, " + gold + " de oro"});
+    }
+    v.orbIcon.sprite = ui::CurrencyIcon(pending_.orb);
+    v.orbs.SetString(std::to_string(state_.dataBase.currency[static_cast<std::size_t>(pending_.orb)]));
+    const bool pending = pending_.Any();
+    v.spent.object().SetShown(pending);
+    v.accept.SetShown(pending);
+    v.decline.SetShown(pending);
+    const std::string orbs = std::to_string(pending_.orbs);
+    const std::string gold = std::to_string(pending_.gold);
+    v.spent.SetText(
+        Text{"Paid: " + orbs + " orbs, " + gold + " gold", "Pagado: " + orbs + " orbes, " + gold + " de oro"});
+}
+
+void MenuKepperManager::ButtonOpenInfoSpell() {
+    const core::Ally* hero = SelectedHero();
+    if (hero == nullptr) return;
+    DropTraining();
+    ShowPage(view_.spells.page);
+    if (!pending_.Any()) pending_ = StartUpgrades(*hero);
+    ShowSpells(*hero);
+}
+
+void MenuKepperManager::UpgradeSpell(int slot) {
+    core::Ally* hero = SelectedHero();
+    if (hero == nullptr) return;
+    if (pending_.heroId != hero->Id) {
+        ButtonDeclineLevelUp();
+        pending_ = StartUpgrades(*hero);
+    }
+    BuyStep(state_, *hero, pending_, slot);
+    ShowSpells(*hero);
+}
+
+void MenuKepperManager::ButtonAcceptLevelUp() {
+    core::Ally* hero = pending_.heroId != 0 ? state_.Hero(pending_.heroId) : nullptr;
+    if (hero == nullptr || !pending_.Any()) return;
+    AcceptUpgrades(state_, *hero, pending_);
+    if (context_.refreshCounters) context_.refreshCounters();
+    if (hero->Id == selectedId_) ShowSpells(*hero);
+}
+
+void MenuKepperManager::ButtonDeclineLevelUp() {
+    core::Ally* hero = pending_.heroId != 0 ? state_.Hero(pending_.heroId) : nullptr;
+    if (hero == nullptr || !pending_.Any()) return;
+    DeclineUpgrades(state_, *hero, pending_);
+    if (hero->Id == selectedId_ && view_.spells.page.Shown()) ShowSpells(*hero);
+}
 
 // The view.
 
@@ -424,12 +503,44 @@ MenuKepperManager& BuildKeeper(const Context& context) {
         ui::TextButton(ascendPage, "Accept", {440, 620, 350, 100}, Text{"Ascend", "Ascender"}, ui::Tone::Gold);
     ascendPage.SetShown(false);
 
-    // The tabs over both pages.
+    // The spells page, in the same place.
+    Object& spellsPage = ui::Well(menu, "Spells", {100, 250, 820, 740});
+    spellsPage.AddComponent<engine::Cover>();
+    std::vector<SpellRowView> spellRows;
+    for (int k = 0; k < 3; ++k) {
+        Object& row =
+            spellsPage.Add("Spell" + std::to_string(k + 1), {20, 110 + 160.f * static_cast<float>(k), 780, 150});
+        ui::SpellIconView icon = ui::MakeSpellIcon(row, "Icon", {0, 10, 130, 130});
+        auto& lv = row.Add("Level", {140, 90, 110, 50}).AddComponent<engine::Image>();
+        lv.keepAspect = true;
+        auto& name =
+            ui::Caption(row, "Name", {150, 0, 400, 80}, {}, 32, "semibold", ui::palette::kCream, engine::Align::Start);
+        name.minSize = 24;
+        auto& nextPrice =
+            ui::Caption(row, "Price", {260, 86, 320, 60}, {}, 28, "text", ui::palette::kMuted, engine::Align::Start);
+        nextPrice.minSize = 20;
+        auto& up = ui::TextButton(row, "Upgrade", {580, 25, 200, 100}, Text{"Upgrade", "Mejorar"}, ui::Tone::Blue);
+        spellRows.push_back({row, icon, lv, name, nextPrice, up.object()});
+    }
+    auto& orbIcon = ui::IconTile(spellsPage, "Orb", {30, 600, 100, 100}, "");
+    auto& orbCount = ui::Caption(spellsPage, "Orbs", {140, 600, 120, 100}, {}, 36, "semibold", ui::palette::kCream,
+                                 engine::Align::Start);
+    auto& spent =
+        ui::Caption(spellsPage, "Spent", {30, 585, 760, 0}, {}, 28, "text", ui::palette::kGold, engine::Align::Start);
+    spent.object().rect = {260, 560, 540, 50};
+    auto& declineUp =
+        ui::TextButton(spellsPage, "Decline", {270, 620, 250, 100}, Text{"Undo", "Deshacer"}, ui::Tone::Red);
+    auto& acceptUp =
+        ui::TextButton(spellsPage, "Accept", {540, 620, 250, 100}, Text{"Keep", "Mantener"}, ui::Tone::Green);
+    spellsPage.SetShown(false);
+
+    // The tabs over the pages.
     Object& tabs = menu.Add("Tabs", {100, 250, 820, 100});
     auto& tabTraining =
-        ui::TextButton(tabs, "Training", {20, 6, 380, 88}, Text{"Training", "Entrenamiento"}, ui::Tone::Plum);
+        ui::TextButton(tabs, "Training", {10, 6, 260, 88}, Text{"Training", "Entrenar"}, ui::Tone::Plum);
     auto& tabAscend =
-        ui::TextButton(tabs, "Ascension", {420, 6, 380, 88}, Text{"Ascension", "Ascensión"}, ui::Tone::Plum);
+        ui::TextButton(tabs, "Ascension", {280, 6, 260, 88}, Text{"Ascension", "Ascensión"}, ui::Tone::Plum);
+    auto& tabSpells = ui::TextButton(tabs, "Spells", {550, 6, 260, 88}, Text{"Spells", "Hechizos"}, ui::Tone::Plum);
     tabs.SetShown(false);
 
     // The item picker, over the whole menu so nothing beneath it takes a tap.
@@ -489,7 +600,14 @@ MenuKepperManager& BuildKeeper(const Context& context) {
                                  .levelRequired = levelRequired.object(),
                                  .done = done.object(),
                                  .notice = notice,
-                                 .noticeText = noticeText}});
+                                 .noticeText = noticeText},
+                   .spells = {.page = spellsPage,
+                              .rows = {spellRows[0], spellRows[1], spellRows[2]},
+                              .orbIcon = orbIcon,
+                              .orbs = orbCount,
+                              .spent = spent,
+                              .accept = acceptUp.object(),
+                              .decline = declineUp.object()}});
     openSort.Bind([&m] { m.ButtonOpenSort(); });
     grid.onTap = [&m](int cell) { m.ButtonOpenInfo(cell); };
     sort.onSort = [&m](core::HeroSort s) {
@@ -512,6 +630,11 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     tabTraining.Bind([&m] { m.ButtonOpenInfoInfoTraining(); });
     tabAscend.Bind([&m] { m.ButtonOpenInfoInfoAscend(); });
     ascend.Bind([&m] { m.ButtonAcceptAscension(); });
+    tabSpells.Bind([&m] { m.ButtonOpenInfoSpell(); });
+    for (int k = 0; k < 3; ++k)
+        spellRows[static_cast<std::size_t>(k)].upgrade.Get<engine::Button>()->Bind([&m, k] { m.UpgradeSpell(k); });
+    acceptUp.Bind([&m] { m.ButtonAcceptLevelUp(); });
+    declineUp.Bind([&m] { m.ButtonDeclineLevelUp(); });
     noticeOk.Bind([&m] { m.ButtonCloseInfoAscension(); });
     cancel.Bind([&m] { m.ButtonCancelTraining(); });
     return m;

@@ -6,9 +6,11 @@
 #include "engine/widgets.h"
 #include "lobby/context.h"
 #include "lobby/keeper/ascension.h"
+#include "lobby/keeper/spell_upgrades.h"
 #include "lobby/keeper/training.h"
 #include "ui/hero_card.h"
 #include "ui/hero_grid.h"
+#include "ui/spell_views.h"
 #include "ui/theme.h"
 
 namespace lobby {
@@ -69,6 +71,27 @@ struct AscensionView {
     engine::Label& noticeText;
 };
 
+/// One spell on the spells page: its icon and level, its name, and the next step's price.
+struct SpellRowView {
+    engine::Object& root;
+    ui::SpellIconView icon;
+    engine::Image& level;
+    engine::Label& name;
+    engine::Label& price;
+    engine::Object& upgrade;
+};
+
+/// The spells page: three spells, the orbs owned, and what the pending steps have paid.
+struct SpellsView {
+    engine::Object& page;
+    std::array<SpellRowView, 3> rows;
+    engine::Image& orbIcon;
+    engine::Label& orbs;
+    engine::Label& spent;
+    engine::Object& accept;
+    engine::Object& decline;
+};
+
 struct KeeperView {
     engine::Object& menu;
     ui::HeroGrid& grid;
@@ -77,6 +100,7 @@ struct KeeperView {
     engine::Object& tabs;
     TrainingView training;
     AscensionView ascension;
+    SpellsView spells;
 };
 
 /// The hero keeper: the hero inventory as a sortable grid, and the panel of the hero opened from
@@ -116,6 +140,14 @@ public:
     void ButtonAcceptAscension();
     void ButtonCloseInfoAscension();
 
+    /// Spells: each step is paid at once and stays pending until accepted or declined. Any
+    /// change of hero, tab or menu declines it for the hero it was bought for.
+    void ButtonOpenInfoSpell();
+    void UpgradeSpell(int slot);
+    void ButtonAcceptLevelUp();
+    void ButtonDeclineLevelUp();
+    [[nodiscard]] const PendingUpgrades& Pending() const { return pending_; }
+
     [[nodiscard]] const TrainingSlots& itemIdSlotTraining() const { return itemIdSlotTraining_; }
     [[nodiscard]] int SlotTrainingSelected() const { return slotTrainingSelected_; }
 
@@ -131,6 +163,8 @@ private:
     void ShowStats(const core::Character& shown, const core::Character& now);
     void ShowSlots();
     void ShowInventory(bool shown);
+    void ShowSpells(const core::Ally& hero);
+    void ShowPage(engine::Object& page);
 
     Context context_;
     core::GameState& state_;
@@ -138,7 +172,8 @@ private:
     int selectedId_ = 0;
     TrainingSlots itemIdSlotTraining_{};
     int slotTrainingSelected_ = 0;
-    int pickerOpenFor_ = -1;  // the slot the picker fills, -1 while it is hidden
+    int pickerOpenFor_ = -1;
+    PendingUpgrades pending_{};  // the slot the picker fills, -1 while it is hidden
 };
 
 /// Builds menu 1 under the context's menus, with its component.
