@@ -250,6 +250,8 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     links.api = &root.AddComponent<APIManager>(state, settings, tokens, errors, &saving);
     links.api->recordAdjusters.push_back(
         [&shop](core::PlayerData& record) { lobby::CountAsRefunded(shop.cart(), record); });
+    links.api->recordAdjusters.push_back(
+        [&keeper](core::PlayerData& record) { lobby::CountAsDeclined(keeper.Pending(), record); });
     auto& ads = root.AddComponent<RewardedAds>(state, settings.adAppId, settings.adRewardedId, refresh);
     header.Find("Video")->Get<engine::Button>()->Bind([&ads] { ads.UserOptToWatchAd(); });
 

@@ -5,6 +5,7 @@
 
 #include "core/growth.h"
 #include "core/quests.h"
+#include "core/save_record.h"
 #include "core/spell_levels.h"
 #include "core/wallet.h"
 #include "lobby/keeper/keeper.h"
@@ -333,9 +334,16 @@ TEST(Keeper, SpellStepsArePaidAtOnceAndAChangeOfHeroDeclinesThemForTheirOwnHero)
     EXPECT_EQ(k.wallet[static_cast<std::size_t>(orb)], 10);
     EXPECT_EQ(k.wallet[core::kGold], 800);
 
-    // Pending steps do not outlive the menu, so its upload holds none of them.
+    // Pending steps do not outlive the menu, and an upload while they wait holds none of them.
     p.Tap("Menus/Keeper/Tabs/Spells");
     p.Tap(page + "Spell1/Upgrade");
+    core::PlayerData record;
+    core::MapDataBaseToAPI(s, record);
+    lobby::CountAsDeclined(Keeper(p).Pending(), record);
+    EXPECT_EQ(record.levelSpell1[1], 1);
+    EXPECT_EQ(record.currencySlots[static_cast<std::size_t>(orb)], 10);
+    EXPECT_EQ(record.currencySlots[core::kGold], 800);
+    EXPECT_EQ(brute.LevelSpell[0], 2);  // the screen keeps them
     p.Tap("Menus/Keeper/Close");
     EXPECT_EQ(brute.LevelSpell, (std::array<int, 3>{1, 2, 1}));
     EXPECT_EQ(k.wallet[static_cast<std::size_t>(orb)], 10);

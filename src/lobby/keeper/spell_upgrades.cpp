@@ -46,4 +46,16 @@ void DeclineUpgrades(core::GameState& state, core::Ally& hero, PendingUpgrades& 
     pending = StartUpgrades(hero);
 }
 
+void CountAsDeclined(const PendingUpgrades& pending, core::PlayerData& record) {
+    if (!pending.Any()) return;
+    auto at = [](std::vector<int>& v, int i) -> int* {
+        return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
+    };
+    if (int* orbs = at(record.currencySlots, pending.orb)) *orbs += pending.orbs;
+    if (int* gold = at(record.currencySlots, core::kGold)) *gold += pending.gold;
+    const std::array<std::vector<int>*, 3> levels = {&record.levelSpell1, &record.levelSpell2, &record.levelSpell3};
+    for (std::size_t k = 0; k < levels.size(); ++k)
+        if (int* level = at(*levels[k], pending.heroId)) *level = pending.levelsBefore[k];
+}
+
 }  // namespace lobby

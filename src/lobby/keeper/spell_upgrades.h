@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/game_state.h"
+#include "core/save_record.h"
 
 namespace lobby {
 
@@ -40,5 +41,9 @@ bool BuyStep(core::GameState& state, core::Ally& hero, PendingUpgrades& pending,
 void AcceptUpgrades(core::GameState& state, core::Ally& hero, PendingUpgrades& pending);
 /// Gives back what the pending steps paid and puts the levels back.
 void DeclineUpgrades(core::GameState& state, core::Ally& hero, PendingUpgrades& pending);
+
+/// Writes an upload's record as if the pending steps had been declined, leaving the game as it is:
+/// steps not yet kept are not yet bought.
+void CountAsDeclined(const PendingUpgrades& pending, core::PlayerData& record);
 
 }  // namespace lobby
