@@ -336,8 +336,15 @@ void MenuKepperManager::ButtonAcceptAscension() {
 
 void MenuKepperManager::ButtonCloseInfoAscension() { view_.ascension.notice.SetShown(false); }
 
+// The tab of the page shown is lit in gold.
 void MenuKepperManager::ShowPage(Object& page) {
-    for (Object* p : {&view_.training.page, &view_.ascension.page, &view_.spells.page}) p->SetShown(p == &page);
+    const std::array<std::pair<Object*, const char*>, 3> pages = {
+        {{&view_.training.page, "Training"}, {&view_.ascension.page, "Ascension"}, {&view_.spells.page, "Spells"}}};
+    for (const auto& [p, tab] : pages) {
+        p->SetShown(p == &page);
+        if (Object* button = view_.tabs.Find(tab))
+            button->Get<engine::Image>()->sprite = p == &page ? "ui/button_gold" : "ui/button_plum";
+    }
 }
 
 // Spells.
