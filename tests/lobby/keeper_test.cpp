@@ -220,7 +220,8 @@ TEST(Keeper, TheTopLevelShowsAnEmptyBarAndOpensNoPicker) {
     k.s.Hero(4)->Experience = 0;
     k.p.Tap(Cell(1));
     EXPECT_EQ(k.p.Find(kPage + "Experience/Fill").Get<engine::Image>()->FillAmount(), 0);
-    EXPECT_EQ(k.p.Read(kPage + "Remaining"), "Max level");
+    EXPECT_EQ(k.p.Read(kPage + "Remaining"), "");
+    EXPECT_EQ(k.p.Read(kPage + "Experience/Value"), "");
     k.p.Tap(kPage + "Slot0");
     EXPECT_FALSE(k.p.Shown("Menus/Keeper/Picker"));
 }

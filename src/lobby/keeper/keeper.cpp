@@ -141,11 +141,11 @@ void MenuKepperManager::ShowProgress(const core::Ally& hero, const Text& remaini
     const std::string lv = std::to_string(hero.Level);
     t.level.SetText(Text{"LvL " + lv, "Nvl " + lv});
     t.gained.SetString("");
-    // At the top level there is nothing left to earn: an empty bar and no count.
+    // At the top level there is nothing left to earn: an empty bar and no count; the card says why.
     const auto need = core::ExperienceToNextLevel(hero.Tier, hero.Level);
     if (!need) {
         t.bar.Set(0, "");
-        t.remaining.SetText(Text{"Max level", "Nivel máximo"});
+        t.remaining.SetString("");
         return;
     }
     t.bar.Set(static_cast<float>(hero.Experience) / static_cast<float>(*need),
