@@ -14,9 +14,12 @@
 #include "engine/layout.h"
 #include "lobby/altar/altar.h"
 #include "lobby/context.h"
+#include "lobby/keeper/keeper.h"
 #include "lobby/levels/levels.h"
 #include "lobby/party/party_menu.h"
+#include "lobby/quests/quest_board.h"
 #include "lobby/shop/shop.h"
+#include "lobby/vendor/daily_chest.h"
 #include "lobby/wallet/wallet.h"
 #include "ui/icons.h"
 #include "ui/places.h"
@@ -221,6 +224,10 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     ErrorPanel& errors = ErrorPanel::Make(root, {});
 
     // Components start in the order they are made: the screens, the rating, the save client.
+    lobby::QuestBehaviour& questBoard = lobby::BuildQuestBoard(context, *clearing.Find("QuestBoard"));
+    links.alertQuestBoard = [&questBoard] { questBoard.RaiseAlerts(); };
+    lobby::MenuKepperManager& keeper = lobby::BuildKeeper(context);
+    links.heroGrids.push_back([&keeper] { keeper.ActuImgInvtKepper(); });
     lobby::MenuAlliesManager& party = lobby::BuildPartyMenu(context);
     links.heroGrids.push_back([&party] { party.ActuImgInvt(); });
     lobby::SelecMapManager& levels = lobby::BuildLevels(context);
@@ -228,6 +235,7 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     lobby::InvocationManager& altar = lobby::BuildAltar(context);
     lobby::MenuBuyItemsManager& shop = lobby::BuildShop(context);
     links.shop = &shop;
+    lobby::DailyChestManager& chest = lobby::BuildVendor(context, *clearing.Find("Vendor"));
     lobby::MenuInventario& wallet = lobby::BuildWallet(context, counters);
     links.wallet = &wallet;
     // Over everything: the summon scene, and above it the error panel.
@@ -252,6 +260,8 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     links.api = &root.AddComponent<APIManager>(state, settings, tokens, errors, &saving);
     links.api->recordAdjusters.push_back(
         [&shop](core::PlayerData& record) { lobby::CountAsRefunded(shop.cart(), record); });
+    links.api->recordAdjusters.push_back(
+        [&keeper](core::PlayerData& record) { lobby::CountAsDeclined(keeper.Pending(), record); });
     auto& ads = root.AddComponent<RewardedAds>(state, settings.adAppId, settings.adRewardedId, refresh);
     header.Find("Video")->Get<engine::Button>()->Bind([&ads] { ads.UserOptToWatchAd(); });
 
@@ -261,23 +271,31 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     buttons.menus[ButtonsManager::kOptions] = &options;
     buttons.menus[ButtonsManager::kPatchNotes] = &notes;
     buttons.menus[ButtonsManager::kParty] = &party.object();
+    buttons.menus[ButtonsManager::kKeeper] = &keeper.object();
     buttons.menus[ButtonsManager::kAltar] = &altar.object();
     buttons.menus[ButtonsManager::kShop] = &shop.object();
     buttons.menus[ButtonsManager::kWallet] = &wallet.object();
     buttons.menus[ButtonsManager::kLevels] = &levels.object();
     Chain(buttons.screens.closePopups, [&levels] { levels.CloseInfo(); });
+    buttons.menus[ButtonsManager::kQuestBoard] = &questBoard.object();
+    buttons.menus[ButtonsManager::kVendor] = &chest.object();
     buttons.bgBacks = {&credits};
     LobbyScreens& hooks = buttons.screens;
     hooks.closeCredits = [&opciones] { opciones.CloseCredits(); };
+    hooks.closeQuestViews = [&questBoard] { questBoard.CloseQuestSelector(); };
+    hooks.rollChest = [&chest] { chest.GeneradorCofre(); };
     hooks.refreshAuras = [&party] { party.ActuAuras(); };
     hooks.closePartySort = [&party] { party.ButtonCloseSort(); };
+    hooks.closeKeeperSort = [&keeper] { keeper.CloseMenu(); };
     hooks.refreshWallet = [&wallet] { wallet.ActuTextCurrency(); };
     hooks.refundShop = [&shop] {
         shop.ResetItems();
         shop.ResetItemsHalloween();
     };
-    Chain(hooks.closePopups, [&party, &wallet] {
+    Chain(hooks.closePopups, [&party, &keeper, &wallet] {
         party.ButtonCloseInfo();
+        keeper.ButtonCloseSort();
+        keeper.ButtonCloseInfo();
         wallet.CloseInfoCurrency();
     });
     Chain(hooks.closeHomePopups, [&altar] { altar.CloseInfoBanners(); });

@@ -5,6 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/records.h"
+
+namespace engine {
+class Random;
+}
+
 namespace core {
 
 /// Where an expedition stands: offered, under way, its reward waiting, or settled.
@@ -26,6 +32,29 @@ struct Expedition {
     [[nodiscard]] std::string ToText() const;
     friend bool operator==(const Expedition&, const Expedition&) = default;
 };
+
+/// Expedition ids 1 to 55: eleven kinds at each of five tiers.
+inline constexpr int kExpeditionIds = 55;
+inline constexpr int kExpeditionKinds = 11;
+constexpr int ExpeditionTier(int id) { return (id - 1) / kExpeditionKinds + 1; }
+constexpr int ExpeditionKind(int id) { return (id - 1) % kExpeditionKinds; }
+/// The boss victories an expedition of the id's tier takes.
+int LevelCount(int id);
+
+/// What an offer shows: its title with the tier's stars, its reward icon and amount.
+struct ExpeditionOffer {
+    Text title;
+    int icon;
+    std::string amount;
+};
+std::optional<ExpeditionOffer> OfferOf(int id);
+
+/// The record of an offer that can be opened: of the fixed form, with an id of the catalogue.
+std::optional<Expedition> ReadOffer(std::string_view text);
+/// Draws five new offers when record 0 holds none (a new player, the day's renewal, or a record
+/// that cannot be read); their ids are distinct, slot k drawn from tiers k and k + 1. Answers
+/// whether it drew, so that the caller rests the heroes and uploads.
+bool DrawExpeditions(std::array<std::string, 5>& records, engine::Random& random);
 
 /// A boss victory counts one won level off every expedition under way; one whose count runs
 /// out, or had, waits for its reward. Records that are missing or not of the fixed form are

@@ -169,9 +169,10 @@ void MapBehaviour::ActuAlliesPortrait() {
     for (std::size_t slot = 0; slot < 4; ++slot) {
         const PartySlotView& v = view_.party[slot];
         const core::Ally* hero = state_.allies[slot];
-        // An empty slot shows its bare frame and an empty bar.
+        // An empty slot shows its frame alone: a picture with no sprite would draw a plain block.
         v.portrait->object().SetShown(hero != nullptr);
         v.bar->object().SetShown(hero != nullptr);
+        v.hp->object().SetShown(hero != nullptr);
         if (hero == nullptr) continue;
         v.portrait->sprite = ui::Portrait(ui::Side::Hero, hero->Id);
         v.bar->sprite = ClassBar(hero->Class);

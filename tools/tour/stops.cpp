@@ -107,6 +107,8 @@ void HeroTurn(ScriptedPlayer& p) {
 std::vector<Stop> Stops() {
     std::vector<Stop> stops = GameStops();
     for (Stop& s : PartyStops()) stops.push_back(std::move(s));
+    for (Stop& s : QuestStops()) stops.push_back(std::move(s));
+    for (Stop& s : KeeperStops()) stops.push_back(std::move(s));
     for (Stop& s : MapStops()) stops.push_back(std::move(s));
     return stops;
 }

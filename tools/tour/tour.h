@@ -29,6 +29,9 @@ std::vector<Stop> PartyStops();
 /// and the map run.
 std::vector<Stop> GameStops();
 std::vector<Stop> MapStops();
+std::vector<Stop> QuestStops();
+/// The hero keeper, with a new and a full collection.
+std::vector<Stop> KeeperStops();
 
 /// A contact sheet: pictures laid out on one canvas with their names under them.
 struct Sheet {

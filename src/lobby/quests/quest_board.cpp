@@ -1,0 +1,248 @@
+#include "lobby/quests/quest_board.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/layout.h"
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+namespace lobby {
+
+using engine::Object;
+using engine::Rect;
+using engine::Text;
+
+namespace {
+
+constexpr int kRewarded = static_cast<int>(core::QuestState::Rewarded);
+
+int StateOf(const core::GameState& state, int num) {
+    return num == 0 ? state.dataBase.dqc : state.dataBase.questCompleted[static_cast<std::size_t>(num)];
+}
+
+/// The chain quests behind a lock: each Halloween step opens the next, a map event the potions.
+bool Locked(const core::GameState& state, int num) {
+    const auto& db = state.dataBase;
+    if (num >= 63 && num <= 66) return db.questCompleted[static_cast<std::size_t>(num - 1)] != kRewarded;
+    if (num >= 83 && num <= 85) return db.questInt[static_cast<std::size_t>(num)] < 1;
+    return false;
+}
+
+}  // namespace
+
+QuestBehaviour::QuestBehaviour(const Context& context, QuestBoardView view)
+    : context_(context), view_(std::move(view)) {}
+
+void QuestBehaviour::Start() {
+    core::SetUpBoard(context_.state, engine().services().random);
+    view_.alert.SetShown(false);
+    RaiseAlerts();
+    ShowPages();
+}
+
+void QuestBehaviour::RaiseAlerts() {
+    const core::BoardAlerts alerts = core::ScanAlerts(context_.state);
+    if (alerts.board) view_.alert.SetShown(true);
+    for (std::size_t i = 0; i < view_.alerts.size(); ++i)
+        if (view_.alerts[i] != nullptr) view_.alerts[i]->SetShown(alerts.sections[i]);
+}
+
+void QuestBehaviour::ShowPages() {
+    for (std::size_t page = 0; page < core::QuestPages().size(); ++page) {
+        const bool open = core::PageOpen(context_.state, static_cast<int>(page));
+        view_.pageButtons[page]->Get<engine::Button>()->interactable = open;
+        view_.pageButtons[page]->Find("Lock")->SetShown(!open);
+    }
+}
+
+void QuestBehaviour::ShowStates() {
+    for (QuestEntryView& entry : view_.entries) {
+        entry.indicator.sprite = ui::QuestStateIcon(StateOf(context_.state, entry.num));
+        const bool locked = Locked(context_.state, entry.num);
+        entry.lock.SetShown(locked);
+        entry.object.Get<engine::Button>()->interactable = !locked;
+    }
+}
+
+void QuestBehaviour::OpenQuestSelector(int page) {
+    if (!core::PageOpen(context_.state, page)) return;
+    view_.front.SetShown(false);
+    view_.list.SetShown(true);
+    view_.list.Find("Well")->SetShown(true);
+    for (std::size_t i = 0; i < view_.pages.size(); ++i) view_.pages[i]->SetShown(static_cast<int>(i) == page);
+    view_.info.panel.SetShown(false);
+    ShowStates();
+}
+
+void QuestBehaviour::OpenDailyQuest() {
+    view_.front.SetShown(false);
+    view_.list.SetShown(true);
+    view_.list.Find("Well")->SetShown(false);
+    OpenInfoQuest(0);
+}
+
+void QuestBehaviour::CloseQuestSelector() {
+    view_.front.SetShown(true);
+    view_.list.SetShown(false);
+    view_.info.panel.SetShown(false);
+    ShowPages();
+}
+
+void QuestBehaviour::OpenInfoQuest(int num) {
+    QuestInfoView& v = view_.info;
+    const core::GameState& state = context_.state;
+    questSelected_ = num;
+    if (num == 0) {
+        const core::DailyKind* kind = core::FindDailyKind(state.dataBase.dqid);
+        if (kind == nullptr) return;
+        v.title.SetText(kind->title.ToText());
+        v.description.SetText(kind->description.ToText());
+        v.rewardLine.SetText(core::RewardLines()[9].words.ToText());
+        v.rewardCount.SetString(std::to_string(kind->stones));
+        v.reward.sprite = ui::QuestRewardIcon(1);
+        v.rewardLine2.SetText(Text{std::to_string(kind->gold) + " Gold", std::to_string(kind->gold) + " Oro"});
+        v.reward2.sprite = ui::QuestRewardIcon(0);
+        v.reward2.object().SetShown(true);
+    } else {
+        const core::StoryQuest* quest = core::FindBoardQuest(num);
+        if (quest == nullptr) return;
+        const core::RewardLine& line = core::RewardLines()[static_cast<std::size_t>(quest->line)];
+        v.title.SetText(quest->title.ToText());
+        v.description.SetText(quest->description.ToText());
+        v.rewardLine.SetText(line.words.ToText());
+        v.rewardCount.SetString(quest->count > 0 ? std::to_string(quest->count) : "");
+        v.reward.sprite = ui::QuestRewardIcon(line.picture);
+        v.rewardLine2.SetText(core::SecondLine(*quest).ToText());
+        v.reward2.sprite = ui::QuestRewardIcon(core::SecondPicture(*quest));
+        v.reward2.object().SetShown(quest->lock >= 0);
+    }
+    v.objective.SetString(core::ObjectiveLine(state, num));
+    const int s = StateOf(state, num);
+    v.stamp.SetShown(s == kRewarded);
+    v.accept.SetShown(s == static_cast<int>(core::QuestState::NotTaken));
+    v.collect.SetShown(s == static_cast<int>(core::QuestState::GoalMet));
+    v.panel.SetShown(true);
+}
+
+void QuestBehaviour::ActiveQuest() {
+    if (questSelected_ < 0) return;
+    core::AcceptQuest(context_.state, questSelected_);
+    view_.info.accept.SetShown(false);
+    ShowStates();
+    context_.upload();
+}
+
+void QuestBehaviour::GiveRewards() {
+    if (questSelected_ < 0 || !core::PayReward(context_.state, questSelected_)) return;
+    const core::StoryQuest* quest = questSelected_ == 0 ? nullptr : core::FindBoardQuest(questSelected_);
+    if (quest != nullptr && quest->hero != 0 && context_.refreshHeroGrids) context_.refreshHeroGrids();
+    context_.refreshCounters();
+    view_.alert.SetShown(false);
+    RaiseAlerts();
+    ShowStates();
+    view_.info.stamp.SetShown(true);
+    view_.info.collect.SetShown(false);
+    context_.upload();
+}
+
+QuestBehaviour& BuildQuestBoard(const Context& context, Object& sign) {
+    Object& menu = MenuFrame(context, "QuestBoard", kQuestBoard, Text{"Quest Board", "Tablón de Misiones"});
+
+    // The quest menu: the pages as buttons, the daily quest last.
+    Object& front = menu.Add("Front", {100, 240, 1720, 760});
+    std::vector<Object*> pageButtons;
+    std::vector<Object*> alerts(9, nullptr);
+    const auto pages = core::QuestPages();
+    for (std::size_t page = 0; page <= pages.size(); ++page) {
+        const bool daily = page == pages.size();
+        const Text caption = daily ? Text{"Daily quest", "Misión diaria"} : pages[page].name.ToText();
+        auto& button = ui::TextButton(front, daily ? "Daily" : "Page" + std::to_string(page), {0, 0, 540, 120}, caption,
+                                      daily ? ui::Tone::Gold : ui::Tone::Plum);
+        Object& b = button.object();
+        const int mark = daily ? core::kDailyAlert : pages[page].alert;
+        Object& alert = ui::IconTile(b, "Alert", {480, -14, 70, 70}, ui::QuestStateIcon(2)).object();
+        alert.SetShown(false);
+        if (mark >= 0) alerts[static_cast<std::size_t>(mark)] = &alert;
+        Object& lock = ui::IconTile(b, "Lock", {12, 16, 88, 88}, "icon/ui/lock").object();
+        lock.SetShown(false);
+        pageButtons.push_back(&b);
+    }
+    engine::PlaceGrid(pageButtons, {20, 20, 1680, 720}, 3, {540, 120}, {30, 36});
+
+    // The quest list: one page shown at a time, beside the info panel.
+    Object& list = menu.Add("List", {100, 240, 820, 760});
+    Object& well = ui::Well(list, "Well", {0, 0, 820, 640});
+    ui::TextButton(list, "Back", {0, 660, 300, 100}, Text{"Back", "Volver"}, ui::Tone::Plum);
+    std::vector<Object*> pageObjects;
+    std::vector<QuestEntryView> entries;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        Object& view = well.Add("Page" + std::to_string(page), {10, 10, 800, 620});
+        view.clipChildren = true;
+        auto& scroll = view.AddComponent<engine::ScrollView>(false, true);
+        const core::IdRange range = pages[page].quests;
+        std::vector<Object*> rows;
+        Object& content = view.Add("Quests", {0, 0, 800, 10});
+        scroll.content = &content;
+        for (int num = range.lo; num <= range.hi; ++num) {
+            const core::StoryQuest* quest = core::FindBoardQuest(num);
+            if (quest == nullptr) continue;
+            Object& row = content.Add("Quest" + std::to_string(num), {0, 0, 780, 100});
+            row.AddComponent<engine::Image>("ui/slot").slice = 18;
+            row.AddComponent<engine::Button>();
+            engine::Image& indicator = ui::IconTile(row, "State", {10, 10, 80, 80}, ui::QuestStateIcon(0));
+            auto& title = ui::Caption(row, "Title", {110, 0, 650, 100}, quest->title.ToText(), 32, "semibold",
+                                      ui::palette::kCream, engine::Align::Start);
+            title.wrap = false;
+            Object& lock = row.Add("Lock", {0, 0, 780, 100});
+            lock.AddComponent<engine::Image>("", ui::palette::kDim);
+            ui::IconTile(lock, "Icon", {690, 10, 80, 80}, "icon/ui/lock");
+            lock.SetShown(false);
+            entries.push_back({num, row, indicator, lock});
+            rows.push_back(&row);
+        }
+        engine::PlaceColumn(rows, {0, 0, 780, 110.0f * static_cast<float>(rows.size())}, 10);
+        content.rect.h = 110.0f * static_cast<float>(rows.size());
+        view.SetShown(false);
+        pageObjects.push_back(&view);
+    }
+    list.SetShown(false);
+
+    // The info panel, on the right of the list.
+    Object& panel = ui::Panel(menu, "Info", {960, 240, 860, 760});
+    auto& title = ui::Caption(panel, "Title", {40, 30, 780, 90}, {}, 44, "title", ui::palette::kGold);
+    auto& description = ui::Caption(panel, "Description", {40, 130, 780, 170}, {}, 32);
+    auto& objective = ui::Caption(panel, "Objective", {40, 300, 780, 70}, {}, 40, "semibold", ui::palette::kGold);
+    engine::Image& reward = ui::IconTile(panel, "RewardPicture", {60, 390, 120, 120}, "");
+    auto& rewardLine = ui::Caption(panel, "RewardLine", {200, 390, 460, 120}, {}, 34, "semibold", ui::palette::kCream,
+                                   engine::Align::Start);
+    auto& rewardCount = ui::Caption(panel, "RewardCount", {660, 390, 140, 120}, {}, 44, "title", ui::palette::kGold);
+    engine::Image& reward2 = ui::IconTile(panel, "RewardPicture2", {60, 520, 100, 100}, "");
+    auto& rewardLine2 = ui::Caption(panel, "RewardLine2", {200, 520, 600, 100}, {}, 32, "text", ui::palette::kCream,
+                                    engine::Align::Start);
+    Object& stamp = panel.Add("Stamp", {560, 600, 260, 120});
+    ui::Caption(stamp, "Text", {0, 0, 260, 120}, Text{"Done!", "¡Hecho!"}, 48, "title", ui::palette::kGold);
+    stamp.rotation = -0.2f;
+    auto& accept = ui::TextButton(panel, "Accept", {40, 630, 360, 110}, Text{"Accept", "Aceptar"}, ui::Tone::Green);
+    auto& collect = ui::TextButton(panel, "Reward", {40, 630, 360, 110}, Text{"Collect", "Recoger"}, ui::Tone::Gold);
+    panel.SetShown(false);
+
+    Object& alert = ui::IconTile(sign, "Alert", {sign.rect.w - 90, -10, 90, 90}, ui::QuestStateIcon(2)).object();
+    auto& board = menu.AddComponent<QuestBehaviour>(
+        context, QuestBoardView{menu, front, pageButtons, alerts, list, pageObjects, entries,
+                                QuestInfoView{panel, title, description, objective, reward, rewardLine, rewardCount,
+                                              reward2, rewardLine2, stamp, accept.object(), collect.object()},
+                                alert});
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        pageButtons[page]->Get<engine::Button>()->Bind(
+            [&board, page] { board.OpenQuestSelector(static_cast<int>(page)); });
+    pageButtons.back()->Get<engine::Button>()->Bind([&board] { board.OpenDailyQuest(); });
+    list.Find("Back")->Get<engine::Button>()->Bind([&board] { board.CloseQuestSelector(); });
+    for (const QuestEntryView& entry : entries)
+        entry.object.Get<engine::Button>()->Bind([&board, num = entry.num] { board.OpenInfoQuest(num); });
+    accept.Bind([&board] { board.ActiveQuest(); });
+    collect.Bind([&board] { board.GiveRewards(); });
+    return board;
+}
+
+}  // namespace lobby

@@ -1,0 +1,86 @@
+// The quest board: its menu with marks and locks, a page of the list, a story quest in each of
+// its states, the daily quest, and a seasonal page.
+#include "core/quests.h"
+#include "tour.h"
+
+namespace tour {
+
+using testing_support::ScriptedPlayer;
+
+namespace {
+
+void Board(ScriptedPlayer& p) {
+    p.WaitForScene("Lobby", 10);
+    auto& db = p.game().state().dataBase;
+    db.questInt[1] = 7;
+    db.questCompleted[5] = static_cast<int>(core::QuestState::GoalMet);
+    db.questCompleted[2] = static_cast<int>(core::QuestState::Rewarded);
+    db.questCompleted[3] = static_cast<int>(core::QuestState::Active);
+    db.dqid = 25;
+    db.dqint = 1;
+    db.dqc = static_cast<int>(core::QuestState::GoalMet);
+    db.levelCompleted[20] = 1;
+    db.levelCompleted[40] = 1;
+    db.levelCompleted[63] = 1;
+    for (int opener : {18, 43, 82}) db.questCompleted[static_cast<std::size_t>(opener)] = 3;
+    db.questInt[83] = 4;  // unlocked by its map event, three tusks found
+    // The board's pages, locks and marks are set as the lobby loads.
+    p.Tap("Home");
+    p.Wait(1);
+    p.Relaunch();
+    p.WaitForScene("Lobby", 10);
+    p.Tap("Clearing/QuestBoard");
+}
+
+void Quest(ScriptedPlayer& p, int page, int num) {
+    Board(p);
+    p.Tap("Menus/QuestBoard/Front/Page" + std::to_string(page));
+    p.Tap("Menus/QuestBoard/List/Well/Page" + std::to_string(page) + "/Quests/Quest" + std::to_string(num));
+}
+
+}  // namespace
+
+std::vector<Stop> QuestStops() {
+    std::vector<Stop> stops;
+    stops.push_back({"quests", [](ScriptedPlayer& p) { Board(p); }});
+    stops.push_back({"quests-page", [](ScriptedPlayer& p) {
+                         Board(p);
+                         p.Tap("Menus/QuestBoard/Front/Page0");
+                     }});
+    stops.push_back({"quests-accept", [](ScriptedPlayer& p) { Quest(p, 0, 1); }});
+    stops.push_back({"quests-active", [](ScriptedPlayer& p) { Quest(p, 0, 3); }});
+    stops.push_back({"quests-reward", [](ScriptedPlayer& p) { Quest(p, 0, 5); }});
+    stops.push_back({"quests-rewarded", [](ScriptedPlayer& p) { Quest(p, 0, 2); }});
+    // Every page, with its first quest open.
+    for (const auto& [page, num] : std::initializer_list<std::pair<int, int>>{
+             {1, 19}, {2, 29}, {3, 44}, {4, 68}, {5, 100}, {6, 108}, {7, 57}, {8, 86}})
+        stops.push_back(
+            {"quests-page" + std::to_string(page), [page, num](ScriptedPlayer& p) { Quest(p, page, num); }});
+    stops.push_back({"quests-daily", [](ScriptedPlayer& p) {
+                         Board(p);
+                         p.Tap("Menus/QuestBoard/Front/Daily");
+                     }});
+    // The vendor's chest: waiting, its reward, and opened.
+    stops.push_back({"chest", [](ScriptedPlayer& p) {
+                         p.WaitForScene("Lobby", 10);
+                         p.Tap("Clearing/Vendor");
+                     }});
+    stops.push_back({"chest-reward", [](ScriptedPlayer& p) {
+                         p.WaitForScene("Lobby", 10);
+                         p.game().state().dataBase.questInt[0] = 95;
+                         p.game().state().dataBase.questInt[99] = 4;
+                         p.Tap("Clearing/Vendor");
+                         p.Tap("Menus/Vendor/Chest");
+                     }});
+    stops.push_back({"chest-opened", [](ScriptedPlayer& p) {
+                         p.WaitForScene("Lobby", 10);
+                         p.game().state().dataBase.questInt[0] = 80;
+                         p.game().state().dataBase.questInt[99] = 1;
+                         p.Tap("Clearing/Vendor");
+                         p.Tap("Menus/Vendor/Chest");
+                         p.Tap("Menus/Vendor/Reward/Box/Accept");
+                     }});
+    return stops;
+}
+
+}  // namespace tour
