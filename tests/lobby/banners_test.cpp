@@ -182,6 +182,19 @@ TEST(Banners, TheInformationPagesListWhatEachBannerGives) {
     for (int id = 1; id <= 84; ++id) EXPECT_EQ(given.contains(id), id != 58) << id;
 }
 
+TEST(Banners, TheSharesOfTheRollsByTier) {
+    const std::vector<std::vector<int>> shares = {
+        {8, 25, 67},    {1, 4, 25, 70},    {8, 25, 67},       {4, 8, 25, 63},    {1, 4, 25, 70},
+        {4, 8, 25, 63}, {1, 4, 8, 25, 62}, {1, 4, 8, 25, 62}, {1, 4, 8, 25, 62}, {1, 4, 8, 25, 62},
+        {1, 4, 32, 63}, {1, 4, 32, 63},    {1, 8, 28, 63}};
+    for (int b = 0; b < lobby::kBannerCount; ++b) {
+        std::vector<int> got;
+        for (std::size_t k = 0; k < 5 && BannerAt(b).bands[k].tier > 0; ++k)
+            got.push_back(lobby::BandShare(BannerAt(b), k));
+        EXPECT_EQ(got, shares[static_cast<std::size_t>(b)]) << b;
+    }
+}
+
 TEST(Banners, PagingPassesOverBannersThreeAndFive) {
     const std::vector<int> rightward = {0, 1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 0};
     for (std::size_t k = 0; k + 1 < rightward.size(); ++k) {

@@ -97,16 +97,13 @@ void InvocationManager::ShowBanner(int banner) {
     ui::MakeBanner(view_.bannerHolder, bannerActive_, {0, 0, view_.bannerHolder.rect.w, view_.bannerHolder.rect.h});
     const Banner& shown = BannerAt(bannerActive_);
     view_.title.SetText(shown.name.ToText());
-    float below = 0;
     for (std::size_t k = 0; k < shown.bands.size(); ++k) {
         const Band& band = shown.bands[k];
         Object& row = *view_.odds.children()[k];
         row.SetShown(band.tier > 0);
         if (band.tier == 0) continue;
         ShowStars(*row.Find("Stars"), band.tier);
-        row.Find("Share")->Get<engine::Label>()->SetString(std::to_string(static_cast<int>(band.top - below + 0.5f)) +
-                                                           " %");
-        below = band.top;
+        row.Find("Share")->Get<engine::Label>()->SetString(std::to_string(BandShare(shown, k)) + " %");
     }
     const int quest = context_.state.dataBase.questCompleted[kUnlockQuest];
     view_.lock.SetShown(bannerActive_ == kLockedBanner && quest != static_cast<int>(core::QuestState::Rewarded));
@@ -255,8 +252,8 @@ void InvocationManager::OpenInfoBanners() {
     constexpr float kLeft = 230;
     constexpr int kPerLine = 10;
     float y = 0;
-    float below = 0;
-    for (const Band& band : banner.bands) {
+    for (std::size_t b = 0; b < banner.bands.size(); ++b) {
+        const Band& band = banner.bands[b];
         if (band.tier == 0) break;
         std::vector<int> ids;
         for (const HeroGroup& g : band.groups)
@@ -268,10 +265,8 @@ void InvocationManager::OpenInfoBanners() {
         for (int i = 0; i < 5; ++i)
             stars.Add("Star" + std::to_string(i), {0, 0, 38, 38}).AddComponent<engine::Image>(ui::StarIcon());
         ShowStars(stars, band.tier);
-        const int share = static_cast<int>(band.top - below + 0.5f);
-        below = band.top;
-        ui::Caption(row, "Share", {0, 52, 200, 50}, Text::Same(std::to_string(share) + " %"), 36, "semibold",
-                    ui::palette::kCream);
+        ui::Caption(row, "Share", {0, 52, 200, 50}, Text::Same(std::to_string(BandShare(banner, b)) + " %"), 36,
+                    "semibold", ui::palette::kCream);
         for (std::size_t k = 0; k < ids.size(); ++k) {
             const float x = kLeft + static_cast<float>(k % kPerLine) * (kFace + kGap);
             const float fy = static_cast<float>(k / kPerLine) * (kFace + kGap);

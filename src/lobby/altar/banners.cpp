@@ -107,6 +107,11 @@ Summon DrawSummon(const Banner& banner, engine::Random& random) {
     return {roll, group.At(count > 1 ? random.Range(0, count) : 0)};
 }
 
+int BandShare(const Banner& banner, std::size_t k) {
+    const float below = k == 0 ? 0 : banner.bands[k - 1].top;
+    return static_cast<int>(banner.bands[k].top - below + 0.5f);
+}
+
 std::vector<int> BannerHeroIds(const Banner& banner) {
     std::vector<int> ids;
     for (const Band& band : banner.bands)

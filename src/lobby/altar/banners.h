@@ -60,6 +60,8 @@ struct Summon {
     int hero;
 };
 Summon DrawSummon(const Banner& banner, engine::Random& random);
+/// The share of rolls, in whole per cent, that falls into band `k` of a banner.
+int BandShare(const Banner& banner, std::size_t k);
 /// The hero ids a banner can give, lowest first: what its information page lists.
 std::vector<int> BannerHeroIds(const Banner& banner);
 /// The banner paging shows next. Banners 3 and 5 are passed over: nothing pages to them.
