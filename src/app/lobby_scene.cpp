@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/rating.h"
 #include "app/save_client.h"
+#include "app/tutorial_pictures.h"
 #include "core/wallet.h"
 #include "engine/audio.h"
 #include "engine/layout.h"
@@ -19,6 +20,7 @@
 #include "lobby/party/party_menu.h"
 #include "lobby/quests/quest_board.h"
 #include "lobby/shop/shop.h"
+#include "lobby/tutorial/tutorial.h"
 #include "lobby/vendor/daily_chest.h"
 #include "lobby/wallet/wallet.h"
 #include "ui/icons.h"
@@ -68,6 +70,14 @@ struct Links : engine::Component {
         if (wallet != nullptr) wallet->ActuTextCurrencyLobby();
     }
 };
+
+/// A call through a navigation hook that a screen fills once the lobby is whole; empty, nothing.
+template <class... Args>
+std::function<void(Args...)> Through(Links& links, std::function<void(Args...)> LobbyScreens::*hook) {
+    return [&links, hook](Args... args) {
+        if (const auto& f = links.buttons->screens.*hook) f(args...);
+    };
+}
 
 /// Adds a side effect to a navigation hook that other screens may fill too.
 void Chain(std::function<void()>& hook, std::function<void()> more) {
@@ -158,6 +168,8 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     const std::string store = settings.storeUrl;
     ui::TextButton(optionsBody, "Store", {420, 450, 320, 110}, Text{"Rate us", "Valóranos"}, ui::Tone::Gold,
                    [&opciones, store] { opciones.URLRedirect(store); });
+    auto& replayTutorial =
+        ui::TextButton(optionsBody, "Tutorial", {240, 590, 320, 110}, Text{"Tutorial", "Tutorial"}, ui::Tone::Green);
     ui::Dimmer(credits, "Dim");
     Object& creditsPanel = ui::Panel(credits, "Box", {360, 170, 1200, 760});
     ui::TitlePlate(credits, "Heading", {710, 120, 500, 110}, Text{"Credits", "Créditos"});
@@ -236,9 +248,31 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     lobby::MenuBuyItemsManager& shop = lobby::BuildShop(context);
     links.shop = &shop;
     lobby::DailyChestManager& chest = lobby::BuildVendor(context, *clearing.Find("Vendor"));
+    lobby::TutorialManager& tutorial =
+        lobby::BuildTutorial(context,
+                             lobby::TutorialScreens{
+                                 .party = party,
+                                 .keeper = keeper,
+                                 .altar = altar,
+                                 .questBoard = questBoard,
+                                 .home = [&links] { links.buttons->ButtonHome(); },
+                                 .showMenu = [&links](int n) { links.buttons->ShowMenu(n); },
+                                 .closeOptions = [&links] { links.buttons->CloseMenu(ButtonsManager::kOptions); },
+                                 .openLevelRewards = Through(links, &LobbyScreens::openLevelRewards),
+                                 .closeLevelRewards = Through(links, &LobbyScreens::closeLevelRewards),
+                                 .openSpellSheet = Through(links, &LobbyScreens::openSpellSheet),
+                                 .openExpeditions = Through(links, &LobbyScreens::openExpeditions),
+                                 .openExpeditionInfo = Through(links, &LobbyScreens::openExpeditionInfo),
+                                 .pickExpeditionHero = Through(links, &LobbyScreens::pickExpeditionHero),
+                                 .drawMap = [&state](Object& picture) { DrawMapPicture(picture, state); },
+                                 .drawCombat = [&state](Object& picture) { DrawCombatPicture(picture, state); },
+                             },
+                             settings.firstRunTutorial);
+    replayTutorial.Bind([&tutorial] { tutorial.ButtonActiveTutorial(); });
     lobby::MenuInventario& wallet = lobby::BuildWallet(context, counters);
     links.wallet = &wallet;
-    // Over everything: the summon scene, and above it the error panel.
+    // Over everything: the tutorial, above it the summon scene, and above that the error panel.
+    tutorial.object().BringToFront();
     root.Find("SummonScene")->BringToFront();
     errors.object().BringToFront();
 

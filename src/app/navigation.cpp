@@ -76,6 +76,13 @@ void ButtonsManager::OpenMenu(int num) {
     if (menus[static_cast<std::size_t>(num)] != nullptr) menus[static_cast<std::size_t>(num)]->SetShown(true);
 }
 
+void ButtonsManager::ShowMenu(int num) {
+    if (num < 0 || num >= kMenus) return;
+    if (num == kParty) Call(screens.refreshAuras);
+    if (num == kWallet) Call(screens.refreshWallet);
+    if (menus[static_cast<std::size_t>(num)] != nullptr) menus[static_cast<std::size_t>(num)]->SetShown(true);
+}
+
 void ButtonsManager::Close(int num, bool upload) {
     if (num < 0 || num >= kMenus) return;
     switch (num) {

@@ -18,6 +18,8 @@ struct Settings {
     std::string promoUrl;  // the other game's store page
     /// The servers are the game's own service on this machine, whose messages may be shown.
     bool builtInService = false;
+    /// A new player is walked through the lobby by itself; tests of other screens go without.
+    bool firstRunTutorial = true;
 
     /// The values this build was configured with.
     static Settings FromBuild();

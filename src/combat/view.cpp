@@ -66,7 +66,7 @@ int EnemyFigure(int id, int map) {
     return id;
 }
 
-FighterView MakeFighter(Object& stage, int slot, const core::Character* who, int map) {
+FighterView MakeFighter(Object& stage, int slot, int id, int map) {
     const bool enemy = slot >= 4;
     const float cx =
         enemy ? kEnemyCentres[static_cast<std::size_t>(slot - 4)] : kHeroCentres[static_cast<std::size_t>(slot)];
@@ -87,10 +87,10 @@ FighterView MakeFighter(Object& stage, int slot, const core::Character* who, int
     turn.SetShown(false);
     f.turnMarker = &turn;
 
-    if (who != nullptr) {
+    if (id != 0) {
         const look::Side side = enemy ? look::Side::Enemy : look::Side::Hero;
         Object& figure =
-            look::Figure(root, "Figure", {0, 0, kRootW, kFigureH}, side, enemy ? EnemyFigure(who->Id, map) : who->Id);
+            look::Figure(root, "Figure", {0, 0, kRootW, kFigureH}, side, enemy ? EnemyFigure(id, map) : id);
         f.figure = &figure;
         f.animator = figure.Get<engine::Animator>();
     }
@@ -129,7 +129,7 @@ FighterView MakeFighter(Object& stage, int slot, const core::Character* who, int
     Object& press = root.Add("Button", {20, -20, kRootW - 40, kFigureH + 60});
     f.button = &press.AddComponent<engine::Button>();
 
-    root.SetShown(who != nullptr);
+    root.SetShown(id != 0);
     return f;
 }
 
@@ -370,16 +370,25 @@ int CombatView::PlaceOf(int slot) const {
 }
 
 CombatView BuildCombatView(Object& root, const core::GameState& state) {
-    CombatView v;
-    v.floatAnimation = FloatAnimation();
-    v.background = &look::Background(root, CombatRegion(state.mapSelectedNum).value_or(0));
-    Object& stage = root.Add("Stage", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
-    v.stage = &stage;
+    std::array<int, 8> figures{};
     for (int slot = 0; slot < 8; ++slot) {
         const core::Character* who =
             slot < 4 ? static_cast<const core::Character*>(state.allies[static_cast<std::size_t>(slot)])
                      : state.enemies[static_cast<std::size_t>(slot - 4)].get();
-        v.fighters[static_cast<std::size_t>(slot)] = MakeFighter(stage, slot, who, state.mapSelectedNum);
+        figures[static_cast<std::size_t>(slot)] = who != nullptr ? who->Id : 0;
+    }
+    return BuildCombatView(root, figures, state.mapSelectedNum);
+}
+
+CombatView BuildCombatView(Object& root, const std::array<int, 8>& figures, int map) {
+    CombatView v;
+    v.floatAnimation = FloatAnimation();
+    v.background = &look::Background(root, CombatRegion(map).value_or(0));
+    Object& stage = root.Add("Stage", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+    v.stage = &stage;
+    for (int slot = 0; slot < 8; ++slot) {
+        v.fighters[static_cast<std::size_t>(slot)] =
+            MakeFighter(stage, slot, figures[static_cast<std::size_t>(slot)], map);
         const Rect& r = v.fighters[static_cast<std::size_t>(slot)].root->rect;
         (slot < 4 ? v.heroPlaces : v.enemyPlaces)[static_cast<std::size_t>(slot % 4)] = {r.x, r.y};
     }

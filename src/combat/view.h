@@ -129,5 +129,8 @@ struct CombatView {
 /// Lays out the combat screen for the fighters in the slots: figures, bars, markers, the HUD.
 /// The figures of enemies 8 to 11 are dressed up on the Halloween maps.
 CombatView BuildCombatView(engine::Object& root, const core::GameState& state);
+/// The same screen for figure ids by fighter slot, 0 for none, on map `map`: a combat as a
+/// picture, with no fighters of the state's behind it.
+CombatView BuildCombatView(engine::Object& root, const std::array<int, 8>& figures, int map);
 
 }  // namespace combat

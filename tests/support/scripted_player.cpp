@@ -58,6 +58,7 @@ void ScriptedPlayer::Launch() {
         settings.clientPassword = service_->ClientPassword();
         settings.builtInService = true;
     }
+    settings.firstRunTutorial = options_.tutorial;
     game_ = std::make_unique<app::Application>(
         engine::Services{*random_, system_, http_, audio_, fonts_, assets_, games_, ads_}, settings, fault);
     Frames(1);

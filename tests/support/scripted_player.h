@@ -35,6 +35,9 @@ public:
         std::filesystem::path saves;
         /// Random numbers of the test's own, in place of the seeded ones.
         engine::Random* random = nullptr;
+        /// The first-run tutorial starts by itself, as it does for a real new player. Off, the
+        /// lobby opens as for a player who has been through it.
+        bool tutorial = false;
     };
     explicit ScriptedPlayer(Options options);
     ScriptedPlayer() : ScriptedPlayer(Options{}) {}

@@ -1,0 +1,333 @@
+#include "lobby/tutorial/tutorial.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/expedition.h"
+#include "core/wallet.h"
+#include "engine/animator.h"
+#include "engine/scene.h"
+#include "lobby/altar/altar.h"
+#include "lobby/keeper/keeper.h"
+#include "lobby/party/party_menu.h"
+#include "lobby/quests/quest_board.h"
+#include "ui/theme.h"
+
+namespace lobby {
+
+using engine::Object;
+using engine::Rect;
+using engine::Text;
+
+namespace {
+
+// The free summon puts hero 2 into the second inventory cell: the sign of a finished tutorial.
+constexpr int kSummonedHero = 2;
+constexpr std::size_t kSecondCell = 1;
+constexpr int kNoLeader = -1;
+
+constexpr Rect kScreen{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
+constexpr float kArrowW = 84;
+constexpr float kArrowH = 112;
+/// The step's button is never smaller than a thumb, even over a small marker.
+constexpr float kLeast = 120;
+constexpr float kRingMargin = 10;
+
+/// Where a text box may stand, in order of preference; it takes the first that covers least of
+/// the control and of what its text speaks of.
+constexpr std::array<Rect, 4> kBoxPlaces = {{
+    {360, 850, 1200, 206},
+    {360, 150, 1200, 206},
+    {60, 410, 760, 260},
+    {1100, 410, 760, 260},
+}};
+constexpr float kPad = 36;
+constexpr float kFooter = 56;
+
+const Text kTapAnywhere{"Tap anywhere to continue", "Toca en cualquier lugar para seguir"};
+
+template <class F, class... Args>
+void Call(const F& f, Args&&... args) {
+    if (f) f(std::forward<Args>(args)...);
+}
+
+float Overlap(const Rect& a, const Rect& b) {
+    const Rect i = a.Intersect(b);
+    return i.w * i.h;
+}
+
+Rect Clearest(const std::vector<Rect>& keepClear) {
+    const Rect* best = &kBoxPlaces[0];
+    float least = -1;
+    for (const Rect& place : kBoxPlaces) {
+        float covered = 0;
+        for (const Rect& r : keepClear) covered += Overlap(place, r);
+        if (least < 0 || covered < least) {
+            least = covered;
+            best = &place;
+        }
+    }
+    return *best;
+}
+
+/// The arrow bobs towards its control and back.
+std::shared_ptr<const engine::AnimatorController> Bob(float towards) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->states.push_back(
+        {.name = "bob",
+         .clip = {.length = 0.9f,
+                  .loop = true,
+                  .tracks = {{"", engine::Channel::OffsetY, {{0, 0}, {0.45f, 16 * towards}, {0.9f, 0}}}}}});
+    return c;
+}
+
+/// The ring round the control breathes, so the eye finds it.
+std::shared_ptr<const engine::AnimatorController> Breathe() {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->states.push_back({.name = "breathe",
+                         .clip = {.length = 1.2f,
+                                  .loop = true,
+                                  .tracks = {{"", engine::Channel::Scale, {{0, 1}, {0.6f, 1.05f}, {1.2f, 1}}},
+                                             {"", engine::Channel::Alpha, {{0, 0.75f}, {0.6f, 1}, {1.2f, 0.75f}}}}}});
+    return c;
+}
+
+}  // namespace
+
+TutorialManager::TutorialManager(const Context& context, TutorialScreens screens, TutorialView view,
+                                 bool startsByItself)
+    : context_(context), screens_(std::move(screens)), view_(view), startsByItself_(startsByItself) {}
+
+void TutorialManager::Start() {
+    core::DataBase& db = context_.state.dataBase;
+    if (!startsByItself_ || db.allySlotId[kSecondCell] == kSummonedHero) return;
+    // A player who left before the free summon was saved starts again; the gift comes only to
+    // a wallet that is still empty, so leaving early never pays twice.
+    auto& wallet = db.currency;
+    if (wallet[core::kGold] == 0 && wallet[core::kSummonStones] == 0) {
+        wallet[core::kGold] += kGiftGold;
+        wallet[core::kSummonStones] += kGiftStones;
+        Call(context_.refreshCounters);
+    }
+    view_.overlay.SetShown(true);
+    EventoTutorial();
+}
+
+void TutorialManager::ButtonActiveTutorial() {
+    Call(screens_.closeOptions);
+    screens_.party.ButtonUnequip();
+    DropPictures();
+    view_.overlay.SetShown(true);
+    counter_ = 0;
+    EventoTutorial();
+}
+
+void TutorialManager::EventoTutorial() {
+    view_.step.SetShown(false);
+    view_.arrow.SetShown(false);
+    if (counter_ >= kTutorialSteps) {
+        ++counter_;
+        return;
+    }
+    const TutorialStep& step = TutorialSteps()[static_cast<std::size_t>(counter_)];
+    ++counter_;
+    Do(step.act);
+    if (step.act == TutorialAct::End) return;
+    ShowBox(step.box, step.text);
+    Arrange(step, Point(step.arrow));
+    view_.step.SetShown(true);
+}
+
+void TutorialManager::Do(TutorialAct act) {
+    using A = TutorialAct;
+    core::DataBase& db = context_.state.dataBase;
+    // Offline no offer may have been drawn: the expedition steps then only speak.
+    const bool offer = core::ReadOffer(db.explorationController[0]).has_value();
+    switch (act) {
+    case A::None: break;
+    case A::ShowParty: Call(screens_.showMenu, kParty); break;
+    case A::OpenPartySheet: screens_.party.ButtonOpenInfo(0); break;
+    case A::Equip:
+        db.allyLeader = kNoLeader;
+        screens_.party.ButtonEquip();
+        break;
+    case A::MakeLeader: screens_.party.ButtonMakeLeader(); break;
+    case A::Home: Call(screens_.home); break;
+    case A::ShowKeeper: Call(screens_.showMenu, kKeeper); break;
+    case A::OpenKeeperHero: screens_.keeper.ButtonOpenInfo(0); break;
+    case A::OpenLevelRewards: Call(screens_.openLevelRewards); break;
+    case A::OpenAscension:
+        Call(screens_.closeLevelRewards);
+        screens_.keeper.ButtonOpenInfoInfoAscend();
+        break;
+    case A::OpenSpells: screens_.keeper.ButtonOpenInfoSpell(); break;
+    case A::OpenSpellSheet: Call(screens_.openSpellSheet, 0); break;
+    case A::HomeToAltar:
+        Call(screens_.home);
+        screens_.altar.ShowBanner(0);
+        break;
+    case A::ShowAltar: Call(screens_.showMenu, kAltar); break;
+    case A::FreeSummons:
+        // The summon scene lies above the overlay: the player reveals the heroes and closes it.
+        for (int place = 0; place < 3; ++place) screens_.altar.ButtonInvocationTutorial(place);
+        break;
+    case A::NextBanner: screens_.altar.SelectBanner(true); break;
+    case A::ShowWallet: Call(screens_.showMenu, kWallet); break;
+    case A::ShowQuestBoard: Call(screens_.showMenu, kQuestBoard); break;
+    case A::OpenQuestList: screens_.questBoard.OpenQuestSelector(0); break;
+    case A::OpenExpeditions:
+        screens_.questBoard.CloseQuestSelector();
+        Call(context_.openMenu, kQuestBoard);
+        Call(screens_.openExpeditions);
+        break;
+    case A::OpenExpeditionInfo:
+        if (offer) Call(screens_.openExpeditionInfo, 0);
+        break;
+    case A::PickExpeditionHero:
+        if (offer) Call(screens_.pickExpeditionHero, 0);
+        break;
+    case A::ShowLevels: Call(screens_.showMenu, kLevels); break;
+    case A::ShowShop: Call(context_.openShop); break;
+    case A::ShowMap: {
+        Call(screens_.home);
+        DropPictures();
+        Object& picture = view_.pictures.Add("Map", kScreen);
+        Call(screens_.drawMap, picture);
+        // Nothing of the picture answers a press: it is a picture.
+        picture.Add("Block", kScreen).AddComponent<engine::Cover>();
+        break;
+    }
+    case A::ShowCombat: {
+        DropPictures();
+        Object& picture = view_.pictures.Add("Combat", kScreen);
+        Call(screens_.drawCombat, picture);
+        picture.Add("Block", kScreen).AddComponent<engine::Cover>();
+        break;
+    }
+    case A::HidePictures: DropPictures(); break;
+    case A::End:
+        DropPictures();
+        view_.overlay.SetShown(false);
+        break;
+    }
+}
+
+void TutorialManager::DropPictures() {
+    Object& pictures = view_.pictures;
+    while (!pictures.children().empty()) pictures.Remove(*pictures.children().back());
+}
+
+void TutorialManager::ShowBox(TutorialBox box, const Text& text) {
+    view_.box1.SetShown(box == TutorialBox::First);
+    view_.box2.SetShown(box == TutorialBox::Second);
+    if (box == TutorialBox::First) view_.text1.SetText(text);
+    if (box == TutorialBox::Second) view_.text2.SetText(text);
+}
+
+bool TutorialManager::Point(const char* path) {
+    Object* target = *path != 0 ? scene().Find(path) : nullptr;
+    if (target == nullptr || !target->ShownInScene()) return false;
+    const Rect t = target->CanvasRect();
+    if (!kScreen.Contains(t.Center()) || t.w <= 0 || t.h <= 0) return false;
+
+    // The button lies on the control, so the tap that goes on is the tap the text asks for.
+    const engine::Vec2 c = t.Center();
+    const float w = std::max(t.w + 2 * kRingMargin, kLeast);
+    const float h = std::max(t.h + 2 * kRingMargin, kLeast);
+    view_.step.rect = {c.x - w / 2, c.y - h / 2, w, h};
+    Object& ring = *view_.step.Find("Ring");
+    ring.rect = {0, 0, w, h};
+    ring.SetShown(true);
+
+    // Above the control, or below it when the top of the screen leaves no room.
+    const bool above = view_.step.rect.y - kArrowH >= 0;
+    const float y = above ? view_.step.rect.y - kArrowH : view_.step.rect.y + h;
+    view_.arrow.rect = {c.x - kArrowW / 2, y, kArrowW, kArrowH};
+    view_.arrow.Find("Picture")->rotation = above ? 0.f : 180.f;
+    view_.arrow.Get<engine::Animator>()->SetController(Bob(above ? 1.f : -1.f));
+    view_.arrow.SetShown(true);
+    return true;
+}
+
+void TutorialManager::Arrange(const TutorialStep& step, bool pointed) {
+    std::vector<Rect> keepClear;
+    if (pointed) {
+        keepClear.push_back(view_.step.rect);
+        keepClear.push_back(view_.arrow.rect);
+    } else {
+        view_.step.rect = kScreen;
+        view_.step.Find("Ring")->SetShown(false);
+    }
+    for (const char* path : step.about) {
+        if (path == nullptr) continue;
+        if (const Object* o = scene().Find(path); o != nullptr && o->ShownInScene())
+            keepClear.push_back(o->CanvasRect());
+    }
+    Object* box = step.box == TutorialBox::First    ? &view_.box1
+                  : step.box == TutorialBox::Second ? &view_.box2
+                                                    : nullptr;
+    view_.hint.SetShown(!pointed && box == nullptr);
+    if (box == nullptr) return;
+    box->rect = Clearest(keepClear);
+    const Rect& r = box->rect;
+    // A step that goes on at any tap says so under its text.
+    Object& footer = *box->Find("Continue");
+    footer.SetShown(!pointed);
+    footer.rect = {kPad, r.h - kFooter - 18, r.w - 2 * kPad, kFooter};
+    box->Find("Text")->rect = {kPad, 22, r.w - 2 * kPad, r.h - 44 - (pointed ? 0 : kFooter)};
+}
+
+// The view.
+
+namespace {
+
+std::pair<Object*, engine::Label*> MakeBox(Object& overlay, const char* name) {
+    Object& box = ui::Panel(overlay, name, kBoxPlaces[0]);
+    auto& text = ui::Caption(box, "Text", {}, {}, 38, "semibold", ui::palette::kCream);
+    text.minSize = 28;
+    auto& footer = ui::Caption(box, "Continue", {}, kTapAnywhere, 30, "text", ui::palette::kGold, engine::Align::End);
+    footer.wrap = false;
+    box.SetShown(false);
+    return {&box, &text};
+}
+
+}  // namespace
+
+TutorialManager& BuildTutorial(const Context& context, TutorialScreens screens, bool startsByItself) {
+    Object& overlay = context.root.Add("Tutorial", kScreen);
+    // Every press lands here but the step's own.
+    overlay.AddComponent<engine::Cover>();
+    Object& pictures = overlay.Add("Pictures", kScreen);
+    // Box 1 is the one that shows first.
+    auto [box1, text1] = MakeBox(overlay, "Box1");
+    box1->SetShown(true);
+    auto [box2, text2] = MakeBox(overlay, "Box2");
+
+    Object& hint = overlay.Add("Hint", {560, 960, 800, 90});
+    hint.AddComponent<engine::Image>("ui/pill").slice = 45;
+    ui::Caption(hint, "Text", {40, 8, 720, 74}, kTapAnywhere, 34, "semibold", ui::palette::kGold).wrap = false;
+    hint.SetShown(false);
+
+    Object& arrow = overlay.Add("Arrow", {0, 0, kArrowW, kArrowH});
+    arrow.Add("Picture", {0, 0, kArrowW, kArrowH}).AddComponent<engine::Image>("ui/pointer").keepAspect = true;
+    arrow.AddComponent<engine::Animator>();
+    arrow.SetShown(false);
+
+    Object& step = overlay.Add("Step", kScreen);
+    Object& ring = step.Add("Ring", kScreen);
+    ring.AddComponent<engine::Image>("ui/focus").slice = 28;
+    ring.AddComponent<engine::Animator>(Breathe());
+    auto& press = step.AddComponent<engine::Button>();
+    step.SetShown(false);
+
+    auto& tutorial = overlay.AddComponent<TutorialManager>(
+        context, std::move(screens), TutorialView{overlay, pictures, *box1, *text1, *box2, *text2, hint, arrow, step},
+        startsByItself);
+    press.Bind([&tutorial] { tutorial.EventoTutorial(); });
+    overlay.SetShown(false);
+    return tutorial;
+}
+
+}  // namespace lobby

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+
+#include "engine/object.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "lobby/context.h"
+
+namespace lobby {
+
+class MenuAlliesManager;
+class MenuKepperManager;
+class InvocationManager;
+class QuestBehaviour;
+
+/// What a step does to the lobby, besides its text and its arrow.
+enum class TutorialAct {
+    None,
+    ShowParty,
+    OpenPartySheet,
+    Equip,
+    MakeLeader,
+    Home,
+    ShowKeeper,
+    OpenKeeperHero,
+    OpenLevelRewards,
+    OpenAscension,
+    OpenSpells,
+    OpenSpellSheet,
+    HomeToAltar,  // home, and the altar back on its first banner
+    ShowAltar,
+    FreeSummons,
+    NextBanner,
+    ShowWallet,
+    ShowQuestBoard,
+    OpenQuestList,
+    OpenExpeditions,
+    OpenExpeditionInfo,
+    PickExpeditionHero,
+    ShowLevels,
+    ShowShop,
+    ShowMap,  // home, then the picture of a map run
+    ShowCombat,
+    HidePictures,
+    End,
+};
+
+/// Which text box a step writes to; the other is hidden, and so are both for None.
+enum class TutorialBox { None, First, Second };
+
+/// One step of the tutorial: its text, the box it shows, the control its arrow points at and
+/// what it does. The arrow and the step's button lie on the control, found in the scene by its
+/// path as the step runs; a step with no arrow, or whose control is not on screen, goes on at a
+/// tap anywhere. The box keeps clear of the control and of what the text speaks of.
+struct TutorialStep {
+    engine::Text text;
+    TutorialBox box = TutorialBox::None;
+    const char* arrow = "";
+    TutorialAct act = TutorialAct::None;
+    std::array<const char*, 2> about{};
+};
+
+/// The 39 steps, 0 to 38; the last one ends the tutorial.
+std::span<const TutorialStep> TutorialSteps();
+inline constexpr int kTutorialSteps = 39;
+/// The starting gift, paid to a wallet that holds no gold and no summon stones.
+inline constexpr int kGiftGold = 5000;
+inline constexpr int kGiftStones = 50;
+
+/// The screens that the tutorial walks through, and the shell's calls it makes. Screens that
+/// are not built yet are reached through calls that may be empty.
+struct TutorialScreens {
+    MenuAlliesManager& party;
+    MenuKepperManager& keeper;
+    InvocationManager& altar;
+    QuestBehaviour& questBoard;
+    /// Closes every menu and uploads, as the home button does.
+    std::function<void()> home;
+    /// Shows a menu as it stands, beside one already open, whether online or not.
+    std::function<void(int)> showMenu;
+    std::function<void()> closeOptions;
+    std::function<void()> openLevelRewards;
+    std::function<void()> closeLevelRewards;
+    std::function<void(int)> openSpellSheet;  // by spell slot of the open hero
+    std::function<void()> openExpeditions;
+    std::function<void(int)> openExpeditionInfo;  // by offer slot
+    std::function<void(int)> pickExpeditionHero;  // by picker cell
+    /// Draws a map run and a combat under the object given, as those scenes look.
+    std::function<void(engine::Object&)> drawMap;
+    std::function<void(engine::Object&)> drawCombat;
+};
+
+struct TutorialView {
+    engine::Object& overlay;
+    engine::Object& pictures;
+    engine::Object& box1;
+    engine::Label& text1;
+    engine::Object& box2;
+    engine::Label& text2;
+    engine::Object& hint;  // "tap anywhere" when no box says so
+    engine::Object& arrow;
+    engine::Object& step;  // the step's button
+};
+
+/// The first-run tutorial: an overlay over the lobby, under the summon scene and the error
+/// panel, that takes every press and walks a new player through the lobby one step at a time.
+/// Each step's button runs the next step, which does what the previous one pointed at.
+class TutorialManager : public engine::Component {
+public:
+    TutorialManager(const Context& context, TutorialScreens screens, TutorialView view, bool startsByItself);
+
+    /// A player whose second inventory cell does not hold hero 2 has not finished it yet.
+    void Start() override;
+    /// Runs step `counter`, then counts on.
+    void EventoTutorial();
+    /// The options menu's replay: closes that menu and starts again, with no gift.
+    void ButtonActiveTutorial();
+
+    [[nodiscard]] int Counter() const { return counter_; }
+    [[nodiscard]] bool Running() const { return view_.overlay.Shown(); }
+
+private:
+    void Do(TutorialAct act);
+    void ShowBox(TutorialBox box, const engine::Text& text);
+    /// Puts the arrow and the step's button on the control; false when it is not on screen.
+    bool Point(const char* path);
+    void Arrange(const TutorialStep& step, bool pointed);
+    void DropPictures();
+
+    Context context_;
+    TutorialScreens screens_;
+    TutorialView view_;
+    bool startsByItself_;
+    int counter_ = 0;
+};
+
+/// Builds the overlay under the context's root, hidden, with its component.
+TutorialManager& BuildTutorial(const Context& context, TutorialScreens screens, bool startsByItself);
+
+}  // namespace lobby

@@ -1,0 +1,244 @@
+// The first-run tutorial played by taps: every step's box, arrow and button, what each opens,
+// the gift, a quit halfway, the options' replay, and going offline.
+#include <gtest/gtest.h>
+
+#include "app/navigation.h"
+#include "core/wallet.h"
+#include "lobby/altar/altar.h"
+#include "lobby/altar/banners.h"
+#include "lobby/levels/levels.h"
+#include "lobby/tutorial/tutorial.h"
+#include "support/scripted_player.h"
+
+namespace {
+
+using testing_support::ScriptedPlayer;
+
+ScriptedPlayer::Options NewPlayer(engine::Language language = engine::Language::English) {
+    return {.language = language, .tutorial = true};
+}
+
+lobby::TutorialManager& Guide(ScriptedPlayer& p) { return *p.Find("Tutorial").Get<lobby::TutorialManager>(); }
+app::ButtonsManager& Buttons(ScriptedPlayer& p) { return *p.engine().scene()->root().Get<app::ButtonsManager>(); }
+const core::DataBase& Db(ScriptedPlayer& p) { return p.game().state().dataBase; }
+
+bool Meet(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect i = a.Intersect(b);
+    return i.w > 0 && i.h > 0;
+}
+
+/// What the player sees at step `k`, checked against its row; returns when it is as it should be.
+void ExpectStep(ScriptedPlayer& p, int k, engine::Language language) {
+    SCOPED_TRACE("step " + std::to_string(k));
+    const lobby::TutorialStep& step = lobby::TutorialSteps()[static_cast<std::size_t>(k)];
+    ASSERT_TRUE(p.Shown("Tutorial/Step"));
+    EXPECT_EQ(p.Shown("Tutorial/Box1"), step.box == lobby::TutorialBox::First);
+    EXPECT_EQ(p.Shown("Tutorial/Box2"), step.box == lobby::TutorialBox::Second);
+    const char* box = step.box == lobby::TutorialBox::First ? "Tutorial/Box1" : "Tutorial/Box2";
+    if (step.box != lobby::TutorialBox::None) {
+        EXPECT_EQ(p.Read(std::string(box) + "/Text"), step.text.In(language));
+    }
+
+    const engine::Rect button = p.Find("Tutorial/Step").CanvasRect();
+    const bool pointed = *step.arrow != 0 && p.Shown(step.arrow);
+    EXPECT_EQ(p.Shown("Tutorial/Arrow"), pointed);
+    if (pointed) {
+        // The button lies on the control the arrow points at, and no box hides either.
+        const engine::Rect target = p.Find(step.arrow).CanvasRect();
+        EXPECT_TRUE(button.Contains(target.Center()));
+        if (step.box != lobby::TutorialBox::None) {
+            const engine::Rect shown = p.Find(box).CanvasRect();
+            EXPECT_FALSE(Meet(shown, target));
+            EXPECT_FALSE(Meet(shown, p.Find("Tutorial/Arrow").CanvasRect()));
+        }
+    } else {
+        // Any tap goes on, and the screen says so.
+        EXPECT_EQ(button, (engine::Rect{0, 0, engine::kCanvasWidth, engine::kCanvasHeight}));
+        const bool said =
+            step.box == lobby::TutorialBox::None ? p.Shown("Tutorial/Hint") : p.Shown(std::string(box) + "/Continue");
+        EXPECT_TRUE(said);
+    }
+}
+
+/// Reveals and closes the summon scene, and closes the error panel, when they lie over the tutorial.
+void CloseSummons(ScriptedPlayer& p) {
+    if (p.Shown("ErrorPanel")) p.Tap("ErrorPanel/Box/Close");
+    if (!p.Shown("SummonScene")) return;
+    p.Tap("SummonScene/Reveal");
+    p.WaitFor([&] { return p.Shown("SummonScene/Close"); }, 10, "the reveal");
+    p.Tap("SummonScene/Close");
+}
+
+/// Taps the step buttons until step `last` has run, checking every step on the way.
+void PlayTo(ScriptedPlayer& p, int last, engine::Language language = engine::Language::English) {
+    lobby::TutorialManager& t = Guide(p);
+    while (t.Counter() <= last) {
+        CloseSummons(p);
+        ExpectStep(p, t.Counter() - 1, language);
+        p.Tap("Tutorial/Step");
+    }
+    CloseSummons(p);
+}
+
+class Tutorial : public ::testing::TestWithParam<engine::Language> {};
+
+TEST_P(Tutorial, ANewPlayerGoesThroughEveryStepByTapsAndOnIntoAFirstRun) {
+    const engine::Language language = GetParam();
+    ScriptedPlayer p(NewPlayer(language));
+    p.WaitForScene("Lobby", 10);
+    const core::DataBase& db = Db(p);
+    ASSERT_TRUE(p.Shown("Tutorial"));
+    EXPECT_EQ(db.currency[core::kGold], lobby::kGiftGold);
+    EXPECT_EQ(db.currency[core::kSummonStones], lobby::kGiftStones);
+    EXPECT_EQ(p.Read("Counters/Gold/Value"), "5000");  // the header shows the gift at once
+
+    PlayTo(p, 4, language);  // the Brute's sheet opened, then equipped
+    EXPECT_EQ(db.alliesEquiped[0], 1);
+    EXPECT_FALSE(p.Shown("Menus/Party/Sheet"));
+    PlayTo(p, 6, language);  // leader, then home
+    EXPECT_EQ(db.allyLeader, 0);
+    EXPECT_FALSE(p.Shown("Menus/Party"));
+    PlayTo(p, 8, language);
+    EXPECT_TRUE(p.Shown("Menus/Keeper/Training"));
+    PlayTo(p, 12, language);
+    EXPECT_TRUE(p.Shown("Menus/Keeper/Spells"));
+    PlayTo(p, 16, language);
+    EXPECT_FALSE(p.Shown("Menus/Keeper"));
+    EXPECT_TRUE(p.Shown("Menus/Altar"));
+
+    // The free summon lies over the tutorial, which waits beneath it.
+    p.Tap("Tutorial/Step");
+    ASSERT_TRUE(p.Shown("SummonScene"));
+    EXPECT_EQ(p.engine().HitTest(p.Find("SummonScene/Reveal").CanvasRect().Center()), &p.Find("SummonScene/Reveal"));
+    CloseSummons(p);
+    EXPECT_EQ(db.allySlotId[1], 2);
+    EXPECT_EQ(db.allySlotId[3], 4);
+    EXPECT_EQ(db.currency[core::kSummonStones], lobby::kGiftStones);
+
+    // The next banner, then home puts the altar back on banner 0, its title with it.
+    PlayTo(p, 18, language);
+    auto& altar = *p.Find("Menus/Altar").Get<lobby::InvocationManager>();
+    EXPECT_NE(altar.BannerActive(), 0);
+    PlayTo(p, 19, language);
+    EXPECT_EQ(altar.BannerActive(), 0);
+    EXPECT_EQ(p.Read("Menus/Altar/BannerName"), lobby::BannerAt(0).name.ToText().In(language));
+
+    PlayTo(p, 20, language);
+    EXPECT_TRUE(p.Shown("Menus/Wallet"));
+    PlayTo(p, 23, language);
+    EXPECT_TRUE(p.Shown("Menus/QuestBoard/List"));
+    PlayTo(p, 25, language);
+    EXPECT_FALSE(p.Shown("Menus/QuestBoard/List"));  // gone as the text moves on
+    EXPECT_TRUE(p.Shown("Menus/QuestBoard"));
+    PlayTo(p, 30, language);
+    EXPECT_FALSE(p.Shown("Menus/QuestBoard"));
+    EXPECT_TRUE(p.Shown("Menus/Levels"));
+    PlayTo(p, 32, language);
+    EXPECT_TRUE(p.Shown("Menus/Shop"));
+    PlayTo(p, 33, language);
+    EXPECT_FALSE(p.Shown("Menus/Levels"));
+    EXPECT_TRUE(p.Shown("Tutorial/Pictures/Map/Board"));
+    PlayTo(p, 35, language);
+    EXPECT_FALSE(p.Exists("Tutorial/Pictures/Map"));
+    EXPECT_TRUE(p.Shown("Tutorial/Pictures/Combat/Stage/Fighter0/Figure"));
+    PlayTo(p, 37, language);
+    EXPECT_FALSE(p.Exists("Tutorial/Pictures/Combat"));
+
+    // The last tap ends it: no overlay, no button, the lobby free.
+    p.Tap("Tutorial/Step");
+    EXPECT_FALSE(p.Shown("Tutorial"));
+    EXPECT_FALSE(p.Shown("Tutorial/Step"));
+    EXPECT_EQ(Guide(p).Counter(), lobby::kTutorialSteps);
+
+    p.Tap("Clearing/Door");
+    p.Tap("Menus/Levels/Page1/Content/Map1/Normal");
+    ASSERT_TRUE(p.Shown("Menus/Shop"));
+    auto& levels = *p.Find("Menus/Levels").Get<lobby::SelecMapManager>();
+    p.WaitFor([&] { return levels.CanStart(); }, 10, "the save");
+    p.Tap("Menus/Shop/Bag/Start");
+    p.WaitForScene("Map", 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, Tutorial,
+                         ::testing::Values(engine::Language::English, engine::Language::Spanish));
+
+TEST(Tutorial, AFinishedTutorialIsNotShownAgainAndItsGiftIsKept) {
+    ScriptedPlayer p(NewPlayer());
+    p.WaitForScene("Lobby", 10);
+    PlayTo(p, 38);
+    p.Tap("Clearing/Party");
+    p.Tap("Menus/Party/Close");  // the party's close uploads
+    p.Wait(1);
+    p.Relaunch();
+    p.WaitForScene("Lobby", 10);
+    EXPECT_FALSE(p.Shown("Tutorial"));
+    EXPECT_EQ(Db(p).currency[core::kGold], lobby::kGiftGold);
+}
+
+TEST(Tutorial, QuittingBeforeTheFreeSummonRestartsItWithoutASecondGift) {
+    ScriptedPlayer p(NewPlayer());
+    p.WaitForScene("Lobby", 10);
+    PlayTo(p, 16);  // the homes of steps 6 and 15 have saved the gift
+    p.Wait(1);
+    p.Relaunch();
+    p.WaitForScene("Lobby", 10);
+    ASSERT_TRUE(p.Shown("Tutorial"));
+    EXPECT_EQ(Guide(p).Counter(), 1);
+    EXPECT_EQ(Db(p).currency[core::kGold], lobby::kGiftGold);
+    EXPECT_EQ(Db(p).currency[core::kSummonStones], lobby::kGiftStones);
+}
+
+TEST(Tutorial, APlayerWithAnotherHeroInTheSecondCellGetsTheTutorialButNoGiftOverAWallet) {
+    ScriptedPlayer p(NewPlayer());
+    core::DataBase& db = p.game().state().dataBase;
+    db.allySlotId[1] = 9;
+    db.currency[core::kGold] = 120;
+    p.WaitForScene("Lobby", 10);
+    EXPECT_TRUE(p.Shown("Tutorial"));
+    EXPECT_EQ(db.currency[core::kGold], 120);
+    EXPECT_EQ(db.currency[core::kSummonStones], 0);
+}
+
+TEST(Tutorial, TheOptionsReplayClosesTheMenuAndSummonsNothingTwice) {
+    ScriptedPlayer p(NewPlayer());
+    p.WaitForScene("Lobby", 10);
+    PlayTo(p, 38);
+    const core::DataBase& db = Db(p);
+    const auto owned = db.allySlotId;
+    const int gold = db.currency[core::kGold];
+    p.Tap("Header/Options");
+    p.Tap("Menus/Options/Body/Tutorial");
+    EXPECT_FALSE(p.Shown("Menus/Options"));
+    ASSERT_TRUE(p.Shown("Tutorial"));
+    EXPECT_EQ(Guide(p).Counter(), 1);
+    EXPECT_EQ(db.alliesEquiped[0], 0);  // the selected slot is emptied, for step 4 to fill
+    PlayTo(p, 38);
+    EXPECT_EQ(db.allySlotId, owned);
+    EXPECT_EQ(db.currency[core::kGold], gold);
+    EXPECT_EQ(db.alliesEquiped[0], 1);
+    EXPECT_EQ(db.allyLeader, 0);
+}
+
+TEST(Tutorial, OfflineTheExpeditionStepsOnlySpeakWhenNoOfferWasDrawn) {
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        ScriptedPlayer p(NewPlayer());
+        p.WaitForScene("Lobby", 10);
+        std::vector<int> opened;
+        std::vector<int> picked;
+        PlayTo(p, 24);
+        // An offer drawn on an earlier day, online; none at all offline.
+        if (online) p.game().state().dataBase.explorationController[0] = "001-02-080-incomplete";
+        app::LobbyScreens& hooks = Buttons(p).screens;
+        hooks.openExpeditionInfo = [&opened](int slot) { opened.push_back(slot); };
+        hooks.pickExpeditionHero = [&picked](int cell) { picked.push_back(cell); };
+        p.system().reachable = online;
+        PlayTo(p, 29);
+        EXPECT_EQ(opened, online ? std::vector<int>{0} : std::vector<int>{});
+        EXPECT_EQ(picked, online ? std::vector<int>{0} : std::vector<int>{});
+        EXPECT_EQ(Guide(p).Counter(), 30);
+        EXPECT_TRUE(p.Shown("Tutorial/Box1"));
+    }
+}
+
+}  // namespace
