@@ -82,6 +82,7 @@ void DrawMapPicture(engine::Object& root, const core::GameState& state) {
         const core::Ally* hero = party[slot];
         const map::PartySlotView& s = v.party[slot];
         s.portrait->sprite = hero != nullptr ? ui::Portrait(ui::Side::Hero, hero->Id) : "";
+        s.portrait->object().SetShown(hero != nullptr);
         s.bar->sprite = hero != nullptr ? HpBar(hero->Class) : "ui/bar_back";
         s.hp->SetString(hero != nullptr ? std::to_string(hero->Hp) + " / " + std::to_string(hero->Hp) : "");
     }
@@ -126,7 +127,13 @@ void DrawCombatPicture(engine::Object& root, const core::GameState& state) {
         h.spellButtons[k].icon->sprite = combat::look::SpellIcon(icons[k]);
         h.spellButtons[k].icon->object().SetShown(true);
     }
+    // The first spell is armed: its button lit, its sheet in the information panel.
     h.spellButtons[0].cancelMark->SetShown(true);
+    if (const core::Spell* spell = state.FindSpell(hero->IdSpell[0])) {
+        h.spellName->SetText(spell->Name);
+        h.spellState->SetText(spell->Description);
+        h.objInfoSpells->SetShown(true);
+    }
 }
 
 }  // namespace app

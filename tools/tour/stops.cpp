@@ -110,6 +110,7 @@ std::vector<Stop> Stops() {
     for (Stop& s : QuestStops()) stops.push_back(std::move(s));
     for (Stop& s : KeeperStops()) stops.push_back(std::move(s));
     for (Stop& s : MapStops()) stops.push_back(std::move(s));
+    for (Stop& s : TutorialStops()) stops.push_back(std::move(s));
     return stops;
 }
 

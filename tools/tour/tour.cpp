@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
                 testing_support::ScriptedRolls rolls(1);
                 for (float r : stop.rolls) rolls.QueueReal({r});
                 tour::rolls = &rolls;
-                testing_support::ScriptedPlayer player({.seed = 1, .language = language, .random = &rolls});
+                testing_support::ScriptedPlayer player(
+                    {.seed = 1, .language = language, .random = &rolls, .tutorial = stop.tutorial});
                 stop.reach(player);
                 player.Frames(30);
                 platform::SdlRenderer renderer(sdl, assets, fonts);

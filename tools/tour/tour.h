@@ -15,6 +15,8 @@ struct Stop {
     std::function<void(testing_support::ScriptedPlayer&)> reach;
     /// Real-number rolls the game draws first, such as a summon's, for a screen that needs luck.
     std::vector<float> rolls = {};
+    /// The first-run tutorial starts by itself, as for a new player.
+    bool tutorial = false;
 };
 
 /// The random numbers of the stop being reached, seeded as ever; a stop may queue the rolls that
@@ -32,6 +34,8 @@ std::vector<Stop> MapStops();
 std::vector<Stop> QuestStops();
 /// The hero keeper, with a new and a full collection.
 std::vector<Stop> KeeperStops();
+/// Every step of the first-run tutorial.
+std::vector<Stop> TutorialStops();
 
 /// A contact sheet: pictures laid out on one canvas with their names under them.
 struct Sheet {

@@ -177,7 +177,7 @@ std::span<const TutorialStep> TutorialSteps() {
          .box = Box::First,
          .arrow = "",
          .act = TutorialAct::ShowLevels,
-         .about = {"Menus/Levels/Header", "Menus/Levels/Page1"}},
+         .about = {"Menus/Levels/Header", "Menus/Levels/Page1/Content/Map1"}},
         // 31
         {.text = {"", ""},
          .box = Box::None,
@@ -216,7 +216,8 @@ std::span<const TutorialStep> TutorialSteps() {
          .box = Box::Second,
          .arrow = "Tutorial/Pictures/Combat/Stage/Fighter4/TargetMarker",
          .act = TutorialAct::None,
-         .about = {"Tutorial/Pictures/Combat/HeroPanel/Spells", "Tutorial/Pictures/Combat/Stage/Fighter5"}},
+         .about = {"Tutorial/Pictures/Combat/HeroPanel/Spells", "Tutorial/Pictures/Combat/Stage/Fighter0/Figure",
+                   "Tutorial/Pictures/Combat/Stage/Fighter5/Figure"}},
         // 37
         {.text = {"If you want to repeat the tutorial, you can do it from the Options menu.",
                   "Si quieres repetir el tutorial, podrás hacerlo desde el menú de Opciones."},

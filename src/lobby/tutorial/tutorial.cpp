@@ -34,14 +34,17 @@ constexpr float kArrowH = 112;
 /// The step's button is never smaller than a thumb, even over a small marker.
 constexpr float kLeast = 120;
 constexpr float kRingMargin = 10;
+constexpr engine::Color kShadeColour = engine::Color::Hex(0x0d0812, 110);
 
 /// Where a text box may stand, in order of preference; it takes the first that covers least of
 /// the control and of what its text speaks of.
-constexpr std::array<Rect, 4> kBoxPlaces = {{
+constexpr std::array<Rect, 6> kBoxPlaces = {{
     {360, 850, 1200, 206},
-    {360, 150, 1200, 206},
-    {60, 410, 760, 260},
+    {360, 140, 1200, 190},
+    {1090, 830, 800, 220},
+    {30, 830, 800, 220},
     {1100, 410, 760, 260},
+    {60, 410, 760, 260},
 }};
 constexpr float kPad = 36;
 constexpr float kFooter = 56;
@@ -127,6 +130,7 @@ void TutorialManager::ButtonActiveTutorial() {
 void TutorialManager::EventoTutorial() {
     view_.step.SetShown(false);
     view_.arrow.SetShown(false);
+    view_.shade.SetShown(false);
     if (counter_ >= kTutorialSteps) {
         ++counter_;
         return;
@@ -248,6 +252,15 @@ bool TutorialManager::Point(const char* path) {
     view_.arrow.Find("Picture")->rotation = above ? 0.f : 180.f;
     view_.arrow.Get<engine::Animator>()->SetController(Bob(above ? 1.f : -1.f));
     view_.arrow.SetShown(true);
+
+    // The rest of the screen darkens a little, so the eye goes to the control.
+    const Rect& b = view_.step.rect;
+    const std::array<Rect, 4> around = {{{0, 0, kScreen.w, b.y},
+                                         {0, b.y + b.h, kScreen.w, kScreen.h - b.y - b.h},
+                                         {0, b.y, b.x, b.h},
+                                         {b.x + b.w, b.y, kScreen.w - b.x - b.w, b.h}}};
+    for (std::size_t k = 0; k < around.size(); ++k) view_.shade.children()[k]->rect = around[k];
+    view_.shade.SetShown(true);
     return true;
 }
 
@@ -300,6 +313,10 @@ TutorialManager& BuildTutorial(const Context& context, TutorialScreens screens, 
     // Every press lands here but the step's own.
     overlay.AddComponent<engine::Cover>();
     Object& pictures = overlay.Add("Pictures", kScreen);
+    Object& shade = overlay.Add("Shade", kScreen);
+    for (const char* side : {"Top", "Bottom", "Left", "Right"})
+        shade.Add(side).AddComponent<engine::Image>("", kShadeColour);
+    shade.SetShown(false);
     // Box 1 is the one that shows first.
     auto [box1, text1] = MakeBox(overlay, "Box1");
     box1->SetShown(true);
@@ -323,8 +340,8 @@ TutorialManager& BuildTutorial(const Context& context, TutorialScreens screens, 
     step.SetShown(false);
 
     auto& tutorial = overlay.AddComponent<TutorialManager>(
-        context, std::move(screens), TutorialView{overlay, pictures, *box1, *text1, *box2, *text2, hint, arrow, step},
-        startsByItself);
+        context, std::move(screens),
+        TutorialView{overlay, pictures, shade, *box1, *text1, *box2, *text2, hint, arrow, step}, startsByItself);
     press.Bind([&tutorial] { tutorial.EventoTutorial(); });
     overlay.SetShown(false);
     return tutorial;

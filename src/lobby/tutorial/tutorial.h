@@ -60,7 +60,7 @@ struct TutorialStep {
     TutorialBox box = TutorialBox::None;
     const char* arrow = "";
     TutorialAct act = TutorialAct::None;
-    std::array<const char*, 2> about{};
+    std::array<const char*, 3> about{};
 };
 
 /// The 39 steps, 0 to 38; the last one ends the tutorial.
@@ -96,6 +96,7 @@ struct TutorialScreens {
 struct TutorialView {
     engine::Object& overlay;
     engine::Object& pictures;
+    engine::Object& shade;  // darkens all but the control the arrow points at
     engine::Object& box1;
     engine::Label& text1;
     engine::Object& box2;
