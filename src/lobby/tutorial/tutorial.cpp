@@ -148,7 +148,7 @@ void TutorialManager::Do(TutorialAct act) {
     using A = TutorialAct;
     core::DataBase& db = context_.state.dataBase;
     // Offline no offer may have been drawn: the expedition steps then only speak.
-    const bool offer = core::ReadOffer(db.explorationController[0]).has_value();
+    auto offer = [&db] { return core::ReadOffer(db.explorationController[0]).has_value(); };
     switch (act) {
     case A::None: break;
     case A::ShowParty: Call(screens_.showMenu, kParty); break;
@@ -187,10 +187,10 @@ void TutorialManager::Do(TutorialAct act) {
         Call(screens_.openExpeditions);
         break;
     case A::OpenExpeditionInfo:
-        if (offer) Call(screens_.openExpeditionInfo, 0);
+        if (offer()) Call(screens_.openExpeditionInfo, 0);
         break;
     case A::PickExpeditionHero:
-        if (offer) Call(screens_.pickExpeditionHero, 0);
+        if (offer()) Call(screens_.pickExpeditionHero, 0);
         break;
     case A::ShowLevels: Call(screens_.showMenu, kLevels); break;
     case A::ShowShop: Call(context_.openShop); break;
