@@ -61,6 +61,22 @@ float Overlap(const Rect& a, const Rect& b) {
     return i.w * i.h;
 }
 
+/// A control with its parts, such as a place of the clearing with its caption under it.
+Rect Extent(const Object& o) {
+    Rect r = o.CanvasRect();
+    for (const auto& part : o.children()) {
+        if (!part->Shown()) continue;
+        const Rect p = part->CanvasRect();
+        const float right = std::max(r.x + r.w, p.x + p.w);
+        const float bottom = std::max(r.y + r.h, p.y + p.h);
+        r.x = std::min(r.x, p.x);
+        r.y = std::min(r.y, p.y);
+        r.w = right - r.x;
+        r.h = bottom - r.y;
+    }
+    return r;
+}
+
 Rect Clearest(const std::vector<Rect>& keepClear) {
     const Rect* best = &kBoxPlaces[0];
     float least = -1;
@@ -233,7 +249,7 @@ void TutorialManager::ShowBox(TutorialBox box, const Text& text) {
 bool TutorialManager::Point(const char* path) {
     Object* target = *path != 0 ? scene().Find(path) : nullptr;
     if (target == nullptr || !target->ShownInScene()) return false;
-    const Rect t = target->CanvasRect();
+    const Rect t = Extent(*target);
     if (!kScreen.Contains(t.Center()) || t.w <= 0 || t.h <= 0) return false;
 
     // The button lies on the control, so the tap that goes on is the tap the text asks for.
