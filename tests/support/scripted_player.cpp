@@ -8,15 +8,11 @@
 
 namespace testing_support {
 
-namespace {
-
 std::string PathOf(const engine::Object* o) {
     std::string p;
     for (; o != nullptr && o->parent() != nullptr; o = o->parent()) p = "/" + o->name() + p;
     return p.empty() ? "(nothing)" : p;
 }
-
-}  // namespace
 
 std::filesystem::path AssetRoot() { return GRELVANE_TEST_ASSETS; }
 
@@ -84,6 +80,11 @@ void ScriptedPlayer::Frames(int n) {
     }
 }
 
+void ScriptedPlayer::Frame(double dt) {
+    http_.AwaitActivity(20);
+    game_->engine().Frame(dt);
+}
+
 void ScriptedPlayer::Wait(double seconds) { Frames(static_cast<int>(std::ceil(seconds / options_.frame))); }
 
 void ScriptedPlayer::WaitFor(const std::function<bool()>& condition, double timeout, const std::string& what) {
@@ -120,6 +121,13 @@ void ScriptedPlayer::Tap(std::string_view path) {
         throw ScriptError("'" + std::string(path) + "' is off the screen");
     engine::Object* hit = game_->engine().HitTest(at);
     if (hit != &o) throw ScriptError("'" + std::string(path) + "' is covered by " + PathOf(hit));
+    game_->engine().PointerDown(at);
+    Frames(1);
+    game_->engine().PointerUp(at);
+    Frames(1);
+}
+
+void ScriptedPlayer::TapAt(engine::Vec2 at) {
     game_->engine().PointerDown(at);
     Frames(1);
     game_->engine().PointerUp(at);

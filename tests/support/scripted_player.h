@@ -52,6 +52,8 @@ public:
     [[nodiscard]] std::string SceneName() const;
 
     void Frames(int n);
+    /// One frame of `dt` seconds, as a slow machine gives them.
+    void Frame(double dt);
     void Wait(double seconds);
     /// Runs frames until the condition holds; fails after `timeout` seconds of game time.
     void WaitFor(const std::function<bool()>& condition, double timeout, const std::string& what);
@@ -62,6 +64,8 @@ public:
     [[nodiscard]] bool Shown(std::string_view path) const;
     /// Presses and releases at the centre of the named object, which must be what a finger there hits.
     void Tap(std::string_view path);
+    /// Presses and releases at a point of the canvas, whatever lies there.
+    void TapAt(engine::Vec2 at);
     /// Presses on the named object, moves by `by` in small steps, and releases.
     void Drag(std::string_view path, engine::Vec2 by);
     /// The text of the named label as the player sees it.
@@ -91,6 +95,9 @@ private:
     FakeAds ads_;
     std::unique_ptr<app::Application> game_;
 };
+
+/// The path of an object from its scene's root, as Find takes it.
+std::string PathOf(const engine::Object* o);
 
 /// The folder of baked assets of this build.
 std::filesystem::path AssetRoot();

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/growth.h"
+#include "core/heroes.h"
+#include "core/maps.h"
+#include "core/wallet.h"
+#include "support/monkey.h"
+
+namespace {
+
+using testing_support::ScriptedPlayer;
+
+/// How many actions each run makes: a short run by default, a long one by hand.
+int Actions() {
+    const char* n = std::getenv("GRELVANE_MONKEY_ACTIONS");
+    return n != nullptr ? std::atoi(n) : 400;
+}
+
+std::uint64_t Seed(std::uint64_t fallback) {
+    const char* s = std::getenv("GRELVANE_MONKEY_SEED");
+    return s != nullptr ? std::strtoull(s, nullptr, 10) : fallback;
+}
+
+/// Writes the lobby's state as the saved record and starts the game again on it.
+void SaveAndRelaunch(ScriptedPlayer& p) {
+    const core::DataBase& db = p.game().state().dataBase;
+    p.Tap("Door");  // opening the level selection saves
+    p.WaitFor([&] { return db.lastAPICallIsOk && db.waitUntilAPICallIsMade; }, 10, "the save");
+    p.Relaunch();
+    p.WaitForScene("Lobby", 10);
+}
+
+/// Some heroes at middling levels, a realm cleared, a purse of each kind.
+void Middling(core::GameState& s) {
+    core::DataBase& db = s.dataBase;
+    for (int id = 1; id <= 20; ++id) {
+        core::AddHero(db, id);
+        s.Hero(id)->Level = 1 + id;
+    }
+    for (int k = 0; k < 4; ++k) db.alliesEquiped[static_cast<std::size_t>(k)] = k + 1;
+    for (int map = 1; map <= 20; ++map) db.levelCompleted[static_cast<std::size_t>(map)] = 1;
+    db.currency[core::kGold] = 5000;
+    db.currency[core::kSummonStones] = 120;
+    for (std::size_t id = 2; id < db.currency.size(); ++id) db.currency[id] = 6;
+}
+
+/// Every hero at the top, every map cleared at every difficulty, a full wallet.
+void Finished(core::GameState& s) {
+    core::DataBase& db = s.dataBase;
+    for (int id = 1; id <= 84; ++id) {
+        core::AddHero(db, id);
+        s.Hero(id)->Level = 50;
+    }
+    for (int k = 0; k < 4; ++k) db.alliesEquiped[static_cast<std::size_t>(k)] = 80 + k;
+    for (int map = 1; map <= core::kMapCount; ++map) db.levelCompleted[static_cast<std::size_t>(map)] = 7;
+    for (int& count : db.currency) count = 900'000;
+}
+
+struct Start {
+    const char* name;
+    void (*prepare)(core::GameState&);
+    std::uint64_t seed;
+};
+
+class RandomTapping : public ::testing::TestWithParam<Start> {};
+INSTANTIATE_TEST_SUITE_P(Game, RandomTapping,
+                         ::testing::Values(Start{"New", nullptr, 11}, Start{"Middling", Middling, 12},
+                                           Start{"Finished", Finished, 13}),
+                         [](const auto& start) { return std::string(start.param.name); });
+
+// Never a crash, a screen with no way on, a wallet count below 0, or a stat that a relaunch
+// would change; the seed of a failure is in its message.
+TEST_P(RandomTapping, BreaksNoRule) {
+    ScriptedPlayer p({.seed = Seed(GetParam().seed)});
+    p.WaitForScene("Lobby", 10);
+    if (GetParam().prepare != nullptr) {
+        GetParam().prepare(p.game().state());
+        SaveAndRelaunch(p);
+    }
+    testing_support::Monkey monkey(p, {.seed = Seed(GetParam().seed)});
+    monkey.Run(Actions());
+    RecordProperty("scenes", monkey.scenesSeen());
+}
+
+}  // namespace
