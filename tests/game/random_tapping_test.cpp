@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Game, RandomTapping,
 // Never a crash, a screen with no way on, a wallet count below 0, or a stat that a relaunch
 // would change; the seed of a failure is in its message.
 TEST_P(RandomTapping, BreaksNoRule) {
-    ScriptedPlayer p({.seed = Seed(GetParam().seed)});
+    // A new player meets the first-run tutorial, as a real one does.
+    ScriptedPlayer p({.seed = Seed(GetParam().seed), .tutorial = GetParam().prepare == nullptr});
     p.WaitForScene("Lobby", 10);
     if (GetParam().prepare != nullptr) {
         GetParam().prepare(p.game().state());
