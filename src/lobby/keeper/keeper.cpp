@@ -9,6 +9,7 @@
 #include "core/wallet.h"
 #include "engine/layout.h"
 #include "ui/icons.h"
+#include "ui/sounds.h"
 #include "ui/theme.h"
 
 namespace lobby {
@@ -35,6 +36,11 @@ struct SetTrainingQuest {
 };
 constexpr std::array<SetTrainingQuest, 2> kSetTrainingQuests = {{{8, 5}, {40, 10}}};
 
+// The keeper's sounds.
+constexpr int kSpellsKeptSound = 1;
+constexpr int kTrainedSound = 2;
+constexpr int kAscendedSound = 3;
+
 // The remaining experience's label, as each place of the tab words it.
 const Text kRemainingOnOpen{"Remaining Exp : ", "Remaining Exp : "};
 const Text kRemainingOnTab{"Remaining Exp: ", "Exp Requerida: "};
@@ -54,6 +60,7 @@ MenuKepperManager::MenuKepperManager(const Context& context, KeeperView view)
     : context_(context), state_(context.state), view_(std::move(view)) {}
 
 void MenuKepperManager::Start() {
+    sfxKeeper_ = &object().AddComponent<engine::AudioSource>();
     core::DataBase& db = state_.dataBase;
     int& gold = db.currency[core::kGold];
     gold = std::min(gold, kGoldCap);
@@ -67,6 +74,10 @@ void MenuKepperManager::Start() {
 }
 
 void MenuKepperManager::ActuImgInvtKepper() { ShowSorted({}); }
+
+void MenuKepperManager::Play(int clip) {
+    if (!state_.dataBase.muteSFX && sfxKeeper_ != nullptr) sfxKeeper_->Play(ui::KeeperSound(clip));
+}
 
 void MenuKepperManager::ShowSorted(core::HeroSort sort) { view_.grid.Show(state_, core::SortHeroes(state_, sort)); }
 
@@ -129,6 +140,8 @@ void MenuKepperManager::ShowInventory(bool shown) {
 
 void MenuKepperManager::CloseMenu() {
     ButtonCloseSort();
+    CloseInfoSpell();
+    CloseInfoLevelRewards();
     ButtonCloseMenuSelectItemTraining(pickerOpenFor_);
     DropTraining();
     ButtonDeclineLevelUp();
@@ -276,6 +289,14 @@ void MenuKepperManager::ButtonAcceptTraining() {
     itemIdSlotTraining_ = {};
     const core::LevelUp up = core::GainExperience(*hero, gain, db.currency);
     core::AddMilestoneSteps(*hero, up.before, up.after);
+    Play(kTrainedSound);
+    // A cell for each milestone level reached, beside those still on the pop-up.
+    for (int k = 0; k < kMilestones; ++k) {
+        const int level = core::kMilestoneRewards[static_cast<std::size_t>(k)].level;
+        if (level <= up.before || level > up.after) continue;
+        view_.rewardPopup.Fill(state_, *hero);
+        view_.rewardPopup.ShowCell(k);
+    }
 
     DropTraining();
     view_.info.card.Show(*hero);
@@ -323,6 +344,7 @@ void MenuKepperManager::ButtonAcceptAscension() {
     bool questMet = false;
     // The wallet may have changed since the tab opened: Ascend looks again.
     if (hero == nullptr || !Ascend(state_, *hero, questMet)) return;
+    Play(kAscendedSound);
     const std::string en = hero->Name.english + " has ascended: stronger in every stat, and wrapped in light.";
     const std::string es = hero->Name.spanish + " ha ascendido: más fuerte en todo, y envuelto en luz.";
     view_.ascension.noticeText.SetText(Text{en, es});
@@ -356,6 +378,8 @@ void MenuKepperManager::ShowSpells(const core::Ally& hero) {
         row.icon.Set(hero, k);
         const int level = hero.LevelSpell[static_cast<std::size_t>(k)];
         row.level.sprite = ui::SpellLevelIcon(level);
+        const std::string lv = std::to_string(level);
+        row.levelText.SetText(Text{"Lv " + lv, "Nv " + lv});
         if (const core::Spell* spell = state_.FindSpell(hero.IdSpell[static_cast<std::size_t>(k)]))
             row.name.SetText(spell->Name);
         const auto step = NextStep(hero, k);
@@ -404,6 +428,7 @@ void MenuKepperManager::UpgradeSpell(int slot) {
 void MenuKepperManager::ButtonAcceptLevelUp() {
     core::Ally* hero = pending_.heroId != 0 ? state_.Hero(pending_.heroId) : nullptr;
     if (hero == nullptr || !pending_.Any()) return;
+    Play(kSpellsKeptSound);
     AcceptUpgrades(state_, *hero, pending_);
     if (context_.refreshCounters) context_.refreshCounters();
     if (hero->Id == selectedId_) ShowSpells(*hero);
@@ -415,6 +440,28 @@ void MenuKepperManager::ButtonDeclineLevelUp() {
     DeclineUpgrades(state_, *hero, pending_);
     if (hero->Id == selectedId_ && view_.spells.page.Shown()) ShowSpells(*hero);
 }
+
+// Sheets.
+
+void MenuKepperManager::OpenInfoLevelRewards() {
+    if (const core::Ally* hero = SelectedHero()) view_.rewardSheet.Show(*hero);
+}
+
+void MenuKepperManager::CloseInfoLevelRewards() { view_.rewardSheet.root.SetShown(false); }
+
+void MenuKepperManager::CloseRewardInfo() { view_.rewardPopup.Close(); }
+
+void MenuKepperManager::OpenInfoSpell(int slot) {
+    // Steps waiting to be kept or undone would show values the spell may never have.
+    const core::Ally* hero = SelectedHero();
+    if (pending_.Any() || hero == nullptr || slot < 0 || slot >= 3) return;
+    const core::Spell* spell = state_.FindSpell(hero->IdSpell[static_cast<std::size_t>(slot)]);
+    if (spell == nullptr) return;
+    view_.spellSheet.Show(*hero, slot, *spell);
+    view_.spellSheet.root.SetShown(true);
+}
+
+void MenuKepperManager::CloseInfoSpell() { view_.spellSheet.root.SetShown(false); }
 
 // The view.
 
@@ -446,10 +493,13 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     Object& page = ui::Well(menu, "Training", {100, 250, 820, 740});
     page.AddComponent<engine::Cover>();
     auto& level =
-        ui::Caption(page, "Level", {30, 92, 420, 56}, {}, 36, "semibold", ui::palette::kCream, engine::Align::Start);
+        ui::Caption(page, "Level", {30, 92, 300, 56}, {}, 36, "semibold", ui::palette::kCream, engine::Align::Start);
     auto& gained =
-        ui::Caption(page, "Gained", {430, 92, 360, 56}, {}, 30, "semibold", kPreviewBlue, engine::Align::End);
-    ui::Bar bar = ui::MakeBar(page, "Experience", {30, 158, 760, 52}, "ui/bar_blue");
+        ui::Caption(page, "Gained", {330, 92, 340, 56}, {}, 30, "semibold", kPreviewBlue, engine::Align::End);
+    gained.minSize = 24;
+    ui::Bar bar = ui::MakeBar(page, "Experience", {30, 158, 640, 52}, "ui/bar_blue");
+    // What the milestone levels pay this hero.
+    auto& openRewards = ui::IconButton(page, "Rewards", {690, 110, 100, 100}, "icon/ui/rewards");
     auto& remaining =
         ui::Caption(page, "Remaining", {30, 214, 760, 48}, {}, 30, "text", ui::palette::kMuted, engine::Align::Start);
     std::vector<TrainingSlotView> slots;
@@ -516,25 +566,31 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     std::vector<SpellRowView> spellRows;
     for (int k = 0; k < 3; ++k) {
         Object& row =
-            spellsPage.Add("Spell" + std::to_string(k + 1), {20, 110 + 160.f * static_cast<float>(k), 780, 150});
+            spellsPage.Add("Spell" + std::to_string(k + 1), {20, 108 + 155.f * static_cast<float>(k), 780, 150});
+        // The icon opens the spell's sheet; the corner sign says so.
         ui::SpellIconView icon = ui::MakeSpellIcon(row, "Icon", {0, 10, 130, 130});
-        auto& lv = row.Add("Level", {140, 90, 110, 50}).AddComponent<engine::Image>();
-        lv.keepAspect = true;
+        icon.root.AddComponent<engine::Button>();
+        icon.root.Add("Info", {92, -6, 46, 46}).AddComponent<engine::Image>("icon/ui/info").keepAspect = true;
         auto& name =
-            ui::Caption(row, "Name", {150, 0, 400, 80}, {}, 32, "semibold", ui::palette::kCream, engine::Align::Start);
+            ui::Caption(row, "Name", {150, 0, 420, 76}, {}, 32, "semibold", ui::palette::kCream, engine::Align::Start);
         name.minSize = 24;
+        auto& lv = row.Add("Level", {146, 80, 60, 60}).AddComponent<engine::Image>();
+        lv.keepAspect = true;
+        auto& lvText = ui::Caption(row, "LevelText", {210, 80, 90, 60}, {}, 32, "semibold", ui::palette::kGold,
+                                   engine::Align::Start);
+        lvText.wrap = false;
         auto& nextPrice =
-            ui::Caption(row, "Price", {260, 86, 320, 60}, {}, 28, "text", ui::palette::kMuted, engine::Align::Start);
+            ui::Caption(row, "Price", {300, 80, 274, 64}, {}, 26, "text", ui::palette::kMuted, engine::Align::Start);
         nextPrice.minSize = 20;
         auto& up = ui::TextButton(row, "Upgrade", {580, 25, 200, 100}, Text{"Upgrade", "Mejorar"}, ui::Tone::Blue);
-        spellRows.push_back({row, icon, lv, name, nextPrice, up.object()});
+        spellRows.push_back({row, icon, lv, lvText, name, nextPrice, up.object()});
     }
     auto& orbIcon = ui::IconTile(spellsPage, "Orb", {30, 600, 100, 100}, "");
     auto& orbCount = ui::Caption(spellsPage, "Orbs", {140, 600, 120, 100}, {}, 36, "semibold", ui::palette::kCream,
                                  engine::Align::Start);
     auto& spent =
         ui::Caption(spellsPage, "Spent", {30, 585, 760, 0}, {}, 28, "text", ui::palette::kGold, engine::Align::Start);
-    spent.object().rect = {260, 560, 540, 50};
+    spent.object().rect = {260, 570, 540, 46};
     auto& declineUp =
         ui::TextButton(spellsPage, "Decline", {270, 620, 250, 100}, Text{"Undo", "Deshacer"}, ui::Tone::Red);
     auto& acceptUp =
@@ -582,6 +638,11 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     auto& noticeOk = ui::TextButton(notice, "Ok", {350, 340, 300, 100}, Text{"Great", "Genial"}, ui::Tone::Green);
     notice.SetShown(false);
 
+    // The sheets, over everything in the menu.
+    RewardSheetView rewardSheet = MakeRewardSheet(menu);
+    RewardPopupView rewardPopup = MakeRewardPopup(menu);
+    SpellSheetView spellSheet = MakeSpellSheet(menu);
+
     auto& m = menu.AddComponent<MenuKepperManager>(
         context,
         KeeperView{.menu = menu,
@@ -614,7 +675,10 @@ MenuKepperManager& BuildKeeper(const Context& context) {
                               .orbs = orbCount,
                               .spent = spent,
                               .accept = acceptUp.object(),
-                              .decline = declineUp.object()}});
+                              .decline = declineUp.object()},
+                   .rewardSheet = rewardSheet,
+                   .rewardPopup = rewardPopup,
+                   .spellSheet = spellSheet});
     openSort.Bind([&m] { m.ButtonOpenSort(); });
     grid.onTap = [&m](int cell) { m.ButtonOpenInfo(cell); };
     sort.onSort = [&m](core::HeroSort s) {
@@ -638,8 +702,15 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     tabAscend.Bind([&m] { m.ButtonOpenInfoInfoAscend(); });
     ascend.Bind([&m] { m.ButtonAcceptAscension(); });
     tabSpells.Bind([&m] { m.ButtonOpenInfoSpell(); });
-    for (int k = 0; k < 3; ++k)
-        spellRows[static_cast<std::size_t>(k)].upgrade.Get<engine::Button>()->Bind([&m, k] { m.UpgradeSpell(k); });
+    for (int k = 0; k < 3; ++k) {
+        const SpellRowView& row = spellRows[static_cast<std::size_t>(k)];
+        row.upgrade.Get<engine::Button>()->Bind([&m, k] { m.UpgradeSpell(k); });
+        row.icon.root.Get<engine::Button>()->Bind([&m, k] { m.OpenInfoSpell(k); });
+    }
+    openRewards.Bind([&m] { m.OpenInfoLevelRewards(); });
+    rewardSheet.close.Bind([&m] { m.CloseInfoLevelRewards(); });
+    rewardPopup.close.Bind([&m] { m.CloseRewardInfo(); });
+    spellSheet.close.Bind([&m] { m.CloseInfoSpell(); });
     acceptUp.Bind([&m] { m.ButtonAcceptLevelUp(); });
     declineUp.Bind([&m] { m.ButtonDeclineLevelUp(); });
     noticeOk.Bind([&m] { m.ButtonCloseInfoAscension(); });
