@@ -1,6 +1,8 @@
 // The hero keeper driven by taps: the grid, its sorts, and the hero panel held by hero id.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <tuple>
 
 #include "core/growth.h"
@@ -413,11 +415,17 @@ TEST(KeeperRewards, TheSheetShowsTheOpenHerosRewardsAndItsLocksFollowEachHerosLe
         p.Tap("Menus/Keeper/Info/Close");
     }
 
-    // Home closes the sheet.
+    // Home closes the sheet. The rune tells of the training sets.
     p.Tap(Cell(1));
     p.Tap(kPage + "Rewards");
     p.Tap("Home");
     EXPECT_FALSE(p.Shown("Menus/Keeper/RewardSheet"));
+    OpenKeeper(p);
+    p.Tap(Cell(1));
+    p.Tap(kPage + "Rune");
+    EXPECT_TRUE(p.Shown("Menus/Keeper/TrainingSets/Panel/Books"));
+    p.Tap("Menus/Keeper/TrainingSets/Panel/Close");
+    EXPECT_FALSE(p.Shown("Menus/Keeper/TrainingSets"));
 }
 
 TEST(KeeperRewards, ATrainingAcrossMilestonesShowsACellForEachInTheLanguageOfTheGame) {
@@ -545,6 +553,77 @@ TEST(KeeperSpellSheet, TheSheetShowsItsOwnIconWhereTheSpellButtonsDiffer) {
     EXPECT_EQ(p.Read(kSpellSheet + "Name"), s.FindSpell(s.Hero(27)->IdSpell[1])->Name.spanish);
     EXPECT_EQ(p.Read(kSpellSheet + "Table/Row0/Heading"), "Precisión");
     EXPECT_EQ(p.Read(kSpellSheet + "Table/Level1"), "Nv 1");
+}
+
+// What a tap may change of a hero.
+auto Progress(const core::Ally& h) {
+    return std::tuple(h.Level, h.Experience, h.LevelSpell, h.AscensionLvl, h.Hp, h.MinDamage, h.MaxDamage, h.Initiative,
+                      h.Critical, h.Dodge);
+}
+
+TEST(Keeper, NoOrderOfTapsTakesAWalletCountBelowZeroOrChangesAHeroNotShown) {
+    const std::string k = "Menus/Keeper/";
+    std::vector<std::string> taps = {k + "Info/Close",       k + "Tabs/Training",
+                                     k + "Tabs/Ascension",   k + "Tabs/Spells",
+                                     k + "Picker/Close",     kPage + "Accept",
+                                     kPage + "Cancel",       kPage + "Rewards",
+                                     kSheet + "Close",       kRewards + "Ok",
+                                     k + "Ascension/Accept", k + "AscensionNotice/Ok",
+                                     k + "Spells/Accept",    k + "Spells/Decline",
+                                     kSpellSheet + "Close",  k + "Heroes/Sort",
+                                     k + "Sort/Tier",        k + "Sort/DEX",
+                                     k + "Sort/Close",       k + "Close",
+                                     "Clearing/Keeper",      "Home"};
+    for (int c = 0; c < 4; ++c) taps.push_back(Cell(c));
+    for (int slot = 0; slot < 3; ++slot) {
+        taps.push_back(kPage + "Slot" + std::to_string(slot));
+        taps.push_back(k + "Spells/Spell" + std::to_string(slot + 1) + "/Upgrade");
+        taps.push_back(k + "Spells/Spell" + std::to_string(slot + 1) + "/Icon");
+    }
+    for (int item : {43, 44, 45, 46, 55, 56, 58}) taps.push_back(k + "Picker/Item" + std::to_string(item));
+
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+        ScriptedPlayer p;
+        core::GameState& s = p.game().state();
+        // A hero near the top, one at it that can just ascend, and one fresh; a wallet that runs out.
+        Own(s, {1, 4, FindHero(s, core::HeroClass::DEX, 3)});
+        s.Hero(1)->Level = 48;
+        s.Hero(4)->Level = 50;
+        auto& wallet = s.dataBase.currency;
+        wallet[core::kGold] = 14000;
+        for (int id : {43, 44, 45, 46, 55, 56, 58}) wallet[static_cast<std::size_t>(id)] = 1;
+        wallet[core::kGoblinMedal] = 5;
+        wallet[static_cast<std::size_t>(core::Medal(core::HeroClass::DEX, 1))] = 5;
+        wallet[static_cast<std::size_t>(core::Orb(core::HeroClass::STR, 1))] = 12;
+        wallet[static_cast<std::size_t>(core::Orb(core::HeroClass::DEX, 1))] = 7;
+        OpenKeeper(p);
+        std::mt19937 rng(seed);
+        int done = 0;
+        for (int step = 0; step < 600; ++step) {
+            // Among the controls on screen; one covered by another is refused below.
+            std::vector<const std::string*> shown;
+            for (const std::string& t : taps)
+                if (p.Shown(t)) shown.push_back(&t);
+            const std::string& tap = *shown[std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(rng)];
+            std::map<int, decltype(Progress(*s.Hero(1)))> before;
+            for (int id : s.dataBase.allySlotId)
+                if (id != 0) before[id] = Progress(*s.Hero(id));
+            const int shownBefore = Keeper(p).Selected();
+            try {
+                p.Tap(tap);
+                ++done;
+            } catch (const testing_support::ScriptError&) {
+                continue;  // hidden or covered: not a tap a player could make
+            }
+            for (std::size_t c = 0; c < wallet.size(); ++c)
+                ASSERT_GE(wallet[c], 0) << "wallet " << c << " after " << tap << ", seed " << seed;
+            for (const auto& [id, was] : before) {
+                if (id == shownBefore || id == Keeper(p).Selected()) continue;
+                ASSERT_EQ(Progress(*s.Hero(id)), was) << "hero " << id << " after " << tap << ", seed " << seed;
+            }
+        }
+        EXPECT_GT(done, 300);  // enough of the taps landed to mean something
+    }
 }
 
 }  // namespace

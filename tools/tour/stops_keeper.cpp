@@ -153,6 +153,16 @@ std::vector<Stop> KeeperStops() {
                          p.Tap("Menus/Keeper/Spells/Spell1/Upgrade");
                          p.Tap("Menus/Keeper/Spells/Spell3/Upgrade");
                      }});
+    stops.push_back({"keeper-training-sets", [](ScriptedPlayer& p) {
+                         Stocked(p);
+                         p.Tap("Menus/Keeper/Training/Rune");
+                     }});
+    stops.push_back({"keeper-spells", [](ScriptedPlayer& p) {
+                         Full(p);
+                         Open(p);
+                         p.Tap("Menus/Keeper/Grid/Cells/Cell3");
+                         p.Tap("Menus/Keeper/Tabs/Spells");
+                     }});
     stops.push_back({"keeper-rewards-new", [](ScriptedPlayer& p) {
                          Stocked(p);
                          p.Tap("Menus/Keeper/Training/Rewards");

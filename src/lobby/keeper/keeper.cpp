@@ -119,6 +119,7 @@ void MenuKepperManager::ButtonOpenInfo(int cell) {
 }
 
 void MenuKepperManager::ButtonCloseInfo() {
+    CloseInfoCombosTraining();
     DropTraining();
     ButtonDeclineLevelUp();
     ButtonCloseMenuSelectItemTraining(pickerOpenFor_);
@@ -309,11 +310,15 @@ void MenuKepperManager::ButtonAcceptTraining() {
 
 void MenuKepperManager::ButtonCancelTraining() { DropTraining(); }
 
+void MenuKepperManager::OpenInfoCombosTraining() { view_.trainingSets.root.SetShown(true); }
+void MenuKepperManager::CloseInfoCombosTraining() { view_.trainingSets.root.SetShown(false); }
+
 // Ascension.
 
 void MenuKepperManager::ButtonOpenInfoInfoAscend() {
     const core::Ally* hero = SelectedHero();
     if (hero == nullptr) return;
+    CloseInfoCombosTraining();
     DropTraining();
     ButtonDeclineLevelUp();
     AscensionView& a = view_.ascension;
@@ -408,6 +413,7 @@ void MenuKepperManager::ShowSpells(const core::Ally& hero) {
 void MenuKepperManager::ButtonOpenInfoSpell() {
     const core::Ally* hero = SelectedHero();
     if (hero == nullptr) return;
+    CloseInfoCombosTraining();
     DropTraining();
     ShowPage(view_.spells.page);
     if (!pending_.Any()) pending_ = StartUpgrades(*hero);
@@ -522,9 +528,13 @@ MenuKepperManager& BuildKeeper(const Context& context) {
         true;
     auto& price =
         ui::Caption(page, "Price", {110, 644, 170, 72}, {}, 36, "semibold", ui::palette::kCream, engine::Align::Start);
+    // The rune lights as a set comes together; a tap on it tells of the sets.
+    Object& runeButton = page.Add("Rune", {256, 636, 88, 88});
+    runeButton.AddComponent<engine::Button>();
     auto& rune =
-        page.Add("Rune", {270, 644, 72, 72}).AddComponent<engine::Image>(ui::SpellIcon(60), ui::palette::kMuted);
+        runeButton.Add("Glyph", {6, 6, 76, 76}).AddComponent<engine::Image>(ui::SpellIcon(60), ui::palette::kMuted);
     rune.keepAspect = true;
+    runeButton.Add("Info", {56, -8, 40, 40}).AddComponent<engine::Image>("icon/ui/info").keepAspect = true;
     auto& cancel = ui::TextButton(page, "Cancel", {350, 630, 210, 100}, Text{"Cancel", "Cancelar"}, ui::Tone::Red);
     auto& accept = ui::TextButton(page, "Accept", {580, 630, 210, 100}, Text{"Train", "Entrenar"}, ui::Tone::Green);
     page.SetShown(false);
@@ -639,6 +649,7 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     notice.SetShown(false);
 
     // The sheets, over everything in the menu.
+    TrainingSetsView trainingSets = MakeTrainingSets(menu);
     RewardSheetView rewardSheet = MakeRewardSheet(menu);
     RewardPopupView rewardPopup = MakeRewardPopup(menu);
     SpellSheetView spellSheet = MakeSpellSheet(menu);
@@ -676,6 +687,7 @@ MenuKepperManager& BuildKeeper(const Context& context) {
                               .spent = spent,
                               .accept = acceptUp.object(),
                               .decline = declineUp.object()},
+                   .trainingSets = trainingSets,
                    .rewardSheet = rewardSheet,
                    .rewardPopup = rewardPopup,
                    .spellSheet = spellSheet});
@@ -708,6 +720,8 @@ MenuKepperManager& BuildKeeper(const Context& context) {
         row.icon.root.Get<engine::Button>()->Bind([&m, k] { m.OpenInfoSpell(k); });
     }
     openRewards.Bind([&m] { m.OpenInfoLevelRewards(); });
+    runeButton.Get<engine::Button>()->Bind([&m] { m.OpenInfoCombosTraining(); });
+    trainingSets.close.Bind([&m] { m.CloseInfoCombosTraining(); });
     rewardSheet.close.Bind([&m] { m.CloseInfoLevelRewards(); });
     rewardPopup.close.Bind([&m] { m.CloseRewardInfo(); });
     spellSheet.close.Bind([&m] { m.CloseInfoSpell(); });

@@ -105,6 +105,7 @@ struct KeeperView {
     TrainingView training;
     AscensionView ascension;
     SpellsView spells;
+    TrainingSetsView trainingSets;
     RewardSheetView rewardSheet;
     RewardPopupView rewardPopup;
     SpellSheetView spellSheet;
@@ -140,6 +141,9 @@ public:
     void ButtonOpenMenuSelectItemTraining(int slot);
     void ButtonCloseMenuSelectItemTraining(int slot);
     void ItemSelectedTraining(int item);
+    /// The help on the training sets, opened from the rune.
+    void OpenInfoCombosTraining();
+    void CloseInfoCombosTraining();
     void ButtonAcceptTraining();
     void ButtonCancelTraining();
     /// Ascension: the tab shows the price against the wallet, accept ascends the open hero.

@@ -2,6 +2,7 @@
 
 #include "core/spell_icons.h"
 #include "engine/layout.h"
+#include "lobby/keeper/training.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -62,6 +63,18 @@ struct SheetIcon {
 constexpr std::array<SheetIcon, 3> kSheetIcons = {{{5, 2, 69}, {27, 1, 17}, {28, 1, 67}}};
 
 constexpr int kHeroes = 84;
+
+// The training sets as the help names them, in the order of the sets' table.
+const std::array<Text, kTrainingSets.size()> kSetNames = {{
+    {"Power gear", "Equipo de Poder"},
+    {"Ability gear", "Equipo de Habilidad"},
+    {"Aim gear", "Equipo de Puntería"},
+    {"Magic gear", "Equipo de Sabiduría"},
+    {"Scrolls", "Pergaminos"},
+    {"Books", "Libros"},
+    {"Halloween books", "Libros de Halloween"},
+    {"Christmas scrolls", "Pergaminos navideños"},
+}};
 
 }  // namespace
 
@@ -271,6 +284,52 @@ SpellSheetView MakeSpellSheet(Object& parent) {
     auto& close = ui::IconButton(root, "Close", {1600, 20, 100, 100}, "icon/ui/close", {}, true);
     sheet->SetShown(false);
     return {*sheet, icon, name, description, marks, cells, range, close};
+}
+
+// The help on the training sets.
+
+TrainingSetsView MakeTrainingSets(Object& parent) {
+    Object* sheet = nullptr;
+    Object& root = Sheet(parent, "TrainingSets", {100, 170, 1720, 860}, sheet);
+    ui::Caption(root, "Heading", {40, 24, 1500, 80}, Text{"Training sets", "Conjuntos de entrenamiento"}, 44, "title",
+                ui::palette::kGold, engine::Align::Start);
+    const std::string set = std::to_string(kGoldPerTrainingSet);
+    const std::string three = std::to_string(3 * kGoldPerTrainingItem);
+    auto& about = ui::Caption(
+        root, "About", {40, 104, 1640, 100},
+        Text{"Three items of one set, each in its own slot from left to right, give half their experience again, "
+             "and cost " +
+                 set + " gold together instead of " + three + ".",
+             "Tres objetos de un conjunto, cada uno en su casilla de izquierda a derecha, dan la mitad más de "
+             "experiencia, y juntos cuestan " +
+                 set + " de oro en vez de " + three + "."},
+        30, "text", ui::palette::kCream, engine::Align::Start);
+    about.minSize = 26;
+    std::vector<Object*> placed;
+    constexpr engine::Vec2 kCell{395, 300};
+    for (std::size_t k = 0; k < kTrainingSets.size(); ++k) {
+        const TrainingSet& ts = kTrainingSets[k];
+        Object& cell = root.Add(ts.name, {0, 0, kCell.x, kCell.y});
+        cell.AddComponent<engine::Image>("ui/slot").slice = 22;
+        auto& name =
+            ui::Caption(cell, "Name", {12, 8, kCell.x - 24, 56}, kSetNames[k], 32, "semibold", ui::palette::kGold);
+        name.minSize = 26;
+        std::vector<Object*> items;
+        for (int id : ts.items)
+            items.push_back(
+                &ui::IconTile(cell, "Item" + std::to_string(id), {0, 0, 110, 110}, ui::CurrencyIcon(id)).object());
+        engine::PlaceRow(items, {0, 74, kCell.x, 110}, 14);
+        const std::string code = ts.cls ? std::string(core::ClassCode(*ts.cls)) : "";
+        const Text who = ts.cls ? Text{"For " + code + " heroes only", "Solo para héroes " + code}
+                                : Text{"For every hero", "Para todos los héroes"};
+        auto& whom = ui::Caption(cell, "Who", {12, 200, kCell.x - 24, 84}, who, 28, "text", ui::palette::kMuted);
+        whom.minSize = 24;
+        placed.push_back(&cell);
+    }
+    engine::PlaceGrid(placed, {40, 220, 1640, 620}, 4, kCell, {20, 20});
+    auto& close = ui::IconButton(root, "Close", {1600, 20, 100, 100}, "icon/ui/close", {}, true);
+    sheet->SetShown(false);
+    return {*sheet, close};
 }
 
 }  // namespace lobby

@@ -76,4 +76,11 @@ struct SpellSheetView {
 };
 SpellSheetView MakeSpellSheet(engine::Object& parent);
 
+/// The help on the training sets: each set's three items in their slot order, and who may use it.
+struct TrainingSetsView {
+    engine::Object& root;
+    engine::Button& close;
+};
+TrainingSetsView MakeTrainingSets(engine::Object& parent);
+
 }  // namespace lobby
