@@ -221,9 +221,13 @@ void MenuKepperManager::ButtonOpenMenuSelectItemTraining(int slot) {
     const core::Ally* hero = SelectedHero();
     if (hero == nullptr || slot < 0 || slot >= kTrainingSlots || hero->Level >= core::kLevelCap) return;
     TrainingPickerView& picker = view_.training.picker;
-    for (std::size_t i = 0; i < kTrainingItems.size(); ++i)
-        picker.counts[i]->SetString(
-            std::to_string(state_.dataBase.currency[static_cast<std::size_t>(kTrainingItems[i])]));
+    for (std::size_t i = 0; i < kTrainingItems.size(); ++i) {
+        const int held = state_.dataBase.currency[static_cast<std::size_t>(kTrainingItems[i])];
+        picker.counts[i]->SetString(std::to_string(held));
+        // Greyed: none held, or gear of another class.
+        const auto cls = GearClass(kTrainingItems[i]);
+        picker.items[i]->interactable = held > 0 && (!cls || *cls == hero->Class);
+    }
     slotTrainingSelected_ = slot;
     pickerOpenFor_ = slot;
     picker.root.SetShown(true);
@@ -623,14 +627,14 @@ MenuKepperManager& BuildKeeper(const Context& context) {
                 Text{"Choose a training item", "Elige un objeto de entrenamiento"}, 40, "semibold", ui::palette::kGold,
                 engine::Align::Start);
     auto& closePicker = ui::IconButton(picker, "Close", {1600, 20, 100, 100}, "icon/ui/close", {}, true);
-    TrainingPickerView pickerView{picker, {}};
+    TrainingPickerView pickerView{picker, {}, {}};
     std::vector<Object*> tiles;
     for (std::size_t i = 0; i < kTrainingItems.size(); ++i) {
         const int id = kTrainingItems[i];
         Object& tile = picker.Add("Item" + std::to_string(id), {0, 0, 190, 190});
-        tile.AddComponent<engine::Button>();
-        ui::IconTile(tile, "Icon", {15, 0, 160, 160}, ui::CurrencyIcon(id));
-        auto& count = ui::Caption(tile, "Count", {0, 150, 190, 40}, {}, 30, "semibold", ui::palette::kCream);
+        pickerView.items[i] = &tile.AddComponent<engine::Button>();
+        ui::IconTile(tile, "Icon", {20, 0, 150, 150}, ui::CurrencyIcon(id));
+        auto& count = ui::Caption(tile, "Count", {0, 152, 190, 38}, {}, 30, "semibold", ui::palette::kCream);
         count.wrap = false;
         pickerView.counts[i] = &count;
         tiles.push_back(&tile);

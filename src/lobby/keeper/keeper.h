@@ -37,6 +37,7 @@ struct TrainingSlotView {
 struct TrainingPickerView {
     engine::Object& root;
     std::array<engine::Label*, kTrainingItems.size()> counts;
+    std::array<engine::Button*, kTrainingItems.size()> items;
 };
 
 /// The training page, over the grid while a hero is open.

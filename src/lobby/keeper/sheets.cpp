@@ -34,6 +34,7 @@ std::string Times(int amount) { return "x" + std::to_string(amount); }
 // The reward sheet's cells: five to a row.
 constexpr engine::Vec2 kSheetCell{300, 300};
 constexpr engine::Vec2 kSheetGap{35, 30};
+constexpr engine::Color kLockShade{13, 8, 18, 120};
 // The pop-up's cells.
 constexpr engine::Vec2 kPopupCell{250, 330};
 constexpr float kPopupGap = 20;
@@ -125,12 +126,11 @@ RewardSheetView MakeRewardSheet(Object& parent) {
         auto& amount =
             ui::Caption(cell, "Amount", {10, 234, kSheetCell.x - 20, 56}, {}, 36, "semibold", ui::palette::kCream);
         amount.wrap = false;
-        // The lock dims the whole cell and keeps its level readable above it.
+        // The lock dims the cell but leaves the reward in sight, its padlock on the icon's corner.
         Object& lock = cell.Add("Lock", {0, 0, kSheetCell.x, kSheetCell.y});
-        lock.AddComponent<engine::Image>("ui/well", ui::palette::kDim).slice = 24;
-        lock.Add("Icon", {(kSheetCell.x - 110) / 2, 95, 110, 110})
-            .AddComponent<engine::Image>("icon/ui/lock")
-            .keepAspect = true;
+        lock.AddComponent<engine::Image>("ui/well", kLockShade).slice = 24;
+        lock.Add("Icon", {kSheetCell.x / 2 + 30, 160, 84, 84}).AddComponent<engine::Image>("icon/ui/lock").keepAspect =
+            true;
         cells.push_back({cell, icon, amount, lock});
         placed.push_back(&cell);
     }
