@@ -45,7 +45,6 @@ public:
     [[nodiscard]] FakeSystem& system() { return system_; }
     [[nodiscard]] FakeGameServices& games() { return games_; }
     [[nodiscard]] FakeAds& ads() { return ads_; }
-    /// The sound device: the last clip played and how many were.
     [[nodiscard]] engine::SilentAudio& audio() { return audio_; }
     [[nodiscard]] std::string SceneName() const;
 
