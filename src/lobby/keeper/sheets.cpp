@@ -1,6 +1,5 @@
 #include "lobby/keeper/sheets.h"
 
-#include "core/spell_icons.h"
 #include "engine/layout.h"
 #include "lobby/keeper/training.h"
 #include "ui/icons.h"
