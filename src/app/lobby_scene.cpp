@@ -296,9 +296,13 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
         party.ButtonCloseInfo();
         keeper.ButtonCloseSort();
         keeper.ButtonCloseInfo();
+        keeper.CloseInfoSpell();
         wallet.CloseInfoCurrency();
     });
-    Chain(hooks.closeHomePopups, [&altar] { altar.CloseInfoBanners(); });
+    Chain(hooks.closeHomePopups, [&altar, &keeper] {
+        altar.CloseInfoBanners();
+        keeper.CloseInfoLevelRewards();
+    });
     return {links.api, &buttons};
 }
 
