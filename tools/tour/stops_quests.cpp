@@ -35,7 +35,7 @@ void Board(ScriptedPlayer& p) {
 
 /// A collection of heroes, and the five offers of a day in each state; one of them under way with
 /// two of the heroes away, and the result of another won.
-void Expeditions(ScriptedPlayer& p, bool underWay = true) {
+void Expeditions(ScriptedPlayer& p, bool underWay = true, bool open = true) {
     p.WaitForScene("Lobby", 10);
     core::GameState& s = p.game().state();
     const std::array<int, 8> heroes = {1, 4, 9, 16, 33, 59, 21, 70};
@@ -47,7 +47,7 @@ void Expeditions(ScriptedPlayer& p, bool underWay = true) {
     s.Hero(16)->Exhausted = true;
     s.expeditionWins[2] = s.dataBase.explorationController[2];
     p.Tap("Clearing/QuestBoard");
-    p.Tap("Menus/QuestBoard/Front/Expeditions");
+    if (open) p.Tap("Menus/QuestBoard/Front/Expeditions");
 }
 
 void Quest(ScriptedPlayer& p, int page, int num) {
@@ -79,6 +79,7 @@ std::vector<Stop> QuestStops() {
                          p.Tap("Menus/QuestBoard/Front/Daily");
                      }});
     // The expeditions: the five offers in every state, and an offer's panel in each of them.
+    stops.push_back({"expeditions-alert", [](ScriptedPlayer& p) { Expeditions(p, true, false); }});
     stops.push_back({"expeditions", [](ScriptedPlayer& p) { Expeditions(p); }});
     for (const auto& [name, slot] : std::initializer_list<std::pair<const char*, int>>{{"expedition-party", 0},
                                                                                        {"expedition-underway", 1},

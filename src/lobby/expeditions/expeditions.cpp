@@ -69,8 +69,8 @@ void ExpeditionManager::ExpeditionGenerator() {
             if (core::Ally* hero = state.Hero(id); hero != nullptr) hero->Exhausted = false;
         state.expeditionWins = {};
         context_.upload();
-        board_.RaiseAlerts();
     }
+    board_.RaiseAlerts();
     ShowOffers();
     ActuImgInvt();
     party_.slot = 0;
