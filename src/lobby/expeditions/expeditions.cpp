@@ -234,11 +234,10 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
     }
     engine::PlaceRow(cards, {0, 0, 1720, 640}, 20);
     auto& back = ui::TextButton(panel, "Back", {100, 900, 300, 100}, Text{"Back", "Volver"}, ui::Tone::Plum);
-    auto& hint = ui::Caption(panel, "Hint", {440, 900, 1380, 100},
-                             Text{"One expedition at a time. Each boss you beat brings it a stage closer.",
-                                  "Una expedición cada vez. Cada jefe que vences la acerca una fase."},
-                             30, "text", ui::palette::kMuted, engine::Align::Start);
-    (void)hint;
+    ui::Caption(panel, "Hint", {440, 900, 1380, 100},
+                Text{"One expedition at a time. Each boss you beat brings it a stage closer.",
+                     "Una expedición cada vez. Cada jefe que vences la acerca una fase."},
+                30, "text", ui::palette::kMuted, engine::Align::Start);
 
     // The info panel, over the offers.
     Object& info = panel.Add("Info", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
@@ -292,7 +291,7 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
 
     auto& manager = panel.AddComponent<ExpeditionManager>(
         context, board,
-        ExpeditionView{panel, offerViews,
+        ExpeditionView{offerViews,
                        ExpeditionInfoView{info, title, description, reward, amount, counter, percent, party, slots,
                                           picker, start.object(), collect.object(), underWay, won, lost}});
     ui::IconButton(

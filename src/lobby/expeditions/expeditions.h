@@ -46,7 +46,6 @@ struct ExpeditionInfoView {
 };
 
 struct ExpeditionView {
-    engine::Object& panel;
     std::vector<ExpeditionOfferView> offers;
     ExpeditionInfoView info;
 };
@@ -77,10 +76,6 @@ public:
     void SelectAlly(int num);
     void ActiveExpedition();
     void GiveRewards();
-
-    /// The offer whose panel was opened last, and its party.
-    [[nodiscard]] int expeditionSelected() const { return expeditionSelected_; }
-    [[nodiscard]] const core::ExpeditionParty& party() const { return party_; }
 
 private:
     void ShowOffers();
