@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,12 +96,14 @@ public:
     void Play(int, const std::string& clip, float, bool) override {
         last = clip;
         ++plays;
+        ++playsOf[clip];
     }
     void Stop(int) override {}
     void SetVolume(int, float) override {}
     [[nodiscard]] bool Playing(int) const override { return false; }
     std::string last;
     int plays = 0;
+    std::map<std::string, int> playsOf;
 
 private:
     int next_ = 1;

@@ -869,9 +869,11 @@ constexpr std::array<EffectLook, 11> kEnemyEffects = {{
 // Hides its effect once the animation has played; a later effect at the same place removes it.
 class EffectLife : public engine::Component {
 public:
+    explicit EffectLife(int number) : number(number) {}
     void Update(double /*dt*/) override {
         if (auto* a = object().Get<engine::Animator>(); a != nullptr && a->Finished()) object().SetShown(false);
     }
+    const int number;
 };
 
 Particles Timed(Particles parts) {
@@ -947,7 +949,9 @@ const EffectLook* LookOf(Side side, int number) {
 
 int EffectCount(Side side) { return static_cast<int>(side == Side::Hero ? kHeroEffects.size() : kEnemyEffects.size()); }
 
-Object& SpawnEffect(Object& target, std::string_view kind, Color tint, bool mirror) {
+namespace {
+
+Object& Spawn(Object& target, std::string_view kind, Color tint, bool mirror, int number) {
     Object& layer = target.parent() != nullptr ? *target.parent() : target;
     // Clear away the effects that have finished here.
     std::vector<Object*> done;
@@ -988,12 +992,26 @@ Object& SpawnEffect(Object& target, std::string_view kind, Color tint, bool mirr
         }
         fx.AddComponent<engine::Animator>(std::move(controller));
     }
-    fx.AddComponent<EffectLife>();
+    fx.AddComponent<EffectLife>(number);
     return fx;
 }
 
+}  // namespace
+
+Object& SpawnEffect(Object& target, std::string_view kind, Color tint, bool mirror) {
+    return Spawn(target, kind, tint, mirror, -1);
+}
+
 void PlayEffect(Object& target, Side side, int number) {
-    if (const EffectLook* look = LookOf(side, number)) SpawnEffect(target, look->kind, look->tint, side == Side::Enemy);
+    if (const EffectLook* look = LookOf(side, number))
+        Spawn(target, look->kind, look->tint, side == Side::Enemy, number);
+}
+
+std::vector<int> EffectsPlayed(const Object& holder) {
+    std::vector<int> numbers;
+    for (const auto& child : holder.children())
+        if (const auto* life = child->Get<EffectLife>()) numbers.push_back(life->number);
+    return numbers;
 }
 
 void PlayCastEffect(Object& target) { SpawnEffect(target, "cast", Color::Hex(0xffe7a0), false); }

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/object.h"
 #include "ui/side.h"
@@ -15,6 +16,10 @@ void PlayEffect(engine::Object& target, Side side, int number);
 
 /// The glow over a hero who casts a support spell or uses an item.
 void PlayCastEffect(engine::Object& target);
+
+/// The numbers of the effects played over the figures of `holder` that it still keeps, oldest
+/// first; the casting glow counts as -1. Finished ones stay until the next effect there.
+std::vector<int> EffectsPlayed(const engine::Object& holder);
 
 /// How many effect numbers each side has.
 int EffectCount(Side side);

@@ -2,11 +2,12 @@
 
 #include "core/run.h"
 #include "core/wallet.h"
-#include "support/results_stage.h"
+#include "support/combat.h"
 #include "ui/icons.h"
 
 namespace {
 
+using testing_support::Ending;
 using testing_support::ScriptedPlayer;
 
 /// A player in the lobby with a party of three, hero 1 leading, about to fight on `map`.
@@ -35,11 +36,10 @@ TEST(Results, AnOrdinaryVictoryShowsItsLootAndLeadsBackToTheMap) {
     ScriptedPlayer p;
     ReadyForRun(p, 3, core::kNormal);
     core::GameState& s = p.game().state();
-    combat::CombatResults& r = testing_support::OpenResults(p);
     p.engine().RegisterScene("Map", [](engine::Scene&) {});
     s.dataBase.questCompleted[21] = 1;
     s.dataBase.questActiveNum = 21;
-    r.StartSequence(r.Victory());
+    testing_support::FightToEnd(p, Ending::Victory);
 
     EXPECT_TRUE(p.Shown("Results/ObjetoTransparente"));
     EXPECT_TRUE(p.Shown("Results/TitleVictory"));
@@ -68,8 +68,7 @@ TEST(Results, ABossVictoryPaysTheRunOutAndTheLobbySavesIt) {
     s.Hero(9)->Level = 50;
     s.bossBattle = true;
     const int stones = s.dataBase.currency[core::kSummonStones];
-    combat::CombatResults& r = testing_support::OpenResults(p);
-    r.StartSequence(r.VictoryLS());
+    combat::CombatResults& r = testing_support::FightToEnd(p, Ending::Victory);
     p.Wait(3.1);
     EXPECT_EQ(s.dataBase.explorationController[2], "007-00-060-reward");
     p.Tap("Results/ContinueBtnLS");
@@ -122,14 +121,8 @@ TEST(Results, ADefeatEndsTheRunWithNoRewardAndTheFallenBack) {
     ReadyForRun(p, 25, core::kEasy);
     core::GameState& s = p.game().state();
     const int hp = s.Hero(9)->Hp;
-    for (std::size_t k = 0; k < 3; ++k) {
-        s.allies[k]->Hp = 0;
-        s.dataBase.alliesDeadOnce[k] = true;
-        s.allies[k] = nullptr;
-    }
     s.dataBase.experience = 700;
-    combat::CombatResults& r = testing_support::OpenResults(p);
-    r.StartSequence(r.Defeat());
+    combat::CombatResults& r = testing_support::FightToEnd(p, Ending::Defeat);
     EXPECT_TRUE(p.Shown("Results/TitleDefeat"));
     EXPECT_TRUE(r.defeat());
     p.Wait(3.1);
@@ -157,9 +150,8 @@ TEST(Results, TheEndOfRunListHoldsEveryFindAndScrolls) {
     db.expItems.fill(1);
     db.ascendItems.fill(1);
     const auto wallet = db.currency;
-    combat::CombatResults& r = testing_support::OpenResults(p);
     p.game().state().bossBattle = true;
-    r.StartSequence(r.VictoryLS());
+    combat::CombatResults& r = testing_support::FightToEnd(p, Ending::Victory);
     p.Wait(3.1);
     p.Tap("Results/ContinueBtnLS");
     p.Wait(1.6);

@@ -148,3 +148,88 @@ TEST(AreaStrikes, DebuffsAndTheBuffRideOnEachHit) {
 }
 
 }  // namespace
+
+namespace {
+
+using combat::look::SpellSound;
+
+// Piercing Shot sounds at both entries whatever the rolls; Dismemberment at every landed hit,
+// besides the family's one sound after the first landed entry.
+TEST(AreaStrikes, TheTwoMembersWithASoundRuleOfTheirOwn) {
+    {
+        Area f(2, 4, {1, 1});
+        f.Cast(4, {91, 91});
+        EXPECT_EQ(f.Plays(SpellSound(4)), 2);
+        Area g(2, 4, {1, 1});
+        g.Cast(4, {50, 1, 50, 20, 50, 1, 50, 20});
+        EXPECT_EQ(g.Plays(SpellSound(4)), 2);
+    }
+    {
+        Area f(71, 148, {1, 1, 1, 1});
+        f.Cast(4, {50, 1, 50, 20, 50, 1, 50, 20, 50, 1, 50, 20, 50, 1, 50, 20});
+        EXPECT_EQ(f.Plays(SpellSound(148)), 5);
+        Area g(71, 148, {1, 1, 1, 1});
+        g.Cast(4, {91, 91, 50, 1, 50, 20, 91});
+        EXPECT_EQ(g.Plays(SpellSound(148)), 2);
+        EXPECT_EQ(g.enemy(2).Hp, 60 - 23);  // its armour debuff raises its own hit
+    }
+}
+
+TEST(AreaStrikes, EffectsByEntryAndByCaster) {
+    {
+        SCOPED_TRACE("Sharp Cut shows another effect on its second entry");
+        Area f(75, 156);
+        f.spell().StateAcc = 70;
+        f.Cast(5, {50, 1, 50, 20, 91, 50, 1, 50, 20, 91});
+        EXPECT_EQ(f.Effects(5), std::vector<int>{26});
+        EXPECT_EQ(f.Effects(6), std::vector<int>{6});
+    }
+    for (auto [hero, effect] : {std::pair(14, 19), std::pair(56, 57)}) {
+        SCOPED_TRACE("Multi Shot by hero " + std::to_string(hero));
+        Area f(hero, 54, {1, 1});
+        f.Cast(4, {50, 1, 50, 20, 91});
+        EXPECT_EQ(f.Effects(4), std::vector<int>{effect});
+        EXPECT_TRUE(f.Effects(5).empty());  // missed: nothing shows
+    }
+}
+
+// Despair's rider adds the caster's accuracy to the spell's; Sharp Cut's uses the spell's alone.
+TEST(AreaStrikes, OnlyDespairsRiderRollsWithTheCastersAccuracy) {
+    struct Case {
+        int hero, spell;
+        std::vector<int> enemies;
+        int victim;
+        Status state;
+        bool lands;
+    };
+    // Each reaches one enemy alone: Despair the first of one, Sharp Cut the second of two.
+    for (const Case& c :
+         {Case{83, 167, {1}, 4, Status::Poison, true}, Case{75, 156, {1, 1}, 5, Status::Bleed, false}}) {
+        SCOPED_TRACE("spell " + std::to_string(c.spell));
+        Area f(c.hero, c.spell, c.enemies);
+        f.hero(0).Accuracy = 20;
+        f.spell().StateAcc = 60;
+        f.spell().turnsState = 3;
+        f.Cast(c.victim, c.lands ? std::vector<int>{50, 1, 50, 20, 75, 1, 50} : std::vector<int>{50, 1, 50, 20, 75});
+        EXPECT_EQ(f.Turns(c.state, c.victim), c.lands ? 3 : -1);
+    }
+}
+
+// Electric Spear casts in the "spell" pose and leaves "attack" as it found it.
+TEST(AreaStrikes, ElectricSpearKeepsItsOwnPose) {
+    Area f(70, 144, {1, 1});
+    f.battle().view.Pose(0, "attack", true);
+    f.Cast(4, {50, 1, 50, 20, 91});
+    EXPECT_TRUE(f.Posed(0, "spell"));
+    f.WaitForHandOvers(1);
+    EXPECT_FALSE(f.Posed(0, "spell"));
+    EXPECT_TRUE(f.Posed(0, "attack"));
+
+    Area g(7, 19, {1, 1});
+    g.Cast(4, {50, 1, 50, 20, 91});
+    EXPECT_TRUE(g.Posed(0, "attack"));
+    g.WaitForHandOvers(1);
+    EXPECT_FALSE(g.Posed(0, "attack"));
+}
+
+}  // namespace

@@ -231,3 +231,20 @@ TEST(Pyroblast, RaisesTheCastersDamageAndBurns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reaper and Cursed Strike pick their effect by the caster.
+TEST(SingleStrikes, TheEffectFollowsTheCaster) {
+    for (auto [hero, spell, effect] :
+         {std::tuple(51, 104, 6), std::tuple(55, 104, 52), std::tuple(58, 118, 55), std::tuple(59, 118, 56)}) {
+        SCOPED_TRACE("hero " + std::to_string(hero) + " spell " + std::to_string(spell));
+        Strike f(hero, spell);
+        f.spell().StateAcc = 0;
+        f.Cast(4, spell == 104 ? std::vector<int>{50, 1, 50, 20, 91} : std::vector<int>{50, 1, 50, 20});
+        const std::vector<int> shown = f.Effects(4);
+        EXPECT_NE(std::ranges::find(shown, effect), shown.end());
+    }
+}
+
+}  // namespace

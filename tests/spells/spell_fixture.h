@@ -5,6 +5,7 @@
 
 #include "combat/combat_fixture.h"
 #include "engine/audio.h"
+#include "ui/effects.h"
 
 namespace testing_support {
 
@@ -48,6 +49,14 @@ struct SpellFixture : CombatFixture {
     [[nodiscard]] int Turns(combat::Status s, int slot) { return battle().action.Turns(s, slot); }
     /// The clip the caster's voice last played, empty for none.
     [[nodiscard]] std::string Voice() { return player.Find("HeroSide").Get<engine::AudioSource>()->clip; }
+    /// How often a clip has been started, on any voice.
+    [[nodiscard]] int Plays(const std::string& clip) { return player.audio().playsOf[clip]; }
+    /// The effects played over a fighter so far, oldest first.
+    [[nodiscard]] std::vector<int> Effects(int slot) {
+        return ui::EffectsPlayed(player.Find("Fighter" + std::to_string(slot)));
+    }
+    /// A pose parameter of a fighter's figure.
+    [[nodiscard]] bool Posed(int slot, const char* name) { return battle().view.Fighter(slot).animator->GetBool(name); }
     int spellId;
 
 private:

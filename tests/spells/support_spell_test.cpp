@@ -303,3 +303,34 @@ TEST(EnemyDebuffs, OneEnemyOrItsGuardOrEveryReachableOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SelfBuffs, InnerFlameShowsTheCastersOwnEffect) {
+    for (auto [hero, effect] : {std::pair(13, 32), std::pair(54, 60)}) {
+        SCOPED_TRACE("hero " + std::to_string(hero));
+        Support f(hero, 52);
+        f.Cast(0, {50, 1, 50});
+        const std::vector<int> shown = f.Effects(0);
+        EXPECT_NE(std::ranges::find(shown, effect), shown.end());
+    }
+}
+
+// Protection guards as Guard does, with its own sound and no quest report.
+TEST(Guards, ProtectionReportsNoQuest) {
+    Support f(60, 123, {1, 1}, {9});
+    f.spell().Boosting = 15;
+    f.state().dataBase.questCompleted[72] = 1;
+    f.state().dataBase.dqc = 1;
+    f.state().dataBase.dqid = 15;
+    f.Cast(1, {50, 1, 50, 50, 1, 5});  // the guard holds; a critical armour roll
+    EXPECT_TRUE(f.state().combat.targetToProtect[1]);
+    EXPECT_EQ(f.hero(0).BuffArmor, 22);
+    EXPECT_EQ(f.TextOver(0), "+ARMOR!");
+    EXPECT_EQ(f.Voice(), combat::look::SpellSound(123));
+    const std::vector<int> shown = f.Effects(1);
+    EXPECT_NE(std::ranges::find(shown, 3), shown.end());
+    EXPECT_TRUE(f.quests.calls.empty());
+}
+
+}  // namespace

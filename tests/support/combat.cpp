@@ -44,6 +44,29 @@ void WaitForFirstRound(ScriptedPlayer& player) {
     player.WaitFor([&] { return BattleOf(player).turn->Started(); }, 5, "the first round");
 }
 
+combat::CombatResults& FightToEnd(ScriptedPlayer& player, Ending ending, const std::vector<int>& enemies) {
+    core::GameState& state = player.game().state();
+    Lineup lineup{.enemies = enemies, .map = state.mapSelectedNum, .boss = state.bossBattle};
+    for (const core::Ally* hero : state.allies) lineup.heroes.push_back(hero == nullptr ? 0 : hero->Id);
+    StartCombat(player, lineup);
+    WaitForFirstRound(player);
+    combat::Battle& battle = BattleOf(player);
+    const int first = ending == Ending::Victory ? 4 : 0;
+    for (int slot = first; slot < first + 4; ++slot) {
+        core::Character* fighter = battle.Fighter(slot);
+        if (fighter == nullptr) continue;
+        fighter->Hp = 0;
+        battle.IsDead(slot);
+    }
+    player.WaitFor(
+        [&battle] {
+            if (!battle.turn->Decided()) battle.turn->ChangeTurn();
+            return battle.turn->Decided();
+        },
+        10, "the end of the combat");
+    return *player.Find("Results").Get<combat::CombatResults>();
+}
+
 std::string FighterButton(int slot) { return "Fighter" + std::to_string(slot) + "/Button"; }
 std::string SpellButton(int k) { return "HeroPanel/Spells/Spell" + std::to_string(k + 1); }
 std::string ItemButton(int k) { return "HeroPanel/Items/Item" + std::to_string(k + 1); }

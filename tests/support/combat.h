@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/battle.h"
+#include "combat/results.h"
 #include "support/scripted_player.h"
 
 namespace testing_support {
@@ -24,6 +25,12 @@ struct Lineup {
 void StartCombat(ScriptedPlayer& player, const Lineup& lineup);
 /// Runs frames until the first round has begun.
 void WaitForFirstRound(ScriptedPlayer& player);
+/// How `FightToEnd` decides a combat.
+enum class Ending { Victory, Defeat };
+/// Starts the combat scene with the party, map and boss flag as they stand, against `enemies`,
+/// and ends it at the first round: the losing side falls at once and the turn passes on, so the
+/// scene's own results screens take over. Returns them.
+combat::CombatResults& FightToEnd(ScriptedPlayer& player, Ending ending, const std::vector<int>& enemies = {2});
 /// The combat under way.
 combat::Battle& BattleOf(ScriptedPlayer& player);
 

@@ -45,6 +45,7 @@ public:
     [[nodiscard]] FakeSystem& system() { return system_; }
     [[nodiscard]] FakeGameServices& games() { return games_; }
     [[nodiscard]] FakeAds& ads() { return ads_; }
+    [[nodiscard]] engine::SilentAudio& audio() { return audio_; }
     [[nodiscard]] std::string SceneName() const;
 
     void Frames(int n);

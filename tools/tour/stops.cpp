@@ -1,6 +1,5 @@
 #include <functional>
 #include "core/run.h"
-#include "support/results_stage.h"
 
 #include "combat/turn_behaviour.h"
 #include "support/combat.h"
@@ -14,8 +13,8 @@ namespace {
 
 void Lobby(ScriptedPlayer& p) { p.WaitForScene("Lobby", 10); }
 
-/// A party of four in the middle of a run on `map`, with a few finds, its last combat fought.
-combat::CombatResults& RunOn(ScriptedPlayer& p, int map, const char* difficulty, bool boss) {
+/// A party of four in the middle of a run on `map`, with a few finds, about to fight.
+void RunOn(ScriptedPlayer& p, int map, const char* difficulty, bool boss) {
     Lobby(p);
     core::GameState& s = p.game().state();
     const std::array<int, 4> party = {33, 4, 16, 59};
@@ -39,17 +38,20 @@ combat::CombatResults& RunOn(ScriptedPlayer& p, int map, const char* difficulty,
     s.dataBase.ascendItems[5] = 1;
     s.dataBase.experience = 2400;
     s.obtainedGold = 85;
-    return testing_support::OpenResults(p);
+}
+
+combat::CombatResults& Fight(ScriptedPlayer& p, testing_support::Ending ending) {
+    return testing_support::FightToEnd(p, ending);
 }
 
 /// The end-of-run screen after the boss of map 12 falls at "Normal".
 combat::CombatResults& BossBeaten(ScriptedPlayer& p) {
-    combat::CombatResults& r = RunOn(p, 12, core::kNormal, true);
+    RunOn(p, 12, core::kNormal, true);
     core::GameState& s = p.game().state();
     s.allies[3]->Hp = 0;  // hero 59 fell on the way
     s.dataBase.alliesDeadOnce[3] = true;
     s.allies[3] = nullptr;
-    r.StartSequence(r.VictoryLS());
+    combat::CombatResults& r = Fight(p, testing_support::Ending::Victory);
     p.Wait(3.2);
     p.Tap("Results/ContinueBtnLS");
     p.Wait(2.5);
@@ -153,31 +155,27 @@ std::vector<Stop> GameStops() {
          }},
         {"game-victory",
          [](ScriptedPlayer& p) {
-             combat::CombatResults& r = RunOn(p, 3, core::kNormal, false);
-             r.StartSequence(r.Victory());
+             RunOn(p, 3, core::kNormal, false);
+             Fight(p, testing_support::Ending::Victory);
              p.Wait(3.5);
          }},
         {"game-victory-title",
          [](ScriptedPlayer& p) {
-             combat::CombatResults& r = RunOn(p, 42, core::kHard, false);
-             r.StartSequence(r.Victory());
+             RunOn(p, 42, core::kHard, false);
+             Fight(p, testing_support::Ending::Victory);
              p.Wait(1);
          }},
         {"game-defeat",
          [](ScriptedPlayer& p) {
-             combat::CombatResults& r = RunOn(p, 42, core::kNormal, false);
-             r.StartSequence(r.Defeat());
+             RunOn(p, 42, core::kNormal, false);
+             Fight(p, testing_support::Ending::Defeat);
              p.Wait(3.5);
          }},
         {"game-end-victory", [](ScriptedPlayer& p) { BossBeaten(p); }},
         {"game-end-defeat",
          [](ScriptedPlayer& p) {
-             combat::CombatResults& r = RunOn(p, 25, core::kEasy, false);
-             for (auto& a : p.game().state().allies) {
-                 p.game().state().dataBase.alliesDeadOnce[&a - p.game().state().allies.data()] = a != nullptr;
-                 a = nullptr;
-             }
-             r.StartSequence(r.Defeat());
+             RunOn(p, 25, core::kEasy, false);
+             Fight(p, testing_support::Ending::Defeat);
              p.Wait(3.2);
              p.Tap("Results/ContinueBtnLS");
              p.Wait(2.5);
@@ -185,11 +183,11 @@ std::vector<Stop> GameStops() {
         {"game-end-long-list",
          [](ScriptedPlayer& p) {
              core::DataBase& db = p.game().state().dataBase;
-             combat::CombatResults& r = RunOn(p, 70, core::kHard, true);
+             RunOn(p, 70, core::kHard, true);
              for (std::size_t k = 0; k < 15; ++k) db.trashItems[k] = static_cast<int>(k % 3) + 1;
              for (std::size_t k = 0; k < 21; ++k) db.expItems[k] = 1;
              for (std::size_t k = 0; k < 21; k += 3) db.ascendItems[k] = 2;
-             r.StartSequence(r.VictoryLS());
+             Fight(p, testing_support::Ending::Victory);
              p.Wait(3.2);
              p.Tap("Results/ContinueBtnLS");
              p.Wait(2.5);

@@ -230,7 +230,9 @@ engine::Sequence Strike(Caster* caster, const AreaStrike* row, int hero) {
     caster->ShowSpellBlock(true);
     caster->RstAtkIndicators();
     bool sounded = false;
-    for (std::size_t k = 0; k < entries.size(); ++k) {
+    // The member's own positions only: a rule that sounds at every entry sounds at these.
+    const auto positions = static_cast<std::size_t>(std::ranges::count_if(row->reach, [](int s) { return s >= 0; }));
+    for (std::size_t k = 0; k < positions; ++k) {
         if (entries[k] >= 0) {
             // Each entry looks the spell and the fighters up anew: a buff of the entry before counts.
             const core::Spell& spell = *b.state.spellRoster.Find(row->spell);
