@@ -9,7 +9,7 @@
 #include "core/wallet.h"
 #include "engine/widgets.h"
 #include "lobby/expeditions/expeditions.h"
-#include "support/results_stage.h"
+#include "support/combat.h"
 #include "support/scripted_player.h"
 #include "support/scripted_random.h"
 #include "ui/hero_grid.h"
@@ -66,7 +66,8 @@ int CellOf(ScriptedPlayer& p, int hero) {
 
 std::string Cell(int k) { return kInfo + "Party/Well/Picker/Cells/Cell" + std::to_string(k); }
 
-/// A boss of map 1 beaten with hero 1, and the way back to the lobby, which uploads.
+/// The boss of map 1 beaten by hero 1 on the combat scene, and the way back to the lobby, which
+/// uploads.
 void BeatABoss(ScriptedPlayer& p) {
     core::GameState& s = p.game().state();
     s.allies = {s.Hero(1), nullptr, nullptr, nullptr};
@@ -75,8 +76,7 @@ void BeatABoss(ScriptedPlayer& p) {
     s.mapSelectedNum = s.dataBase.mapID = 1;
     core::StartRun(s);
     s.bossBattle = true;
-    combat::CombatResults& r = testing_support::OpenResults(p);
-    r.StartSequence(r.VictoryLS());
+    testing_support::FightToEnd(p, testing_support::Ending::Victory);
     p.Wait(3.1);
     p.Tap("Results/ContinueBtnLS");
     p.Wait(1.6);
