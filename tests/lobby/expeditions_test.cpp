@@ -145,6 +145,7 @@ TEST(ExpeditionTaps, AnExpeditionsWholeLifeAcrossRelaunchesAndDays) {
             const int away = CellOf(p, hero);
             if (away < 0) continue;  // a training offer of another class
             EXPECT_EQ(p.Find(Cell(away) + "/Portrait").tint.a, 64);
+            EXPECT_TRUE(p.Shown(Cell(away) + "/Away"));
             p.Tap(Cell(away));
             EXPECT_EQ(p.Read(kInfo + "Percent"), es ? "Éxito: 0%" : "Success: 0%");
             EXPECT_FALSE(p.Find(kPanel + "Info/Box/Party/Slot0/Portrait").ShownInScene());

@@ -115,7 +115,9 @@ void ExpeditionManager::ActuImgInvt() {
     picker.Show(context_.state, core::PickerCells(context_.state, e ? e->id : 0));
     for (int k = 0; k < core::kInventoryCells; ++k) {
         const core::Ally* hero = picker.At(k) != 0 ? context_.state.Hero(picker.At(k)) : nullptr;
-        picker.Tile(k).Fade(hero != nullptr && hero->Exhausted);
+        const bool away = hero != nullptr && hero->Exhausted;
+        picker.Tile(k).Fade(away);
+        picker.Tile(k).root.Find("Away")->SetShown(away);
     }
 }
 
@@ -268,6 +270,14 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
                 ui::palette::kGold);
     Object& well = ui::Well(party, "Well", {920, 140, 820, 700});
     ui::HeroGrid& picker = ui::HeroGrid::Make(well, "Picker", {0, 0, 820, 700}, 5);
+    // A hero away on an expedition carries its hourglass.
+    for (int k = 0; k < core::kInventoryCells; ++k) {
+        Object& tile = picker.Tile(k).root;
+        const float mark = tile.rect.w * 0.4f;
+        ui::IconTile(tile, "Away", {tile.rect.w - mark - 4, 4, mark, mark}, ui::ExpeditionRunningIcon(1))
+            .object()
+            .SetShown(false);
+    }
 
     auto& start = ui::TextButton(box, "Start", {60, 746, 360, 100}, Text{"Send", "Enviar"}, ui::Tone::Green);
     auto& collect = ui::TextButton(box, "Collect", {60, 746, 360, 100}, Text{"Collect", "Recoger"}, ui::Tone::Gold);
