@@ -14,6 +14,7 @@
 #include "engine/layout.h"
 #include "lobby/altar/altar.h"
 #include "lobby/context.h"
+#include "lobby/expeditions/expeditions.h"
 #include "lobby/keeper/keeper.h"
 #include "lobby/levels/levels.h"
 #include "lobby/party/party_menu.h"
@@ -235,6 +236,7 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     lobby::InvocationManager& altar = lobby::BuildAltar(context);
     lobby::MenuBuyItemsManager& shop = lobby::BuildShop(context);
     links.shop = &shop;
+    lobby::ExpeditionManager& expeditions = lobby::BuildExpeditions(context, questBoard);
     lobby::DailyChestManager& chest = lobby::BuildVendor(context, *clearing.Find("Vendor"));
     lobby::MenuInventario& wallet = lobby::BuildWallet(context, counters);
     links.wallet = &wallet;
@@ -282,7 +284,11 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     buttons.bgBacks = {&credits};
     LobbyScreens& hooks = buttons.screens;
     hooks.closeCredits = [&opciones] { opciones.CloseCredits(); };
-    hooks.closeQuestViews = [&questBoard] { questBoard.CloseQuestSelector(); };
+    hooks.closeQuestViews = [&questBoard, &expeditions] {
+        expeditions.CloseMenuInfoExpedition();
+        questBoard.CloseQuestSelector();
+    };
+    hooks.drawExpeditions = [&expeditions] { expeditions.ExpeditionGenerator(); };
     hooks.rollChest = [&chest] { chest.GeneradorCofre(); };
     hooks.refreshAuras = [&party] { party.ActuAuras(); };
     hooks.closePartySort = [&party] { party.ButtonCloseSort(); };
