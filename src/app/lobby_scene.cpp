@@ -15,6 +15,7 @@
 #include "engine/layout.h"
 #include "lobby/altar/altar.h"
 #include "lobby/context.h"
+#include "lobby/expeditions/expeditions.h"
 #include "lobby/keeper/keeper.h"
 #include "lobby/levels/levels.h"
 #include "lobby/party/party_menu.h"
@@ -247,6 +248,7 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     lobby::InvocationManager& altar = lobby::BuildAltar(context);
     lobby::MenuBuyItemsManager& shop = lobby::BuildShop(context);
     links.shop = &shop;
+    lobby::ExpeditionManager& expeditions = lobby::BuildExpeditions(context, questBoard);
     lobby::DailyChestManager& chest = lobby::BuildVendor(context, *clearing.Find("Vendor"));
     lobby::TutorialManager& tutorial =
         lobby::BuildTutorial(context,
@@ -316,7 +318,11 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     buttons.bgBacks = {&credits};
     LobbyScreens& hooks = buttons.screens;
     hooks.closeCredits = [&opciones] { opciones.CloseCredits(); };
-    hooks.closeQuestViews = [&questBoard] { questBoard.CloseQuestSelector(); };
+    hooks.closeQuestViews = [&questBoard, &expeditions] {
+        expeditions.CloseMenuInfoExpedition();
+        questBoard.CloseQuestSelector();
+    };
+    hooks.drawExpeditions = [&expeditions] { expeditions.ExpeditionGenerator(); };
     hooks.rollChest = [&chest] { chest.GeneradorCofre(); };
     hooks.refreshAuras = [&party] { party.ActuAuras(); };
     hooks.closePartySort = [&party] { party.ButtonCloseSort(); };
@@ -330,9 +336,13 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
         party.ButtonCloseInfo();
         keeper.ButtonCloseSort();
         keeper.ButtonCloseInfo();
+        keeper.CloseInfoSpell();
         wallet.CloseInfoCurrency();
     });
-    Chain(hooks.closeHomePopups, [&altar] { altar.CloseInfoBanners(); });
+    Chain(hooks.closeHomePopups, [&altar, &keeper] {
+        altar.CloseInfoBanners();
+        keeper.CloseInfoLevelRewards();
+    });
     return {links.api, &buttons};
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/game_state.h"
+#include "core/wallet.h"
 #include "engine/services.h"
 
 namespace core {
@@ -39,6 +41,36 @@ constexpr std::array<KindRow, kExpeditionKinds> kKinds = {{
     {{"Dexterous training 1*", "Entrenamiento diestro 1*"}, {9, 9, 9, 9, 9}, {"1", "1", "2", "2", "3"}},
     {{"Ranged training 1*", "Entrenamiento a distancia 1*"}, {10, 10, 10, 10, 10}, {"1", "1", "2", "2", "3"}},
     {{"Wise training 1*", "Entrenamiento sabio 1*"}, {11, 11, 11, 11, 11}, {"1", "1", "2", "2", "3"}},
+}};
+constexpr std::array<Words, kExpeditionKinds> kDescriptions = {{
+    {"Send allies to resources, they can find enemies", "Manda aliados a por recursos, pueden encontrarse enemigos"},
+    {"Explore the abandoned library", "Explora la biblioteca abandonada"},
+    {"Extermination of Monsters", "Exterminio de Monstruos"},
+    {"Extermination enemies that use force", "Exterminio enemigos que usen la fuerza"},
+    {"Extermination enemies that use dexterity", "Exterminio enemigos que usen la destreza"},
+    {"Extermination enemies that use the range", "Exterminio enemigos que usen el rango"},
+    {"Extermination enemies that use wisdom", "Exterminio enemigos que usen la sabiduría"},
+    {"Fight with strength", "Combate con fuerza"},
+    {"Fight with dexterity", "Combate con destreza"},
+    {"Fight with range", "Combate con rango"},
+    {"Fight with wisdom", "Combate con sabiduría"},
+}};
+// Kinds 3 to 6 fight, and kinds 7 to 10 train, the classes in this order.
+constexpr int kFirstMedalKind = 3;
+constexpr int kFirstTrainingKind = 7;
+// What collecting pays, by tier. Id 1 pays 250 though its offer reads 200.
+constexpr std::array<int, 5> kGoldPaid = {250, 500, 750, 1000, 1500};
+constexpr std::array<int, 5> kDusty = {1, 2, 3, 2, 3};  // scrolls, then books from tier 4
+constexpr std::array<int, 5> kGoblins = {2, 3, 4, 5, 6};
+constexpr std::array<int, 5> kMedals = {2, 2, 2, 3, 3};
+constexpr std::array<int, 5> kGear = {1, 1, 2, 2, 3};
+/// Success by expedition tier (rows) and hero tier (columns).
+constexpr std::array<std::array<int, 5>, 5> kSuccess = {{
+    {25, 50, 75, 100, 100},
+    {20, 25, 50, 75, 88},
+    {15, 20, 25, 50, 66},
+    {10, 15, 20, 25, 33},
+    {5, 10, 15, 20, 25},
 }};
 constexpr std::array<int, 5> kLevelCounts = {2, 3, 4, 5, 7};
 /// The ids each offer slot draws from: slot 0 tier 1, then two tiers a slot.
@@ -95,7 +127,7 @@ std::optional<Expedition> Expedition::Parse(std::string_view text) {
     const auto count = Digits(text, 4, 2);
     const auto percent = Digits(text, 7, 3);
     const auto word = std::find(kWords.begin(), kWords.end(), text.substr(11));
-    if (!id || !count || !percent || word == kWords.end()) return std::nullopt;
+    if (!id || !count || !percent || *percent > 100 || word == kWords.end()) return std::nullopt;
     return Expedition{*id, *count, *percent, static_cast<ExpeditionState>(word - kWords.begin())};
 }
 
@@ -104,6 +136,132 @@ std::string Expedition::ToText() const {
     std::snprintf(digits, sizeof digits, "%03d-%02d-%03d-", std::clamp(id, 0, 999), std::clamp(count, 0, 99),
                   std::clamp(percent, 0, 999));
     return digits + std::string(ExpeditionWord(state));
+}
+
+Words ExpeditionDescription(int id) {
+    if (id < 1 || id > kExpeditionIds) return {};
+    return kDescriptions[static_cast<std::size_t>(ExpeditionKind(id))];
+}
+
+std::optional<HeroClass> TrainingClass(int id) {
+    if (id < 1 || id > kExpeditionIds || ExpeditionKind(id) < kFirstTrainingKind) return std::nullopt;
+    return kClasses[static_cast<std::size_t>(ExpeditionKind(id) - kFirstTrainingKind)];
+}
+
+ExpeditionReward RewardOf(int id) {
+    if (id < 1 || id > kExpeditionIds) return {{-1, -1, -1}, 0, 0};
+    const int tier = ExpeditionTier(id);
+    const auto t = static_cast<std::size_t>(tier - 1);
+    const int kind = ExpeditionKind(id);
+    if (kind == 0) return {{core::kGold, -1, -1}, 1, kGoldPaid[t]};
+    if (kind == 1) {
+        const int first = tier <= 3 ? kFirstScroll : kFirstBook;
+        return {{first, first + 1, first + 2}, 3, kDusty[t]};
+    }
+    if (kind == 2) return {{kGoblinMedal, -1, -1}, 1, kGoblins[t]};
+    if (kind < kFirstTrainingKind) {
+        const HeroClass c = kClasses[static_cast<std::size_t>(kind - kFirstMedalKind)];
+        return {{Medal(c, tier), -1, -1}, 1, kMedals[t]};
+    }
+    const HeroClass c = *TrainingClass(id);
+    return {{Gear(c, 0), Gear(c, 1), Gear(c, 2)}, 3, kGear[t]};
+}
+
+int SuccessOf(int tier, int heroTier) {
+    if (tier < 1 || tier > 5 || heroTier < 1 || heroTier > 5) return 0;
+    return kSuccess[static_cast<std::size_t>(tier - 1)][static_cast<std::size_t>(heroTier - 1)];
+}
+
+bool ExpeditionParty::Pick(const GameState& state, int heroId) {
+    const Ally* hero = state.Hero(heroId);
+    if (std::find(ids.begin(), ids.end(), heroId) != ids.end() || (hero != nullptr && hero->Exhausted)) return false;
+    ids[static_cast<std::size_t>(slot)] = heroId;
+    return true;
+}
+
+int ExpeditionParty::Success(const GameState& state, int id) const {
+    int sum = 0;
+    for (int heroId : ids)
+        if (const Ally* hero = heroId != 0 ? state.Hero(heroId) : nullptr; hero != nullptr)
+            sum += SuccessOf(ExpeditionTier(id), hero->Tier);
+    return std::min(sum, 100);
+}
+
+Inventory PickerCells(const GameState& state, int id) {
+    const auto cls = TrainingClass(id);
+    if (!cls) return state.dataBase.allySlotId;
+    return SortHeroes(state, {.order = HeroOrder::Class, .cls = *cls});
+}
+
+std::optional<Expedition> OfferIn(const GameState& state, int slot) {
+    if (slot < 0 || slot >= static_cast<int>(state.dataBase.explorationController.size())) return std::nullopt;
+    return ReadOffer(state.dataBase.explorationController[static_cast<std::size_t>(slot)]);
+}
+
+namespace {
+
+bool AnyIn(const GameState& state, ExpeditionState s) {
+    for (int slot = 0; slot < 5; ++slot)
+        if (const auto e = OfferIn(state, slot); e && e->state == s) return true;
+    return false;
+}
+
+void Write(GameState& state, int slot, const Expedition& e) {
+    state.dataBase.explorationController[static_cast<std::size_t>(slot)] = e.ToText();
+}
+
+}  // namespace
+
+bool AnyUnderWay(const GameState& state) { return AnyIn(state, ExpeditionState::InProgress); }
+bool AnyRewardWaiting(const GameState& state) { return AnyIn(state, ExpeditionState::Reward); }
+
+void RecordSuccess(GameState& state, int slot, int percent) {
+    auto e = OfferIn(state, slot);
+    if (!e || e->state != ExpeditionState::Incomplete) return;
+    e->percent = std::clamp(percent, 0, 100);
+    Write(state, slot, *e);
+}
+
+bool StartExpedition(GameState& state, int slot, const std::array<int, 4>& party) {
+    auto e = OfferIn(state, slot);
+    if (!e || e->state != ExpeditionState::Incomplete || AnyUnderWay(state)) return false;
+    if (std::all_of(party.begin(), party.end(), [](int id) { return id == 0; })) return false;
+    e->state = ExpeditionState::InProgress;
+    Write(state, slot, *e);
+    for (int id : party)
+        if (Ally* hero = id != 0 ? state.Hero(id) : nullptr; hero != nullptr) hero->Exhausted = true;
+    return true;
+}
+
+ExpeditionRoll RollExpedition(GameState& state, int slot, engine::Random& random) {
+    auto e = OfferIn(state, slot);
+    if (!e || e->state != ExpeditionState::Reward) return ExpeditionRoll::None;
+    std::string& won = state.expeditionWins[static_cast<std::size_t>(slot)];
+    const std::string& record = state.dataBase.explorationController[static_cast<std::size_t>(slot)];
+    if (won == record) return ExpeditionRoll::Won;
+    if (random.Range(0, 101) <= e->percent) {
+        won = record;
+        return ExpeditionRoll::Won;
+    }
+    e->state = ExpeditionState::Failed;
+    Write(state, slot, *e);
+    return ExpeditionRoll::Lost;
+}
+
+bool CollectExpedition(GameState& state, int slot, engine::Random& random) {
+    auto e = OfferIn(state, slot);
+    std::string& won = state.expeditionWins[static_cast<std::size_t>(slot)];
+    if (!e || e->state != ExpeditionState::Reward ||
+        won != state.dataBase.explorationController[static_cast<std::size_t>(slot)])
+        return false;
+    const ExpeditionReward reward = RewardOf(e->id);
+    const int pick = reward.choices > 1 ? random.Range(0, reward.choices) : 0;
+    state.dataBase.currency[static_cast<std::size_t>(reward.currencies[static_cast<std::size_t>(pick)])] +=
+        reward.amount;
+    e->state = ExpeditionState::Done;
+    Write(state, slot, *e);
+    won.clear();
+    return true;
 }
 
 void CountDownExpeditions(std::array<std::string, 5>& records) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/heroes.h"
 #include "core/records.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ class Random;
 }
 
 namespace core {
+
+struct GameState;
 
 /// Where an expedition stands: offered, under way, its reward waiting, or settled.
 enum class ExpeditionState { Incomplete, InProgress, Reward, Done, Failed };
@@ -55,6 +58,59 @@ std::optional<Expedition> ReadOffer(std::string_view text);
 /// that cannot be read); their ids are distinct, slot k drawn from tiers k and k + 1. Answers
 /// whether it drew, so that the caller rests the heroes and uploads.
 bool DrawExpeditions(std::array<std::string, 5>& records, engine::Random& random);
+
+/// The description of an offer, by its kind.
+Words ExpeditionDescription(int id);
+/// The class a training expedition takes its heroes from; none for the other kinds.
+std::optional<HeroClass> TrainingClass(int id);
+
+/// What collecting pays: `amount` of one of `choices` currencies, drawn at each collection.
+struct ExpeditionReward {
+    std::array<int, 3> currencies;
+    int choices;
+    int amount;
+};
+ExpeditionReward RewardOf(int id);
+
+/// What a hero of `heroTier` stars adds to the success of an expedition of `tier`; 0 outside 1 to 5.
+int SuccessOf(int tier, int heroTier);
+
+/// The heroes sent on an offer, by party slot (0 for none), and the slot the next pick fills.
+/// Lives only while the offer's panel is open.
+struct ExpeditionParty {
+    std::array<int, 4> ids{};
+    int slot = 0;
+    /// Puts `heroId` into the chosen slot. A hero already in the party or away on another
+    /// expedition is refused; an empty cell (0) empties the slot once all four are filled.
+    bool Pick(const GameState& state, int heroId);
+    /// The success on expedition `id`: each hero's share, capped at 100.
+    [[nodiscard]] int Success(const GameState& state, int id) const;
+};
+
+/// The cells of the party picker for expedition `id`: the hero inventory, or for a training
+/// offer only the heroes of its class, packed from cell 0 in inventory order.
+Inventory PickerCells(const GameState& state, int id);
+
+/// The offer in `slot`, if its record can be opened.
+std::optional<Expedition> OfferIn(const GameState& state, int slot);
+/// One expedition at a time is under way.
+bool AnyUnderWay(const GameState& state);
+/// Some expedition's result waits to be opened or collected.
+bool AnyRewardWaiting(const GameState& state);
+/// Writes the success of the party chosen so far into an offer not yet started.
+void RecordSuccess(GameState& state, int slot, int percent);
+/// Sends the party: the record goes under way and its heroes are away until new offers come.
+/// Nothing for an empty party, an offer already started, or while another is under way.
+bool StartExpedition(GameState& state, int slot, const std::array<int, 4>& party);
+
+/// The result of an expedition whose levels are won, as its panel opens.
+enum class ExpeditionRoll { None, Won, Lost };
+/// Rolls the result once: a roll of 0 to 100 at most the success wins. A win is kept for the
+/// rest of the launch and leaves the record waiting; a loss writes "failed", which the caller
+/// uploads at once.
+ExpeditionRoll RollExpedition(GameState& state, int slot, engine::Random& random);
+/// Pays a won result and closes the record; nothing for a record that has not won.
+bool CollectExpedition(GameState& state, int slot, engine::Random& random);
 
 /// A boss victory counts one won level off every expedition under way; one whose count runs
 /// out, or had, waits for its reward. Records that are missing or not of the fixed form are

@@ -57,6 +57,9 @@ struct GameState {
     // The player as the platform's game services know them, after sign-in.
     std::string localPlayerId;
     std::string localPlayerName;
+    /// Expedition results won this launch, by offer slot: the record as it read when won. The
+    /// record itself waits unchanged for its reward; a win is not rolled again while the game runs.
+    std::array<std::string, 5> expeditionWins{};
     /// A rating was given: open the store page after the next successful upload.
     bool buttonRate = false;
     /// The next "Map" scene starts a new run.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/expedition.h"
 #include "core/game_state.h"
 #include "core/heroes.h"
 #include "core/quest_board.h"
@@ -131,6 +132,7 @@ BoardAlerts ScanAlerts(const GameState& state) {
         alerts.board = true;
         alerts.sections[kDailyAlert] = true;
     }
+    alerts.expeditions = AnyRewardWaiting(state);
     return alerts;
 }
 

@@ -212,6 +212,14 @@ Spell SpellAtLevel(int spellId, int level) {
     return s;
 }
 
+Spell SpellLevelRow(int spellId, int level) {
+    Spell row{.Id = spellId};
+    const LevelLine* line = FindLine(spellId);
+    if (line == nullptr || level < 2 || level > kSpellLevelCap) return row;
+    for (const Field& f : kFields) row.*f.value = ((*line).*f.steps)[static_cast<std::size_t>(level - 2)];
+    return row;
+}
+
 int OwnedSpellLevel(const GameState& state, int spellId) {
     int level = 1;
     for (int id : state.dataBase.allySlotId) {

@@ -18,6 +18,9 @@ inline constexpr int kSpellLevelCap = 5;
 void WriteSpellLevel(Spell& spell, int level);
 /// A spell's values at a level, as its record holds them at that level.
 Spell SpellAtLevel(int spellId, int level);
+/// What the table's own row for `level` (2 to 5) writes over a spell, and nothing else: a field
+/// the row leaves as it is stays 0. All zeros for another level or a spell without rows.
+Spell SpellLevelRow(int spellId, int level);
 
 /// The highest level 1 to 5 at which an owned hero (one in the inventory) holds the spell;
 /// 1 when none holds it above that.

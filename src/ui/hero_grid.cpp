@@ -28,6 +28,12 @@ void HeroTile::Set(const core::Ally* hero) const {
     engine::PlaceRow(lit, {0, 0, stars.rect.w, stars.rect.h}, -stars.rect.h * 0.12f);
 }
 
+void HeroTile::Fade(bool faded) const {
+    // A quarter of the alpha; the tile's frame keeps its own, so the cell still reads as a cell.
+    const std::uint8_t alpha = faded ? 64 : 255;
+    for (engine::Object* o : {&portrait.object(), &level.object(), &stars}) o->tint.a = alpha;
+}
+
 HeroTile MakeHeroTile(Object& parent, std::string name, Rect r) {
     Object& root = parent.Add(std::move(name), r);
     root.AddComponent<engine::Image>("ui/slot").slice = 18;

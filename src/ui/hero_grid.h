@@ -20,6 +20,8 @@ struct HeroTile {
     engine::Label& level;
     engine::Object& stars;
     void Set(const core::Ally* hero) const;
+    /// Pales the hero, as one that cannot be chosen now.
+    void Fade(bool faded) const;
 };
 HeroTile MakeHeroTile(engine::Object& parent, std::string name, engine::Rect r);
 

@@ -141,6 +141,8 @@ std::string ExpeditionResultIcon(int index) {
     return "icon/expedition/" + std::string(kResults[static_cast<std::size_t>(index)]);
 }
 
+std::string ExpeditionFailedIcon() { return "icon/expedition/failed"; }
+
 std::string ChestIcon(int rarity, bool opened) {
     if (rarity < 0 || rarity > 2) return "";
     return Numbered("chest", rarity) + (opened ? "_open" : "");

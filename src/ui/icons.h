@@ -51,6 +51,8 @@ std::string QuestStateIcon(int state);
 /// ([0] nothing to collect, [1] ready to collect, [2] finished).
 std::string ExpeditionRunningIcon(int index);
 std::string ExpeditionResultIcon(int index);
+/// The heading of an expedition whose result was lost.
+std::string ExpeditionFailedIcon();
 
 /// The daily chest by rarity: 0 common, 1 epic, 2 legendary; `opened` shows it empty.
 std::string ChestIcon(int rarity, bool opened = false);

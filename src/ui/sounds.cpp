@@ -278,6 +278,13 @@ std::string BoxSound(int kind) {
     return Clip(kBoxSounds[static_cast<std::size_t>(kind)]);
 }
 
+std::string KeeperSound(int clip) {
+    // A spell's new power, a climb of levels, and the light of an ascension.
+    static constexpr std::array<Sfx, 4> kKeeper = {{{}, {"magic", 0}, {"levelup"}, {"holy", 1}}};
+    if (clip < 0 || clip >= static_cast<int>(kKeeper.size())) return "";
+    return Clip(kKeeper[static_cast<std::size_t>(clip)]);
+}
+
 std::string CueSound(Cue cue) { return Clip(kCues[static_cast<std::size_t>(cue)]); }
 
 }  // namespace ui

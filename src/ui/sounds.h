@@ -20,6 +20,10 @@ std::string ItemSound(int entry);
 /// Box sounds of the map board: 0 item box, 1 trap, 2 fight or ambush, 3 boss box, 4 event panel.
 std::string BoxSound(int kind);
 
+/// The hero keeper's accepts: 1 spell upgrades kept, 2 a training, 3 an ascension. Any other
+/// number has none.
+std::string KeeperSound(int clip);
+
 /// Sounds of the interface and of combat that every screen shares.
 enum class Cue { Click, Open, Close, Coin, Summon, LevelUp, Miss, Death, Victory, Defeat, Step };
 std::string CueSound(Cue cue);

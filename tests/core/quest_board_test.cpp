@@ -210,6 +210,17 @@ TEST(QuestBoard, AlertsRaiseTheirSections) {
     for (int i = 0; i < 9; ++i) EXPECT_EQ(a.sections[i], expected[i]) << i;
     EXPECT_EQ(core::SectionAlert(121), 8);
     EXPECT_EQ(core::SectionAlert(99), -1);
+    EXPECT_FALSE(a.expeditions);
+
+    // An expedition's waiting result marks the board alone; a record that cannot be read marks nothing.
+    GameState t;
+    t.dataBase.explorationController = {"003-02-000-incomplete", "", "031-00-150-reward", "", ""};
+    EXPECT_FALSE(core::ScanAlerts(t).expeditions);
+    t.dataBase.explorationController[4] = "045-00-085-reward";
+    const core::BoardAlerts b = core::ScanAlerts(t);
+    EXPECT_TRUE(b.expeditions);
+    EXPECT_FALSE(b.board);
+    for (bool section : b.sections) EXPECT_FALSE(section);
 }
 
 TEST(QuestBoard, AcceptingReturnsTheOthers) {

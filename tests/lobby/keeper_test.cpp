@@ -1,6 +1,8 @@
 // The hero keeper driven by taps: the grid, its sorts, and the hero panel held by hero id.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <tuple>
 
 #include "core/growth.h"
@@ -10,6 +12,7 @@
 #include "core/wallet.h"
 #include "lobby/keeper/keeper.h"
 #include "support/scripted_player.h"
+#include "ui/icons.h"
 
 namespace {
 
@@ -106,6 +109,7 @@ TEST(Keeper, TheStartCapsGoldAndMeetsQuest81ForAnyAscendedFiveStarHero) {
 }
 
 const std::string kPage = "Menus/Keeper/Training/";
+const std::string kRewards = "Menus/Keeper/Rewards/Panel/";
 
 void Place(ScriptedPlayer& p, int slot, int item) {
     p.Tap(kPage + "Slot" + std::to_string(slot));
@@ -158,6 +162,14 @@ TEST(Keeper, ASetAcrossAMilestoneTrainsTheOpenHeroAndTheRelaunchKeepsIt) {
               before.Hp + before.MinDamage + before.MaxDamage + before.Initiative + before.Critical + before.Dodge);
     EXPECT_EQ(k.s.dataBase.questCompleted[8], static_cast<int>(core::QuestState::GoalMet));
     EXPECT_FALSE(p.Shown(kPage + "Accept"));
+    EXPECT_EQ(p.audio().last, "sfx/levelup");
+    // Level 5's reward on the pop-up, alone; one press closes it.
+    ASSERT_TRUE(p.Shown("Menus/Keeper/Rewards"));
+    EXPECT_TRUE(p.Shown(kRewards + "Cell0"));
+    EXPECT_FALSE(p.Shown(kRewards + "Cell1"));
+    EXPECT_EQ(p.Read(kRewards + "Cell0/Name"), "Power Dwarf Orb");
+    p.Tap(kRewards + "Ok");
+    EXPECT_FALSE(p.Shown("Menus/Keeper/Rewards"));
     const core::Character trained = brute;
 
     p.Tap("Menus/Keeper/Close");
@@ -262,6 +274,7 @@ TEST(Keeper, AscensionTakesItsPriceOnceAndCountsAnyFiveStarHeroForQuest81) {
     k.wallet[static_cast<std::size_t>(medal)] = 5;
     p.Tap(page + "Accept");
     EXPECT_EQ(hero.AscensionLvl, 1);
+    EXPECT_EQ(p.audio().last, "sfx/holy_1");
     EXPECT_EQ(hero.Hp, before.Hp + 8);
     EXPECT_EQ(hero.Dodge, before.Dodge + 4);
     EXPECT_EQ(k.wallet[core::kGold], 0);
@@ -325,8 +338,11 @@ TEST(Keeper, SpellStepsArePaidAtOnceAndAChangeOfHeroDeclinesThemForTheirOwnHero)
     p.Tap(Cell(0));
     p.Tap("Menus/Keeper/Tabs/Spells");
     p.Tap(page + "Spell2/Upgrade");
+    const int plays = p.audio().plays;
     p.Tap(page + "Accept");
     EXPECT_FALSE(p.Shown(page + "Accept"));
+    EXPECT_EQ(p.audio().plays, plays + 1);
+    EXPECT_EQ(p.audio().last, "sfx/magic_0");
     const core::Spell& second = *s.FindSpell(brute.IdSpell[1]);
     EXPECT_EQ(second.Accuracy, core::SpellAtLevel(second.Id, 2).Accuracy);
     p.Tap(page + "Spell2/Upgrade");
@@ -348,6 +364,266 @@ TEST(Keeper, SpellStepsArePaidAtOnceAndAChangeOfHeroDeclinesThemForTheirOwnHero)
     p.Tap("Menus/Keeper/Close");
     EXPECT_EQ(brute.LevelSpell, (std::array<int, 3>{1, 2, 1}));
     EXPECT_EQ(k.wallet[static_cast<std::size_t>(orb)], 10);
+}
+
+int FindHero(const core::GameState& s, core::HeroClass cls, int tier) {
+    for (int id = 1; id <= 84; ++id)
+        if (s.Hero(id)->Class == cls && s.Hero(id)->Tier == tier) return id;
+    return 0;
+}
+
+const std::string kSheet = "Menus/Keeper/RewardSheet/Panel/";
+
+std::string Milestone(int k) { return kSheet + "Milestone" + std::to_string(k) + "/"; }
+
+TEST(KeeperRewards, TheSheetShowsTheOpenHerosRewardsAndItsLocksFollowEachHerosLevel) {
+    ScriptedPlayer p;
+    core::GameState& s = p.game().state();
+    const int dex3 = FindHero(s, core::HeroClass::DEX, 3);
+    ASSERT_NE(dex3, 0);
+    Own(s, {1, dex3});
+    s.Hero(dex3)->Level = 23;
+    OpenKeeper(p);
+    p.Tap(Cell(1));
+    p.Tap(kPage + "Rewards");
+    ASSERT_TRUE(p.Shown("Menus/Keeper/RewardSheet"));
+    // A three-star DEX hero: its orb 9, summon stones, its medal 29, in the order they pay.
+    const std::array<int, 10> icons = {9, 1, 29, 9, 1, 9, 29, 9, 9, 1};
+    const std::array<const char*, 10> amounts = {"x5", "x5", "x2", "x5", "x10", "x5", "x3", "x5", "x5", "x20"};
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(p.Find(Milestone(k) + "Icon").Get<engine::Image>()->sprite, ui::CurrencyIcon(icons[k])) << k;
+        EXPECT_EQ(p.Read(Milestone(k) + "Amount"), amounts[k]);
+        EXPECT_EQ(p.Shown(Milestone(k) + "Lock"), k >= 4) << k;  // level 23 has reached 5 to 20
+    }
+    EXPECT_EQ(p.Read(Milestone(9) + "Level"), "Level 50");
+    EXPECT_TRUE(p.Shown(kSheet + "Stars/Star2"));
+    EXPECT_FALSE(p.Shown(kSheet + "Stars/Star3"));
+
+    // A weaker hero after it: the locks come back. One at the top: none.
+    p.Tap(kSheet + "Close");
+    EXPECT_FALSE(p.Shown("Menus/Keeper/RewardSheet"));
+    p.Tap("Menus/Keeper/Info/Close");
+    for (const auto& [level, locked] : {std::pair{1, 10}, {5, 9}, {49, 1}, {50, 0}}) {
+        s.Hero(1)->Level = level;
+        p.Tap(Cell(0));
+        p.Tap(kPage + "Rewards");
+        int shown = 0;
+        for (int k = 0; k < 10; ++k) shown += p.Shown(Milestone(k) + "Lock") ? 1 : 0;
+        EXPECT_EQ(shown, locked) << "level " << level;
+        EXPECT_EQ(p.Shown(Milestone(0) + "Lock"), level < 5);
+        p.Tap(kSheet + "Close");
+        p.Tap("Menus/Keeper/Info/Close");
+    }
+
+    // Home closes the sheet. The rune tells of the training sets.
+    p.Tap(Cell(1));
+    p.Tap(kPage + "Rewards");
+    p.Tap("Home");
+    EXPECT_FALSE(p.Shown("Menus/Keeper/RewardSheet"));
+    OpenKeeper(p);
+    p.Tap(Cell(1));
+    p.Tap(kPage + "Rune");
+    EXPECT_TRUE(p.Shown("Menus/Keeper/TrainingSets/Panel/Books"));
+    p.Tap("Menus/Keeper/TrainingSets/Panel/Close");
+    EXPECT_FALSE(p.Shown("Menus/Keeper/TrainingSets"));
+}
+
+TEST(KeeperRewards, ATrainingAcrossMilestonesShowsACellForEachInTheLanguageOfTheGame) {
+    ScriptedPlayer p({.language = engine::Language::Spanish});
+    core::GameState& s = p.game().state();
+    const int dex3 = FindHero(s, core::HeroClass::DEX, 3);
+    Own(s, {1, dex3});
+    auto& wallet = s.dataBase.currency;
+    wallet[core::kGold] = 5000;
+    wallet[55] = 2;
+    const auto before = wallet;
+    core::Ally& hero = *s.Hero(dex3);
+    // From level 9, 3000 to reach 10 and 3250 a level after it: a scroll's 200 more takes it to 16.
+    hero.Level = 9;
+    hero.Experience = 3000 + 6 * 3250 - 200;
+    OpenKeeper(p);
+    p.Tap(Cell(1));
+    Place(p, 0, 55);
+    p.Tap(kPage + "Accept");
+    EXPECT_EQ(hero.Level, 16);
+    ASSERT_TRUE(p.Shown("Menus/Keeper/Rewards"));
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(p.Shown(kRewards + "Cell" + std::to_string(k)), k == 1 || k == 2) << k;
+    EXPECT_EQ(p.Read(kRewards + "Cell1/Name"), "Piedra de invocación");
+    EXPECT_EQ(p.Read(kRewards + "Cell2/Name"), "Medalla mediana de Habilidad");
+    EXPECT_EQ(p.Read(kRewards + "Cell2/Level"), "Nivel 15");
+    EXPECT_EQ(wallet[core::kSummonStones], before[core::kSummonStones] + 5);
+    EXPECT_EQ(wallet[29], before[29] + 2);
+    p.Tap(kRewards + "Ok");
+    EXPECT_FALSE(p.Shown("Menus/Keeper/Rewards"));
+    EXPECT_FALSE(p.Shown(kRewards + "Cell1"));
+
+    // A training that crosses no milestone opens nothing; muted, it is silent.
+    s.dataBase.muteSFX = true;
+    const int plays = p.audio().plays;
+    Place(p, 0, 55);
+    p.Tap(kPage + "Accept");
+    EXPECT_EQ(wallet[55], 0);
+    EXPECT_FALSE(p.Shown("Menus/Keeper/Rewards"));
+    EXPECT_EQ(p.audio().plays, plays);
+}
+
+const std::string kSpellSheet = "Menus/Keeper/SpellSheet/Panel/";
+
+// The first hero holding `spell`, and the slot it holds it in.
+std::pair<int, int> HolderOf(const core::GameState& s, int spell) {
+    for (int id = 1; id <= 84; ++id)
+        for (int k = 0; k < 3; ++k)
+            if (s.Hero(id)->IdSpell[static_cast<std::size_t>(k)] == spell) return {id, k};
+    return {0, 0};
+}
+
+std::string SheetCell(int row, int level) {
+    return kSpellSheet + "Table/Row" + std::to_string(row) + "/Level" + std::to_string(level);
+}
+
+std::vector<std::string> SheetRow(ScriptedPlayer& p, int row) {
+    std::vector<std::string> out;
+    for (int l = 1; l <= 5; ++l) out.push_back(p.Read(SheetCell(row, l)));
+    return out;
+}
+
+TEST(KeeperSpellSheet, ASpellIconOpensItsSheetAtTheHerosLevelUnlessStepsWait) {
+    ScriptedPlayer p;
+    core::GameState& s = p.game().state();
+    const auto [striker, slot] = HolderOf(s, 1);
+    const auto [selfish, selfSlot] = HolderOf(s, 18);
+    ASSERT_NE(striker, 0);
+    ASSERT_NE(selfish, 0);
+    Own(s, {striker, selfish});
+    s.Hero(striker)->LevelSpell[static_cast<std::size_t>(slot)] = 3;
+    OpenKeeper(p);  // the first lobby writes the spell at the level its holder has
+    p.Tap(Cell(0));
+    p.Tap("Menus/Keeper/Tabs/Spells");
+    const std::string icon = "Menus/Keeper/Spells/Spell" + std::to_string(slot + 1) + "/Icon";
+    p.Tap(icon);
+    ASSERT_TRUE(p.Shown("Menus/Keeper/SpellSheet"));
+    EXPECT_EQ(p.Read(kSpellSheet + "Name"), s.FindSpell(1)->Name.english);
+    using Row = std::vector<std::string>;
+    EXPECT_EQ(SheetRow(p, 0), (Row{"95", "100", "105", "110", "115"}));
+    EXPECT_EQ(SheetRow(p, 1), (Row{"0", "-", "1", "2", "3"}));
+    EXPECT_EQ(SheetRow(p, 2), (Row{"100", "105", "110", "115", "120"}));
+    EXPECT_EQ(SheetRow(p, 8), (Row{"-", "-", "-", "-", "-"}));
+    EXPECT_EQ(p.Read(kSpellSheet + "Table/Row0/Heading"), "Accuracy");
+    EXPECT_EQ(p.Read(kSpellSheet + "Table/Level3"), "Lv 3");
+    for (int l = 1; l <= 5; ++l) EXPECT_EQ(p.Shown(kSpellSheet + "Table/Mark" + std::to_string(l)), l == 3);
+    EXPECT_FALSE(p.Shown(kSpellSheet + "Range/Self"));
+    EXPECT_TRUE(p.Shown(kSpellSheet + "Range/Markers"));
+    p.Tap(kSpellSheet + "Close");
+    EXPECT_FALSE(p.Shown("Menus/Keeper/SpellSheet"));
+
+    // With a step waiting, the icon opens nothing.
+    s.dataBase.currency[static_cast<std::size_t>(core::Orb(s.Hero(striker)->Class, s.Hero(striker)->Tier))] = 5;
+    s.dataBase.currency[core::kGold] = 1000;
+    const int other = slot == 0 ? 1 : 0;
+    p.Tap("Menus/Keeper/Spells/Spell" + std::to_string(other + 1) + "/Upgrade");
+    ASSERT_TRUE(p.Shown("Menus/Keeper/Spells/Accept"));
+    p.Tap(icon);
+    EXPECT_FALSE(p.Shown("Menus/Keeper/SpellSheet"));
+    p.Tap("Menus/Keeper/Spells/Decline");
+
+    // A spell on its caster shows its sign and lights no place, even after a combat's turns.
+    s.combat.activeTurn = 2;
+    p.Tap("Menus/Keeper/Info/Close");
+    p.Tap(Cell(1));
+    p.Tap("Menus/Keeper/Tabs/Spells");
+    p.Tap("Menus/Keeper/Spells/Spell" + std::to_string(selfSlot + 1) + "/Icon");
+    EXPECT_TRUE(p.Shown(kSpellSheet + "Range/Self"));
+    for (int m = 0; m < 4; ++m)
+        EXPECT_FALSE(p.Find(kSpellSheet + "Range/Markers/Marker" + std::to_string(m) + "/Lit").Shown()) << m;
+    // Home closes the sheet.
+    p.Tap("Home");
+    EXPECT_FALSE(p.Shown("Menus/Keeper/SpellSheet"));
+}
+
+TEST(KeeperSpellSheet, TheSheetShowsItsOwnIconWhereTheSpellButtonsDiffer) {
+    ScriptedPlayer p({.language = engine::Language::Spanish});
+    core::GameState& s = p.game().state();
+    Own(s, {1, 27});
+    OpenKeeper(p);
+    p.Tap(Cell(1));
+    p.Tap("Menus/Keeper/Tabs/Spells");
+    EXPECT_EQ(p.Find("Menus/Keeper/Spells/Spell2/Icon/Icon").Get<engine::Image>()->sprite, ui::SpellIcon(67));
+    p.Tap("Menus/Keeper/Spells/Spell2/Icon");
+    EXPECT_EQ(p.Find(kSpellSheet + "Icon/Icon").Get<engine::Image>()->sprite, ui::SpellIcon(17));
+    EXPECT_EQ(p.Read(kSpellSheet + "Name"), s.FindSpell(s.Hero(27)->IdSpell[1])->Name.spanish);
+    EXPECT_EQ(p.Read(kSpellSheet + "Table/Row0/Heading"), "Precisión");
+    EXPECT_EQ(p.Read(kSpellSheet + "Table/Level1"), "Nv 1");
+}
+
+// What a tap may change of a hero.
+auto Progress(const core::Ally& h) {
+    return std::tuple(h.Level, h.Experience, h.LevelSpell, h.AscensionLvl, h.Hp, h.MinDamage, h.MaxDamage, h.Initiative,
+                      h.Critical, h.Dodge);
+}
+
+TEST(Keeper, NoOrderOfTapsTakesAWalletCountBelowZeroOrChangesAHeroNotShown) {
+    const std::string k = "Menus/Keeper/";
+    std::vector<std::string> taps = {k + "Info/Close",       k + "Tabs/Training",
+                                     k + "Tabs/Ascension",   k + "Tabs/Spells",
+                                     k + "Picker/Close",     kPage + "Accept",
+                                     kPage + "Cancel",       kPage + "Rewards",
+                                     kSheet + "Close",       kRewards + "Ok",
+                                     k + "Ascension/Accept", k + "AscensionNotice/Ok",
+                                     k + "Spells/Accept",    k + "Spells/Decline",
+                                     kSpellSheet + "Close",  k + "Heroes/Sort",
+                                     k + "Sort/Tier",        k + "Sort/DEX",
+                                     k + "Sort/Close",       k + "Close",
+                                     "Clearing/Keeper",      "Home"};
+    for (int c = 0; c < 4; ++c) taps.push_back(Cell(c));
+    for (int slot = 0; slot < 3; ++slot) {
+        taps.push_back(kPage + "Slot" + std::to_string(slot));
+        taps.push_back(k + "Spells/Spell" + std::to_string(slot + 1) + "/Upgrade");
+        taps.push_back(k + "Spells/Spell" + std::to_string(slot + 1) + "/Icon");
+    }
+    for (int item : {43, 44, 45, 46, 55, 56, 58}) taps.push_back(k + "Picker/Item" + std::to_string(item));
+
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+        ScriptedPlayer p;
+        core::GameState& s = p.game().state();
+        // A hero near the top, one at it that can just ascend, and one fresh; a wallet that runs out.
+        Own(s, {1, 4, FindHero(s, core::HeroClass::DEX, 3)});
+        s.Hero(1)->Level = 48;
+        s.Hero(4)->Level = 50;
+        auto& wallet = s.dataBase.currency;
+        wallet[core::kGold] = 14000;
+        for (int id : {43, 44, 45, 46, 55, 56, 58}) wallet[static_cast<std::size_t>(id)] = 1;
+        wallet[core::kGoblinMedal] = 5;
+        wallet[static_cast<std::size_t>(core::Medal(core::HeroClass::DEX, 1))] = 5;
+        wallet[static_cast<std::size_t>(core::Orb(core::HeroClass::STR, 1))] = 12;
+        wallet[static_cast<std::size_t>(core::Orb(core::HeroClass::DEX, 1))] = 7;
+        OpenKeeper(p);
+        std::mt19937 rng(seed);
+        int done = 0;
+        for (int step = 0; step < 600; ++step) {
+            // Among the controls on screen; one covered by another is refused below.
+            std::vector<const std::string*> shown;
+            for (const std::string& t : taps)
+                if (p.Shown(t)) shown.push_back(&t);
+            const std::string& tap = *shown[std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(rng)];
+            std::map<int, decltype(Progress(*s.Hero(1)))> before;
+            for (int id : s.dataBase.allySlotId)
+                if (id != 0) before[id] = Progress(*s.Hero(id));
+            const int shownBefore = Keeper(p).Selected();
+            try {
+                p.Tap(tap);
+                ++done;
+            } catch (const testing_support::ScriptError&) {
+                continue;  // hidden or covered: not a tap a player could make
+            }
+            for (std::size_t c = 0; c < wallet.size(); ++c)
+                ASSERT_GE(wallet[c], 0) << "wallet " << c << " after " << tap << ", seed " << seed;
+            for (const auto& [id, was] : before) {
+                if (id == shownBefore || id == Keeper(p).Selected()) continue;
+                ASSERT_EQ(Progress(*s.Hero(id)), was) << "hero " << id << " after " << tap << ", seed " << seed;
+            }
+        }
+        EXPECT_GT(done, 300);  // enough of the taps landed to mean something
+    }
 }
 
 }  // namespace

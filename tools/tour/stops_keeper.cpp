@@ -1,5 +1,6 @@
 // The hero keeper, with a new player's collection and with a full one.
 #include "core/wallet.h"
+#include "lobby/keeper/keeper.h"
 #include "lobby/keeper/training.h"
 #include "support/collections.h"
 #include "tour.h"
@@ -28,6 +29,42 @@ void Stocked(ScriptedPlayer& p) {
     for (int id : lobby::kTrainingItems) wallet[static_cast<std::size_t>(id)] = 3;
     Open(p);
     p.Tap("Menus/Keeper/Grid/Cells/Cell0");
+}
+
+// A full collection with the hero who holds `spell` open on its spells page; answers its slot.
+int OpenHeroWithSpell(ScriptedPlayer& p, int spell) {
+    Full(p);
+    Open(p);
+    auto& s = p.game().state();
+    for (int cell = 0; cell < 84; ++cell) {
+        const int id = p.Find("Menus/Keeper/Grid").Get<ui::HeroGrid>()->At(cell);
+        const core::Ally* hero = id != 0 ? s.Hero(id) : nullptr;
+        if (hero == nullptr) continue;
+        for (int k = 0; k < 3; ++k) {
+            if (hero->IdSpell[static_cast<std::size_t>(k)] != spell) continue;
+            // Far down the grid: opened as its cell's tap would.
+            p.Find("Menus/Keeper").Get<lobby::MenuKepperManager>()->ButtonOpenInfo(cell);
+            p.Tap("Menus/Keeper/Tabs/Spells");
+            return k;
+        }
+    }
+    return 0;
+}
+
+void SpellSheet(ScriptedPlayer& p, int spell) {
+    const int slot = OpenHeroWithSpell(p, spell);
+    p.Tap("Menus/Keeper/Spells/Spell" + std::to_string(slot + 1) + "/Icon");
+}
+
+// The first hero trained from `level` with experience enough for `experience` more.
+void TrainedFrom(ScriptedPlayer& p, int level, int experience) {
+    Stocked(p);
+    core::Ally& hero = *p.game().state().Hero(1);
+    hero.Level = level;
+    hero.Experience = experience;
+    p.Tap("Menus/Keeper/Training/Slot0");
+    p.Tap("Menus/Keeper/Picker/Item55");
+    p.Tap("Menus/Keeper/Training/Accept");
 }
 
 }  // namespace
@@ -116,6 +153,36 @@ std::vector<Stop> KeeperStops() {
                          p.Tap("Menus/Keeper/Spells/Spell1/Upgrade");
                          p.Tap("Menus/Keeper/Spells/Spell3/Upgrade");
                      }});
+    stops.push_back({"keeper-training-sets", [](ScriptedPlayer& p) {
+                         Stocked(p);
+                         p.Tap("Menus/Keeper/Training/Rune");
+                     }});
+    stops.push_back({"keeper-spells", [](ScriptedPlayer& p) {
+                         Full(p);
+                         Open(p);
+                         p.Tap("Menus/Keeper/Grid/Cells/Cell3");
+                         p.Tap("Menus/Keeper/Tabs/Spells");
+                     }});
+    stops.push_back({"keeper-rewards-new", [](ScriptedPlayer& p) {
+                         Stocked(p);
+                         p.Tap("Menus/Keeper/Training/Rewards");
+                     }});
+    stops.push_back({"keeper-rewards-level-23", [](ScriptedPlayer& p) {
+                         Full(p);
+                         Open(p);
+                         auto& s = p.game().state();
+                         const int id = p.Find("Menus/Keeper/Grid").Get<ui::HeroGrid>()->At(12);
+                         s.Hero(id)->Level = 23;
+                         p.Tap("Menus/Keeper/Grid/Cells/Cell12");
+                         p.Tap("Menus/Keeper/Training/Rewards");
+                     }});
+    stops.push_back({"keeper-reward-popup-one", [](ScriptedPlayer& p) { TrainedFrom(p, 4, 900); }});
+    stops.push_back({"keeper-reward-popup-many", [](ScriptedPlayer& p) { TrainedFrom(p, 1, 60000); }});
+    // A strike, a spell on its caster, a heal and a spell whose sheet fixes many cells.
+    stops.push_back({"keeper-spell-sheet-strike", [](ScriptedPlayer& p) { SpellSheet(p, 5); }});
+    stops.push_back({"keeper-spell-sheet-self", [](ScriptedPlayer& p) { SpellSheet(p, 18); }});
+    stops.push_back({"keeper-spell-sheet-heal", [](ScriptedPlayer& p) { SpellSheet(p, 136); }});
+    stops.push_back({"keeper-spell-sheet-debuff", [](ScriptedPlayer& p) { SpellSheet(p, 118); }});
     return stops;
 }
 

@@ -1,5 +1,6 @@
 // The quest board: its menu with marks and locks, a page of the list, a story quest in each of
 // its states, the daily quest, and a seasonal page.
+#include "core/game_state.h"
 #include "core/quests.h"
 #include "tour.h"
 
@@ -32,6 +33,23 @@ void Board(ScriptedPlayer& p) {
     p.Tap("Clearing/QuestBoard");
 }
 
+/// A collection of heroes, and the five offers of a day in each state; one of them under way with
+/// two of the heroes away, and the result of another won.
+void Expeditions(ScriptedPlayer& p, bool underWay = true, bool open = true) {
+    p.WaitForScene("Lobby", 10);
+    core::GameState& s = p.game().state();
+    const std::array<int, 8> heroes = {1, 4, 9, 16, 33, 59, 21, 70};
+    for (std::size_t k = 0; k < heroes.size(); ++k) s.dataBase.allySlotId[k] = heroes[k];
+    s.dataBase.explorationController = {"003-02-000-incomplete", "018-02-075-inprogress", "031-00-085-reward",
+                                        "034-00-010-failed", "050-00-100-done"};
+    if (!underWay) s.dataBase.explorationController[1] = "018-00-075-reward";
+    s.Hero(4)->Exhausted = true;
+    s.Hero(16)->Exhausted = true;
+    s.expeditionWins[2] = s.dataBase.explorationController[2];
+    p.Tap("Clearing/QuestBoard");
+    if (open) p.Tap("Menus/QuestBoard/Front/Expeditions");
+}
+
 void Quest(ScriptedPlayer& p, int page, int num) {
     Board(p);
     p.Tap("Menus/QuestBoard/Front/Page" + std::to_string(page));
@@ -59,6 +77,30 @@ std::vector<Stop> QuestStops() {
     stops.push_back({"quests-daily", [](ScriptedPlayer& p) {
                          Board(p);
                          p.Tap("Menus/QuestBoard/Front/Daily");
+                     }});
+    // The expeditions: the five offers in every state, and an offer's panel in each of them.
+    stops.push_back({"expeditions-alert", [](ScriptedPlayer& p) { Expeditions(p, true, false); }});
+    stops.push_back({"expeditions", [](ScriptedPlayer& p) { Expeditions(p); }});
+    for (const auto& [name, slot] : std::initializer_list<std::pair<const char*, int>>{{"expedition-party", 0},
+                                                                                       {"expedition-underway", 1},
+                                                                                       {"expedition-won", 2},
+                                                                                       {"expedition-lost", 3},
+                                                                                       {"expedition-done", 4}})
+        stops.push_back({name, [slot](ScriptedPlayer& p) {
+                             Expeditions(p, slot != 0);
+                             p.Tap("Menus/QuestBoard/Expeditions/Offers/Offer" + std::to_string(slot));
+                             if (slot == 0) {
+                                 p.Tap("Menus/QuestBoard/Expeditions/Info/Box/Party/Well/Picker/Cells/Cell0");
+                                 p.Tap("Menus/QuestBoard/Expeditions/Info/Box/Party/Slot2");
+                                 p.Tap("Menus/QuestBoard/Expeditions/Info/Box/Party/Well/Picker/Cells/Cell2");
+                             }
+                         }});
+    stops.push_back({"expeditions-empty", [](ScriptedPlayer& p) {
+                         p.WaitForScene("Lobby", 10);
+                         auto& records = p.game().state().dataBase.explorationController;
+                         records = {"003-02-000-incomplete", "garbage", "", "070-05-000-incomplete", "040-05-100-lost"};
+                         p.Tap("Clearing/QuestBoard");
+                         p.Tap("Menus/QuestBoard/Front/Expeditions");
                      }});
     // The vendor's chest: waiting, its reward, and opened.
     stops.push_back({"chest", [](ScriptedPlayer& p) {

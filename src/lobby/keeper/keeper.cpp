@@ -9,6 +9,7 @@
 #include "core/wallet.h"
 #include "engine/layout.h"
 #include "ui/icons.h"
+#include "ui/sounds.h"
 #include "ui/theme.h"
 
 namespace lobby {
@@ -35,6 +36,11 @@ struct SetTrainingQuest {
 };
 constexpr std::array<SetTrainingQuest, 2> kSetTrainingQuests = {{{8, 5}, {40, 10}}};
 
+// The keeper's sounds.
+constexpr int kSpellsKeptSound = 1;
+constexpr int kTrainedSound = 2;
+constexpr int kAscendedSound = 3;
+
 // The remaining experience's label, as each place of the tab words it.
 const Text kRemainingOnOpen{"Remaining Exp : ", "Remaining Exp : "};
 const Text kRemainingOnTab{"Remaining Exp: ", "Exp Requerida: "};
@@ -54,6 +60,7 @@ MenuKepperManager::MenuKepperManager(const Context& context, KeeperView view)
     : context_(context), state_(context.state), view_(std::move(view)) {}
 
 void MenuKepperManager::Start() {
+    sfxKeeper_ = &object().AddComponent<engine::AudioSource>();
     core::DataBase& db = state_.dataBase;
     int& gold = db.currency[core::kGold];
     gold = std::min(gold, kGoldCap);
@@ -67,6 +74,10 @@ void MenuKepperManager::Start() {
 }
 
 void MenuKepperManager::ActuImgInvtKepper() { ShowSorted({}); }
+
+void MenuKepperManager::Play(int clip) {
+    if (!state_.dataBase.muteSFX && sfxKeeper_ != nullptr) sfxKeeper_->Play(ui::KeeperSound(clip));
+}
 
 void MenuKepperManager::ShowSorted(core::HeroSort sort) { view_.grid.Show(state_, core::SortHeroes(state_, sort)); }
 
@@ -108,6 +119,7 @@ void MenuKepperManager::ButtonOpenInfo(int cell) {
 }
 
 void MenuKepperManager::ButtonCloseInfo() {
+    CloseInfoCombosTraining();
     DropTraining();
     ButtonDeclineLevelUp();
     ButtonCloseMenuSelectItemTraining(pickerOpenFor_);
@@ -129,6 +141,8 @@ void MenuKepperManager::ShowInventory(bool shown) {
 
 void MenuKepperManager::CloseMenu() {
     ButtonCloseSort();
+    CloseInfoSpell();
+    CloseInfoLevelRewards();
     ButtonCloseMenuSelectItemTraining(pickerOpenFor_);
     DropTraining();
     ButtonDeclineLevelUp();
@@ -207,9 +221,13 @@ void MenuKepperManager::ButtonOpenMenuSelectItemTraining(int slot) {
     const core::Ally* hero = SelectedHero();
     if (hero == nullptr || slot < 0 || slot >= kTrainingSlots || hero->Level >= core::kLevelCap) return;
     TrainingPickerView& picker = view_.training.picker;
-    for (std::size_t i = 0; i < kTrainingItems.size(); ++i)
-        picker.counts[i]->SetString(
-            std::to_string(state_.dataBase.currency[static_cast<std::size_t>(kTrainingItems[i])]));
+    for (std::size_t i = 0; i < kTrainingItems.size(); ++i) {
+        const int held = state_.dataBase.currency[static_cast<std::size_t>(kTrainingItems[i])];
+        picker.counts[i]->SetString(std::to_string(held));
+        // Greyed: none held, or gear of another class.
+        const auto cls = GearClass(kTrainingItems[i]);
+        picker.items[i]->interactable = held > 0 && (!cls || *cls == hero->Class);
+    }
     slotTrainingSelected_ = slot;
     pickerOpenFor_ = slot;
     picker.root.SetShown(true);
@@ -276,6 +294,14 @@ void MenuKepperManager::ButtonAcceptTraining() {
     itemIdSlotTraining_ = {};
     const core::LevelUp up = core::GainExperience(*hero, gain, db.currency);
     core::AddMilestoneSteps(*hero, up.before, up.after);
+    Play(kTrainedSound);
+    // A cell for each milestone level reached, beside those still on the pop-up.
+    for (int k = 0; k < kMilestones; ++k) {
+        const int level = core::kMilestoneRewards[static_cast<std::size_t>(k)].level;
+        if (level <= up.before || level > up.after) continue;
+        view_.rewardPopup.Fill(state_, *hero);
+        view_.rewardPopup.ShowCell(k);
+    }
 
     DropTraining();
     view_.info.card.Show(*hero);
@@ -288,11 +314,15 @@ void MenuKepperManager::ButtonAcceptTraining() {
 
 void MenuKepperManager::ButtonCancelTraining() { DropTraining(); }
 
+void MenuKepperManager::OpenInfoCombosTraining() { view_.trainingSets.root.SetShown(true); }
+void MenuKepperManager::CloseInfoCombosTraining() { view_.trainingSets.root.SetShown(false); }
+
 // Ascension.
 
 void MenuKepperManager::ButtonOpenInfoInfoAscend() {
     const core::Ally* hero = SelectedHero();
     if (hero == nullptr) return;
+    CloseInfoCombosTraining();
     DropTraining();
     ButtonDeclineLevelUp();
     AscensionView& a = view_.ascension;
@@ -323,6 +353,7 @@ void MenuKepperManager::ButtonAcceptAscension() {
     bool questMet = false;
     // The wallet may have changed since the tab opened: Ascend looks again.
     if (hero == nullptr || !Ascend(state_, *hero, questMet)) return;
+    Play(kAscendedSound);
     const std::string en = hero->Name.english + " has ascended: stronger in every stat, and wrapped in light.";
     const std::string es = hero->Name.spanish + " ha ascendido: más fuerte en todo, y envuelto en luz.";
     view_.ascension.noticeText.SetText(Text{en, es});
@@ -356,6 +387,8 @@ void MenuKepperManager::ShowSpells(const core::Ally& hero) {
         row.icon.Set(hero, k);
         const int level = hero.LevelSpell[static_cast<std::size_t>(k)];
         row.level.sprite = ui::SpellLevelIcon(level);
+        const std::string lv = std::to_string(level);
+        row.levelText.SetText(Text{"Lv " + lv, "Nv " + lv});
         if (const core::Spell* spell = state_.FindSpell(hero.IdSpell[static_cast<std::size_t>(k)]))
             row.name.SetText(spell->Name);
         const auto step = NextStep(hero, k);
@@ -384,6 +417,7 @@ void MenuKepperManager::ShowSpells(const core::Ally& hero) {
 void MenuKepperManager::ButtonOpenInfoSpell() {
     const core::Ally* hero = SelectedHero();
     if (hero == nullptr) return;
+    CloseInfoCombosTraining();
     DropTraining();
     ShowPage(view_.spells.page);
     if (!pending_.Any()) pending_ = StartUpgrades(*hero);
@@ -404,6 +438,7 @@ void MenuKepperManager::UpgradeSpell(int slot) {
 void MenuKepperManager::ButtonAcceptLevelUp() {
     core::Ally* hero = pending_.heroId != 0 ? state_.Hero(pending_.heroId) : nullptr;
     if (hero == nullptr || !pending_.Any()) return;
+    Play(kSpellsKeptSound);
     AcceptUpgrades(state_, *hero, pending_);
     if (context_.refreshCounters) context_.refreshCounters();
     if (hero->Id == selectedId_) ShowSpells(*hero);
@@ -415,6 +450,28 @@ void MenuKepperManager::ButtonDeclineLevelUp() {
     DeclineUpgrades(state_, *hero, pending_);
     if (hero->Id == selectedId_ && view_.spells.page.Shown()) ShowSpells(*hero);
 }
+
+// Sheets.
+
+void MenuKepperManager::OpenInfoLevelRewards() {
+    if (const core::Ally* hero = SelectedHero()) view_.rewardSheet.Show(*hero);
+}
+
+void MenuKepperManager::CloseInfoLevelRewards() { view_.rewardSheet.root.SetShown(false); }
+
+void MenuKepperManager::CloseRewardInfo() { view_.rewardPopup.Close(); }
+
+void MenuKepperManager::OpenInfoSpell(int slot) {
+    // Steps waiting to be kept or undone would show values the spell may never have.
+    const core::Ally* hero = SelectedHero();
+    if (pending_.Any() || hero == nullptr || slot < 0 || slot >= 3) return;
+    const core::Spell* spell = state_.FindSpell(hero->IdSpell[static_cast<std::size_t>(slot)]);
+    if (spell == nullptr) return;
+    view_.spellSheet.Show(*hero, slot, *spell);
+    view_.spellSheet.root.SetShown(true);
+}
+
+void MenuKepperManager::CloseInfoSpell() { view_.spellSheet.root.SetShown(false); }
 
 // The view.
 
@@ -446,10 +503,13 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     Object& page = ui::Well(menu, "Training", {100, 250, 820, 740});
     page.AddComponent<engine::Cover>();
     auto& level =
-        ui::Caption(page, "Level", {30, 92, 420, 56}, {}, 36, "semibold", ui::palette::kCream, engine::Align::Start);
+        ui::Caption(page, "Level", {30, 92, 300, 56}, {}, 36, "semibold", ui::palette::kCream, engine::Align::Start);
     auto& gained =
-        ui::Caption(page, "Gained", {430, 92, 360, 56}, {}, 30, "semibold", kPreviewBlue, engine::Align::End);
-    ui::Bar bar = ui::MakeBar(page, "Experience", {30, 158, 760, 52}, "ui/bar_blue");
+        ui::Caption(page, "Gained", {330, 92, 340, 56}, {}, 30, "semibold", kPreviewBlue, engine::Align::End);
+    gained.minSize = 24;
+    ui::Bar bar = ui::MakeBar(page, "Experience", {30, 158, 640, 52}, "ui/bar_blue");
+    // What the milestone levels pay this hero.
+    auto& openRewards = ui::IconButton(page, "Rewards", {690, 110, 100, 100}, "icon/ui/rewards");
     auto& remaining =
         ui::Caption(page, "Remaining", {30, 214, 760, 48}, {}, 30, "text", ui::palette::kMuted, engine::Align::Start);
     std::vector<TrainingSlotView> slots;
@@ -472,9 +532,13 @@ MenuKepperManager& BuildKeeper(const Context& context) {
         true;
     auto& price =
         ui::Caption(page, "Price", {110, 644, 170, 72}, {}, 36, "semibold", ui::palette::kCream, engine::Align::Start);
+    // The rune lights as a set comes together; a tap on it tells of the sets.
+    Object& runeButton = page.Add("Rune", {256, 636, 88, 88});
+    runeButton.AddComponent<engine::Button>();
     auto& rune =
-        page.Add("Rune", {270, 644, 72, 72}).AddComponent<engine::Image>(ui::SpellIcon(60), ui::palette::kMuted);
+        runeButton.Add("Glyph", {6, 6, 76, 76}).AddComponent<engine::Image>(ui::SpellIcon(60), ui::palette::kMuted);
     rune.keepAspect = true;
+    runeButton.Add("Info", {56, -8, 40, 40}).AddComponent<engine::Image>("icon/ui/info").keepAspect = true;
     auto& cancel = ui::TextButton(page, "Cancel", {350, 630, 210, 100}, Text{"Cancel", "Cancelar"}, ui::Tone::Red);
     auto& accept = ui::TextButton(page, "Accept", {580, 630, 210, 100}, Text{"Train", "Entrenar"}, ui::Tone::Green);
     page.SetShown(false);
@@ -516,25 +580,31 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     std::vector<SpellRowView> spellRows;
     for (int k = 0; k < 3; ++k) {
         Object& row =
-            spellsPage.Add("Spell" + std::to_string(k + 1), {20, 110 + 160.f * static_cast<float>(k), 780, 150});
+            spellsPage.Add("Spell" + std::to_string(k + 1), {20, 108 + 155.f * static_cast<float>(k), 780, 150});
+        // The icon opens the spell's sheet; the corner sign says so.
         ui::SpellIconView icon = ui::MakeSpellIcon(row, "Icon", {0, 10, 130, 130});
-        auto& lv = row.Add("Level", {140, 90, 110, 50}).AddComponent<engine::Image>();
-        lv.keepAspect = true;
+        icon.root.AddComponent<engine::Button>();
+        icon.root.Add("Info", {92, -6, 46, 46}).AddComponent<engine::Image>("icon/ui/info").keepAspect = true;
         auto& name =
-            ui::Caption(row, "Name", {150, 0, 400, 80}, {}, 32, "semibold", ui::palette::kCream, engine::Align::Start);
+            ui::Caption(row, "Name", {150, 0, 420, 76}, {}, 32, "semibold", ui::palette::kCream, engine::Align::Start);
         name.minSize = 24;
+        auto& lv = row.Add("Level", {146, 80, 60, 60}).AddComponent<engine::Image>();
+        lv.keepAspect = true;
+        auto& lvText = ui::Caption(row, "LevelText", {210, 80, 90, 60}, {}, 32, "semibold", ui::palette::kGold,
+                                   engine::Align::Start);
+        lvText.wrap = false;
         auto& nextPrice =
-            ui::Caption(row, "Price", {260, 86, 320, 60}, {}, 28, "text", ui::palette::kMuted, engine::Align::Start);
+            ui::Caption(row, "Price", {300, 80, 274, 64}, {}, 26, "text", ui::palette::kMuted, engine::Align::Start);
         nextPrice.minSize = 20;
         auto& up = ui::TextButton(row, "Upgrade", {580, 25, 200, 100}, Text{"Upgrade", "Mejorar"}, ui::Tone::Blue);
-        spellRows.push_back({row, icon, lv, name, nextPrice, up.object()});
+        spellRows.push_back({row, icon, lv, lvText, name, nextPrice, up.object()});
     }
     auto& orbIcon = ui::IconTile(spellsPage, "Orb", {30, 600, 100, 100}, "");
     auto& orbCount = ui::Caption(spellsPage, "Orbs", {140, 600, 120, 100}, {}, 36, "semibold", ui::palette::kCream,
                                  engine::Align::Start);
     auto& spent =
         ui::Caption(spellsPage, "Spent", {30, 585, 760, 0}, {}, 28, "text", ui::palette::kGold, engine::Align::Start);
-    spent.object().rect = {260, 560, 540, 50};
+    spent.object().rect = {260, 570, 540, 46};
     auto& declineUp =
         ui::TextButton(spellsPage, "Decline", {270, 620, 250, 100}, Text{"Undo", "Deshacer"}, ui::Tone::Red);
     auto& acceptUp =
@@ -557,14 +627,14 @@ MenuKepperManager& BuildKeeper(const Context& context) {
                 Text{"Choose a training item", "Elige un objeto de entrenamiento"}, 40, "semibold", ui::palette::kGold,
                 engine::Align::Start);
     auto& closePicker = ui::IconButton(picker, "Close", {1600, 20, 100, 100}, "icon/ui/close", {}, true);
-    TrainingPickerView pickerView{picker, {}};
+    TrainingPickerView pickerView{picker, {}, {}};
     std::vector<Object*> tiles;
     for (std::size_t i = 0; i < kTrainingItems.size(); ++i) {
         const int id = kTrainingItems[i];
         Object& tile = picker.Add("Item" + std::to_string(id), {0, 0, 190, 190});
-        tile.AddComponent<engine::Button>();
-        ui::IconTile(tile, "Icon", {15, 0, 160, 160}, ui::CurrencyIcon(id));
-        auto& count = ui::Caption(tile, "Count", {0, 150, 190, 40}, {}, 30, "semibold", ui::palette::kCream);
+        pickerView.items[i] = &tile.AddComponent<engine::Button>();
+        ui::IconTile(tile, "Icon", {20, 0, 150, 150}, ui::CurrencyIcon(id));
+        auto& count = ui::Caption(tile, "Count", {0, 152, 190, 38}, {}, 30, "semibold", ui::palette::kCream);
         count.wrap = false;
         pickerView.counts[i] = &count;
         tiles.push_back(&tile);
@@ -581,6 +651,12 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     noticeText.minSize = 28;
     auto& noticeOk = ui::TextButton(notice, "Ok", {350, 340, 300, 100}, Text{"Great", "Genial"}, ui::Tone::Green);
     notice.SetShown(false);
+
+    // The sheets, over everything in the menu.
+    TrainingSetsView trainingSets = MakeTrainingSets(menu);
+    RewardSheetView rewardSheet = MakeRewardSheet(menu);
+    RewardPopupView rewardPopup = MakeRewardPopup(menu);
+    SpellSheetView spellSheet = MakeSpellSheet(menu);
 
     auto& m = menu.AddComponent<MenuKepperManager>(
         context,
@@ -614,7 +690,11 @@ MenuKepperManager& BuildKeeper(const Context& context) {
                               .orbs = orbCount,
                               .spent = spent,
                               .accept = acceptUp.object(),
-                              .decline = declineUp.object()}});
+                              .decline = declineUp.object()},
+                   .trainingSets = trainingSets,
+                   .rewardSheet = rewardSheet,
+                   .rewardPopup = rewardPopup,
+                   .spellSheet = spellSheet});
     openSort.Bind([&m] { m.ButtonOpenSort(); });
     grid.onTap = [&m](int cell) { m.ButtonOpenInfo(cell); };
     sort.onSort = [&m](core::HeroSort s) {
@@ -638,8 +718,17 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     tabAscend.Bind([&m] { m.ButtonOpenInfoInfoAscend(); });
     ascend.Bind([&m] { m.ButtonAcceptAscension(); });
     tabSpells.Bind([&m] { m.ButtonOpenInfoSpell(); });
-    for (int k = 0; k < 3; ++k)
-        spellRows[static_cast<std::size_t>(k)].upgrade.Get<engine::Button>()->Bind([&m, k] { m.UpgradeSpell(k); });
+    for (int k = 0; k < 3; ++k) {
+        const SpellRowView& row = spellRows[static_cast<std::size_t>(k)];
+        row.upgrade.Get<engine::Button>()->Bind([&m, k] { m.UpgradeSpell(k); });
+        row.icon.root.Get<engine::Button>()->Bind([&m, k] { m.OpenInfoSpell(k); });
+    }
+    openRewards.Bind([&m] { m.OpenInfoLevelRewards(); });
+    runeButton.Get<engine::Button>()->Bind([&m] { m.OpenInfoCombosTraining(); });
+    trainingSets.close.Bind([&m] { m.CloseInfoCombosTraining(); });
+    rewardSheet.close.Bind([&m] { m.CloseInfoLevelRewards(); });
+    rewardPopup.close.Bind([&m] { m.CloseRewardInfo(); });
+    spellSheet.close.Bind([&m] { m.CloseInfoSpell(); });
     acceptUp.Bind([&m] { m.ButtonAcceptLevelUp(); });
     declineUp.Bind([&m] { m.ButtonDeclineLevelUp(); });
     noticeOk.Bind([&m] { m.ButtonCloseInfoAscension(); });

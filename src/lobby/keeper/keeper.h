@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "engine/audio.h"
 #include "engine/object.h"
 #include "engine/widgets.h"
 #include "lobby/context.h"
 #include "lobby/keeper/ascension.h"
+#include "lobby/keeper/sheets.h"
 #include "lobby/keeper/spell_upgrades.h"
 #include "lobby/keeper/training.h"
 #include "ui/hero_card.h"
@@ -35,6 +37,7 @@ struct TrainingSlotView {
 struct TrainingPickerView {
     engine::Object& root;
     std::array<engine::Label*, kTrainingItems.size()> counts;
+    std::array<engine::Button*, kTrainingItems.size()> items;
 };
 
 /// The training page, over the grid while a hero is open.
@@ -71,11 +74,13 @@ struct AscensionView {
     engine::Label& noticeText;
 };
 
-/// One spell on the spells page: its icon and level, its name, and the next step's price.
+/// One spell on the spells page: its icon, which opens the spell sheet, its level, its name, and
+/// the next step's price.
 struct SpellRowView {
     engine::Object& root;
     ui::SpellIconView icon;
     engine::Image& level;
+    engine::Label& levelText;
     engine::Label& name;
     engine::Label& price;
     engine::Object& upgrade;
@@ -101,6 +106,10 @@ struct KeeperView {
     TrainingView training;
     AscensionView ascension;
     SpellsView spells;
+    TrainingSetsView trainingSets;
+    RewardSheetView rewardSheet;
+    RewardPopupView rewardPopup;
+    SpellSheetView spellSheet;
 };
 
 /// The hero keeper: the hero inventory as a sortable grid, and the panel of the hero opened from
@@ -133,6 +142,9 @@ public:
     void ButtonOpenMenuSelectItemTraining(int slot);
     void ButtonCloseMenuSelectItemTraining(int slot);
     void ItemSelectedTraining(int item);
+    /// The help on the training sets, opened from the rune.
+    void OpenInfoCombosTraining();
+    void CloseInfoCombosTraining();
     void ButtonAcceptTraining();
     void ButtonCancelTraining();
     /// Ascension: the tab shows the price against the wallet, accept ascends the open hero.
@@ -147,6 +159,16 @@ public:
     void ButtonAcceptLevelUp();
     void ButtonDeclineLevelUp();
     [[nodiscard]] const PendingUpgrades& Pending() const { return pending_; }
+
+    /// The level-reward sheet of the open hero: its milestone levels, locked above its level.
+    /// Opening it with no hero open does nothing. Home closes it.
+    void OpenInfoLevelRewards();
+    void CloseInfoLevelRewards();
+    /// The pop-up of the milestone levels a training reached; one press closes every cell.
+    void CloseRewardInfo();
+    /// The sheet of the open hero's spell in `slot` (0 to 2); refused while spell steps wait.
+    void OpenInfoSpell(int slot);
+    void CloseInfoSpell();
 
     [[nodiscard]] const TrainingSlots& itemIdSlotTraining() const { return itemIdSlotTraining_; }
     [[nodiscard]] int SlotTrainingSelected() const { return slotTrainingSelected_; }
@@ -165,6 +187,8 @@ private:
     void ShowInventory(bool shown);
     void ShowSpells(const core::Ally& hero);
     void ShowPage(engine::Object& page);
+    /// Plays one of the keeper's sounds unless effects are muted.
+    void Play(int clip);
 
     Context context_;
     core::GameState& state_;
@@ -172,8 +196,9 @@ private:
     int selectedId_ = 0;
     TrainingSlots itemIdSlotTraining_{};
     int slotTrainingSelected_ = 0;
-    int pickerOpenFor_ = -1;
-    PendingUpgrades pending_{};  // the slot the picker fills, -1 while it is hidden
+    int pickerOpenFor_ = -1;  // the slot the picker fills, -1 while it is hidden
+    PendingUpgrades pending_{};
+    engine::AudioSource* sfxKeeper_ = nullptr;
 };
 
 /// Builds menu 1 under the context's menus, with its component.

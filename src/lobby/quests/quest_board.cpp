@@ -43,9 +43,20 @@ void QuestBehaviour::Start() {
 
 void QuestBehaviour::RaiseAlerts() {
     const core::BoardAlerts alerts = core::ScanAlerts(context_.state);
-    if (alerts.board) view_.alert.SetShown(true);
+    view_.alert.SetShown(alerts.board || alerts.expeditions);
     for (std::size_t i = 0; i < view_.alerts.size(); ++i)
         if (view_.alerts[i] != nullptr) view_.alerts[i]->SetShown(alerts.sections[i]);
+    view_.adventureButton.Find("Alert")->SetShown(alerts.expeditions);
+}
+
+void QuestBehaviour::ButtonOpenAdventure() {
+    view_.front.SetShown(false);
+    view_.adventure.SetShown(true);
+}
+
+void QuestBehaviour::ButtonCloseAdventure() {
+    view_.adventure.SetShown(false);
+    view_.front.SetShown(true);
 }
 
 void QuestBehaviour::ShowPages() {
@@ -85,6 +96,7 @@ void QuestBehaviour::OpenDailyQuest() {
 void QuestBehaviour::CloseQuestSelector() {
     view_.front.SetShown(true);
     view_.list.SetShown(false);
+    view_.adventure.SetShown(false);
     view_.info.panel.SetShown(false);
     ShowPages();
 }
@@ -138,7 +150,6 @@ void QuestBehaviour::GiveRewards() {
     const core::StoryQuest* quest = questSelected_ == 0 ? nullptr : core::FindBoardQuest(questSelected_);
     if (quest != nullptr && quest->hero != 0 && context_.refreshHeroGrids) context_.refreshHeroGrids();
     context_.refreshCounters();
-    view_.alert.SetShown(false);
     RaiseAlerts();
     ShowStates();
     view_.info.stamp.SetShown(true);
@@ -168,7 +179,14 @@ QuestBehaviour& BuildQuestBoard(const Context& context, Object& sign) {
         lock.SetShown(false);
         pageButtons.push_back(&b);
     }
-    engine::PlaceGrid(pageButtons, {20, 20, 1680, 720}, 3, {540, 120}, {30, 36});
+    // Beside the daily quest, the expeditions.
+    Object& adventureButton =
+        ui::TextButton(front, "Expeditions", {0, 0, 540, 120}, Text{"Expeditions", "Expediciones"}, ui::Tone::Blue)
+            .object();
+    ui::IconTile(adventureButton, "Alert", {480, -14, 70, 70}, ui::ExpeditionResultIcon(1)).object().SetShown(false);
+    std::vector<Object*> frontButtons = pageButtons;
+    frontButtons.push_back(&adventureButton);
+    engine::PlaceGrid(frontButtons, {20, 20, 1680, 720}, 3, {540, 120}, {30, 36});
 
     // The quest list: one page shown at a time, beside the info panel.
     Object& list = menu.Add("List", {100, 240, 820, 760});
@@ -227,12 +245,17 @@ QuestBehaviour& BuildQuestBoard(const Context& context, Object& sign) {
     auto& collect = ui::TextButton(panel, "Reward", {40, 630, 360, 110}, Text{"Collect", "Recoger"}, ui::Tone::Gold);
     panel.SetShown(false);
 
+    // The expedition panel takes the quest menu's place; the expeditions screen fills it.
+    Object& adventure = menu.Add("Expeditions", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+    adventure.SetShown(false);
+
     Object& alert = ui::IconTile(sign, "Alert", {sign.rect.w - 90, -10, 90, 90}, ui::QuestStateIcon(2)).object();
     auto& board = menu.AddComponent<QuestBehaviour>(
         context, QuestBoardView{menu, front, pageButtons, alerts, list, pageObjects, entries,
                                 QuestInfoView{panel, title, description, objective, reward, rewardLine, rewardCount,
                                               reward2, rewardLine2, stamp, accept.object(), collect.object()},
-                                alert});
+                                alert, adventure, adventureButton});
+    adventureButton.Get<engine::Button>()->Bind([&board] { board.ButtonOpenAdventure(); });
     for (std::size_t page = 0; page < pages.size(); ++page)
         pageButtons[page]->Get<engine::Button>()->Bind(
             [&board, page] { board.OpenQuestSelector(static_cast<int>(page)); });

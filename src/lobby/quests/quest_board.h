@@ -43,7 +43,9 @@ struct QuestBoardView {
     std::vector<engine::Object*> pages;        // by page
     std::vector<QuestEntryView> entries;
     QuestInfoView info;
-    engine::Object& alert;  // the board's mark in the clearing
+    engine::Object& alert;            // the board's mark in the clearing
+    engine::Object& adventure;        // the expedition panel, filled by the expeditions screen
+    engine::Object& adventureButton;  // on the quest menu, with its own mark
 };
 
 /// The quest board: pages of story quests and the day's daily quest, each opened into one info
@@ -63,8 +65,13 @@ public:
     void OpenInfoQuest(int num);
     void ActiveQuest();
     void GiveRewards();
-    /// Raises the board's mark in the clearing and the quest menu's marks.
+    /// The expedition panel in place of the quest menu, and back.
+    void ButtonOpenAdventure();
+    void ButtonCloseAdventure();
+    /// Sets every mark from the states: the board's in the clearing, and the quest menu's.
+    /// Screens call it after they change a quest's or an expedition's state.
     void RaiseAlerts();
+    [[nodiscard]] engine::Object& adventure() const { return view_.adventure; }
 
 private:
     void ShowStates();
