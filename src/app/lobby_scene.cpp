@@ -72,14 +72,6 @@ struct Links : engine::Component {
     }
 };
 
-/// A call through a navigation hook that a screen fills once the lobby is whole; empty, nothing.
-template <class... Args>
-std::function<void(Args...)> Through(Links& links, std::function<void(Args...)> LobbyScreens::*hook) {
-    return [&links, hook](Args... args) {
-        if (const auto& f = links.buttons->screens.*hook) f(args...);
-    };
-}
-
 /// Adds a side effect to a navigation hook that other screens may fill too.
 void Chain(std::function<void()>& hook, std::function<void()> more) {
     hook = [first = std::move(hook), more = std::move(more)] {
@@ -257,15 +249,10 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
                                  .keeper = keeper,
                                  .altar = altar,
                                  .questBoard = questBoard,
+                                 .expeditions = expeditions,
                                  .home = [&links] { links.buttons->ButtonHome(); },
                                  .showMenu = [&links](int n) { links.buttons->ShowMenu(n); },
                                  .closeOptions = [&links] { links.buttons->CloseMenu(ButtonsManager::kOptions); },
-                                 .openLevelRewards = Through(links, &LobbyScreens::openLevelRewards),
-                                 .closeLevelRewards = Through(links, &LobbyScreens::closeLevelRewards),
-                                 .openSpellSheet = Through(links, &LobbyScreens::openSpellSheet),
-                                 .openExpeditions = Through(links, &LobbyScreens::openExpeditions),
-                                 .openExpeditionInfo = Through(links, &LobbyScreens::openExpeditionInfo),
-                                 .pickExpeditionHero = Through(links, &LobbyScreens::pickExpeditionHero),
                                  .drawMap = [&state](Object& picture) { DrawMapPicture(picture, state); },
                                  .drawCombat = [&state](Object& picture) { DrawCombatPicture(picture, state); },
                              },

@@ -28,13 +28,6 @@ struct LobbyScreens {
     std::function<void()> closeHomePopups;  // the further pop-ups that home closes
     std::function<void()> closeQuestViews;  // the quest board back on its main view
     std::function<void()> closeCredits;     // the options' credits panel
-    // What the tutorial opens of the screens that provide them.
-    std::function<void()> openLevelRewards;       // the keeper's reward sheet of the open hero
-    std::function<void()> closeLevelRewards;      // and closed again
-    std::function<void(int)> openSpellSheet;      // the sheet of a spell slot of the open hero
-    std::function<void()> openExpeditions;        // the quest board's expedition panel
-    std::function<void(int)> openExpeditionInfo;  // the info panel of an offer slot
-    std::function<void(int)> pickExpeditionHero;  // a picker cell into the open offer
 };
 
 /// Opens and closes the lobby's menus by number, refusing to open one offline; home closes all

@@ -2,7 +2,6 @@
 // the gift, a quit halfway, the options' replay, and going offline.
 #include <gtest/gtest.h>
 
-#include "app/navigation.h"
 #include "core/wallet.h"
 #include "lobby/altar/altar.h"
 #include "lobby/altar/banners.h"
@@ -19,7 +18,6 @@ ScriptedPlayer::Options NewPlayer(engine::Language language = engine::Language::
 }
 
 lobby::TutorialManager& Guide(ScriptedPlayer& p) { return *p.Find("Tutorial").Get<lobby::TutorialManager>(); }
-app::ButtonsManager& Buttons(ScriptedPlayer& p) { return *p.engine().scene()->root().Get<app::ButtonsManager>(); }
 const core::DataBase& Db(ScriptedPlayer& p) { return p.game().state().dataBase; }
 
 bool Meet(const engine::Rect& a, const engine::Rect& b) {
@@ -100,10 +98,18 @@ TEST_P(Tutorial, ANewPlayerGoesThroughEveryStepByTapsAndOnIntoAFirstRun) {
     EXPECT_FALSE(p.Shown("Menus/Party"));
     PlayTo(p, 8, language);
     EXPECT_TRUE(p.Shown("Menus/Keeper/Training"));
+    PlayTo(p, 10, language);
+    EXPECT_TRUE(p.Shown("Menus/Keeper/RewardSheet"));
+    PlayTo(p, 11, language);
+    EXPECT_FALSE(p.Shown("Menus/Keeper/RewardSheet"));  // gone as the text moves on
+    EXPECT_TRUE(p.Shown("Menus/Keeper/Ascension"));
     PlayTo(p, 12, language);
     EXPECT_TRUE(p.Shown("Menus/Keeper/Spells"));
+    PlayTo(p, 14, language);
+    EXPECT_TRUE(p.Shown("Menus/Keeper/SpellSheet"));
     PlayTo(p, 16, language);
     EXPECT_FALSE(p.Shown("Menus/Keeper"));
+    EXPECT_FALSE(p.Shown("Menus/Keeper/SpellSheet"));
     EXPECT_TRUE(p.Shown("Menus/Altar"));
 
     // The free summon lies over the tutorial, which waits beneath it.
@@ -129,7 +135,9 @@ TEST_P(Tutorial, ANewPlayerGoesThroughEveryStepByTapsAndOnIntoAFirstRun) {
     EXPECT_TRUE(p.Shown("Menus/QuestBoard/List"));
     PlayTo(p, 25, language);
     EXPECT_FALSE(p.Shown("Menus/QuestBoard/List"));  // gone as the text moves on
-    EXPECT_TRUE(p.Shown("Menus/QuestBoard"));
+    EXPECT_TRUE(p.Shown("Menus/QuestBoard/Expeditions/Offers"));
+    PlayTo(p, 26, language);
+    EXPECT_TRUE(p.Shown("Menus/QuestBoard/Expeditions/Info"));
     PlayTo(p, 30, language);
     EXPECT_FALSE(p.Shown("Menus/QuestBoard"));
     EXPECT_TRUE(p.Shown("Menus/Levels"));
@@ -220,24 +228,22 @@ TEST(Tutorial, TheOptionsReplayClosesTheMenuAndSummonsNothingTwice) {
 }
 
 TEST(Tutorial, OfflineTheExpeditionStepsOnlySpeakWhenNoOfferWasDrawn) {
+    const std::string info = "Menus/QuestBoard/Expeditions/Info";
     for (const bool online : {false, true}) {
         SCOPED_TRACE(online ? "online" : "offline");
         ScriptedPlayer p(NewPlayer());
         p.WaitForScene("Lobby", 10);
-        std::vector<int> opened;
-        std::vector<int> picked;
         PlayTo(p, 24);
-        // An offer drawn on an earlier day, online; none at all offline.
-        if (online) p.game().state().dataBase.explorationController[0] = "001-02-080-incomplete";
-        app::LobbyScreens& hooks = Buttons(p).screens;
-        hooks.openExpeditionInfo = [&opened](int slot) { opened.push_back(slot); };
-        hooks.pickExpeditionHero = [&picked](int cell) { picked.push_back(cell); };
         p.system().reachable = online;
+        PlayTo(p, 26);  // the board opens and draws offers only online
+        EXPECT_EQ(p.Shown(info), online);
+        EXPECT_TRUE(p.Shown("Tutorial/Box2"));
+        PlayTo(p, 28);  // the first hero of the picker joins the offer
+        EXPECT_EQ(p.Shown(info + "/Box/Party/Slot0/Portrait"), online);
         PlayTo(p, 29);
-        EXPECT_EQ(opened, online ? std::vector<int>{0} : std::vector<int>{});
-        EXPECT_EQ(picked, online ? std::vector<int>{0} : std::vector<int>{});
+        EXPECT_FALSE(p.Shown(info));
+        EXPECT_FALSE(p.Shown("Menus/QuestBoard"));
         EXPECT_EQ(Guide(p).Counter(), 30);
-        EXPECT_TRUE(p.Shown("Tutorial/Box1"));
     }
 }
 

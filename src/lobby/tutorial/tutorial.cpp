@@ -10,6 +10,7 @@
 #include "engine/animator.h"
 #include "engine/scene.h"
 #include "lobby/altar/altar.h"
+#include "lobby/expeditions/expeditions.h"
 #include "lobby/keeper/keeper.h"
 #include "lobby/party/party_menu.h"
 #include "lobby/quests/quest_board.h"
@@ -38,13 +39,15 @@ constexpr engine::Color kShadeColour = engine::Color::Hex(0x0d0812, 110);
 
 /// Where a text box may stand, in order of preference; it takes the first that covers least of
 /// the control and of what its text speaks of.
-constexpr std::array<Rect, 6> kBoxPlaces = {{
+constexpr std::array<Rect, 7> kBoxPlaces = {{
     {360, 850, 1200, 206},
     {360, 140, 1200, 190},
     {1090, 830, 800, 220},
     {30, 830, 800, 220},
     {1100, 410, 760, 260},
     {60, 410, 760, 260},
+    // Over the header, between home and the counters, for a sheet that fills the menu.
+    {190, 6, 1190, 190},
 }};
 constexpr float kPad = 36;
 constexpr float kFooter = 56;
@@ -177,13 +180,13 @@ void TutorialManager::Do(TutorialAct act) {
     case A::Home: Call(screens_.home); break;
     case A::ShowKeeper: Call(screens_.showMenu, kKeeper); break;
     case A::OpenKeeperHero: screens_.keeper.ButtonOpenInfo(0); break;
-    case A::OpenLevelRewards: Call(screens_.openLevelRewards); break;
+    case A::OpenLevelRewards: screens_.keeper.OpenInfoLevelRewards(); break;
     case A::OpenAscension:
-        Call(screens_.closeLevelRewards);
+        screens_.keeper.CloseInfoLevelRewards();
         screens_.keeper.ButtonOpenInfoInfoAscend();
         break;
     case A::OpenSpells: screens_.keeper.ButtonOpenInfoSpell(); break;
-    case A::OpenSpellSheet: Call(screens_.openSpellSheet, 0); break;
+    case A::OpenSpellSheet: screens_.keeper.OpenInfoSpell(0); break;
     case A::HomeToAltar:
         Call(screens_.home);
         screens_.altar.ShowBanner(0);
@@ -200,13 +203,13 @@ void TutorialManager::Do(TutorialAct act) {
     case A::OpenExpeditions:
         screens_.questBoard.CloseQuestSelector();
         Call(context_.openMenu, kQuestBoard);
-        Call(screens_.openExpeditions);
+        screens_.questBoard.ButtonOpenAdventure();
         break;
     case A::OpenExpeditionInfo:
-        if (offer()) Call(screens_.openExpeditionInfo, 0);
+        if (offer()) screens_.expeditions.OpenMenuInfoExpedition(0);
         break;
     case A::PickExpeditionHero:
-        if (offer()) Call(screens_.pickExpeditionHero, 0);
+        if (offer()) screens_.expeditions.SelectAlly(0);
         break;
     case A::ShowLevels: Call(screens_.showMenu, kLevels); break;
     case A::ShowShop: Call(context_.openShop); break;

@@ -15,6 +15,7 @@ class MenuAlliesManager;
 class MenuKepperManager;
 class InvocationManager;
 class QuestBehaviour;
+class ExpeditionManager;
 
 /// What a step does to the lobby, besides its text and its arrow.
 enum class TutorialAct {
@@ -70,24 +71,18 @@ inline constexpr int kTutorialSteps = 39;
 inline constexpr int kGiftGold = 5000;
 inline constexpr int kGiftStones = 50;
 
-/// The screens that the tutorial walks through, and the shell's calls it makes. Screens that
-/// are not built yet are reached through calls that may be empty.
+/// The screens that the tutorial walks through, and the shell's calls it makes.
 struct TutorialScreens {
     MenuAlliesManager& party;
     MenuKepperManager& keeper;
     InvocationManager& altar;
     QuestBehaviour& questBoard;
+    ExpeditionManager& expeditions;
     /// Closes every menu and uploads, as the home button does.
     std::function<void()> home;
     /// Shows a menu as it stands, beside one already open, whether online or not.
     std::function<void(int)> showMenu;
     std::function<void()> closeOptions;
-    std::function<void()> openLevelRewards;
-    std::function<void()> closeLevelRewards;
-    std::function<void(int)> openSpellSheet;  // by spell slot of the open hero
-    std::function<void()> openExpeditions;
-    std::function<void(int)> openExpeditionInfo;  // by offer slot
-    std::function<void(int)> pickExpeditionHero;  // by picker cell
     /// Draws a map run and a combat under the object given, as those scenes look.
     std::function<void(engine::Object&)> drawMap;
     std::function<void(engine::Object&)> drawCombat;
