@@ -269,7 +269,9 @@ bool TutorialManager::Point(const char* path) {
     const float y = above ? view_.step.rect.y - kArrowH : view_.step.rect.y + h;
     view_.arrow.rect = {c.x - kArrowW / 2, y, kArrowW, kArrowH};
     view_.arrow.Find("Picture")->rotation = above ? 0.f : 180.f;
-    view_.arrow.Get<engine::Animator>()->SetController(Bob(above ? 1.f : -1.f));
+    static const auto kDown = Bob(1);
+    static const auto kUp = Bob(-1);
+    view_.arrow.Get<engine::Animator>()->SetController(above ? kDown : kUp);
     view_.arrow.SetShown(true);
 
     // The rest of the screen darkens a little, so the eye goes to the control.
@@ -341,9 +343,9 @@ TutorialManager& BuildTutorial(const Context& context, TutorialScreens screens, 
     box1->SetShown(true);
     auto [box2, text2] = MakeBox(overlay, "Box2");
 
-    Object& hint = overlay.Add("Hint", {560, 960, 800, 90});
-    hint.AddComponent<engine::Image>("ui/pill").slice = 45;
-    ui::Caption(hint, "Text", {40, 8, 720, 74}, kTapAnywhere, 34, "semibold", ui::palette::kGold).wrap = false;
+    Object& hint = overlay.Add("Hint", {560, 986, 800, 84});
+    hint.AddComponent<engine::Image>("ui/pill").slice = 42;
+    ui::Caption(hint, "Text", {40, 6, 720, 72}, kTapAnywhere, 34, "semibold", ui::palette::kGold).wrap = false;
     hint.SetShown(false);
 
     Object& arrow = overlay.Add("Arrow", {0, 0, kArrowW, kArrowH});
