@@ -37,6 +37,13 @@ void ExpectStep(ScriptedPlayer& p, int k, engine::Language language) {
         EXPECT_EQ(p.Read(std::string(box) + "/Text"), step.text.In(language));
     }
 
+    // No box hides what its text speaks of.
+    if (step.box != lobby::TutorialBox::None) {
+        for (const char* about : step.about) {
+            if (about == nullptr || !p.Shown(about)) continue;
+            EXPECT_FALSE(Meet(p.Find(box).CanvasRect(), p.Find(about).CanvasRect())) << about;
+        }
+    }
     const engine::Rect button = p.Find("Tutorial/Step").CanvasRect();
     const bool pointed = *step.arrow != 0 && p.Shown(step.arrow);
     EXPECT_EQ(p.Shown("Tutorial/Arrow"), pointed);

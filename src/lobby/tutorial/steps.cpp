@@ -152,7 +152,10 @@ std::span<const TutorialStep> TutorialSteps() {
          .box = Box::Second,
          .arrow = "",
          .act = TutorialAct::OpenExpeditionInfo,
-         .about = {"Menus/QuestBoard/Expeditions/Info/Box/Party"}},
+         // The offer, and the row of slots that the heroes go into.
+         .about = {"Menus/QuestBoard/Expeditions/Info/Title", "Menus/QuestBoard/Expeditions/Info/Box/Description",
+                   "Menus/QuestBoard/Expeditions/Info/Box/Party/Slot0",
+                   "Menus/QuestBoard/Expeditions/Info/Box/Party/Slot3"}},
         // 27
         {.text = {"The higher their rank the better the chance to success.",
                   "Contra mayor rango tenga el aliado mayor será la posibilidad de éxito."},
@@ -203,7 +206,9 @@ std::span<const TutorialStep> TutorialSteps() {
          .box = Box::Second,
          .arrow = "",
          .act = TutorialAct::None,
-         .about = {"Tutorial/Pictures/Map/Board/Boxes"}},
+         // The finds shown on the boxes ahead.
+         .about = {"Tutorial/Pictures/Map/Board/Boxes/Box2", "Tutorial/Pictures/Map/Board/Boxes/Box3",
+                   "Tutorial/Pictures/Map/Board/Boxes/Box4", "Tutorial/Pictures/Map/Board/Boxes/Box5"}},
         // 35
         {.text = {"The combat is turn-based strategy. This indicator shows who are the objectives.",
                   "El combate está basado en estrategia por turnos. Este indicador señala quién debe atacar."},

@@ -61,7 +61,7 @@ struct TutorialStep {
     TutorialBox box = TutorialBox::None;
     const char* arrow = "";
     TutorialAct act = TutorialAct::None;
-    std::array<const char*, 3> about{};
+    std::array<const char*, 4> about{};
 };
 
 /// The 39 steps, 0 to 38; the last one ends the tutorial.
