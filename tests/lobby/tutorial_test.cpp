@@ -8,6 +8,7 @@
 #include "lobby/levels/levels.h"
 #include "lobby/tutorial/tutorial.h"
 #include "support/scripted_player.h"
+#include "ui/hero_grid.h"
 
 namespace {
 
@@ -221,12 +222,20 @@ TEST(Tutorial, TheOptionsReplayClosesTheMenuAndSummonsNothingTwice) {
     const core::DataBase& db = Db(p);
     const auto owned = db.allySlotId;
     const int gold = db.currency[core::kGold];
+    // A grid sorted by class still shows the Brute first when the tutorial asks for him.
+    p.Tap("Clearing/Party");
+    p.Tap("Menus/Party/Heroes/Sort");
+    p.Tap("Menus/Party/Sort/WIS");
+    ASSERT_NE(p.Find("Menus/Party/Grid").Get<ui::HeroGrid>()->At(0), 1);
+    p.Tap("Menus/Party/Close");
     p.Tap("Header/Options");
     p.Tap("Menus/Options/Body/Tutorial");
     EXPECT_FALSE(p.Shown("Menus/Options"));
     ASSERT_TRUE(p.Shown("Tutorial"));
     EXPECT_EQ(Guide(p).Counter(), 1);
     EXPECT_EQ(db.alliesEquiped[0], 0);  // the selected slot is emptied, for step 4 to fill
+    PlayTo(p, 2);
+    EXPECT_EQ(p.Find("Menus/Party/Grid").Get<ui::HeroGrid>()->At(0), 1);
     PlayTo(p, 38);
     EXPECT_EQ(db.allySlotId, owned);
     EXPECT_EQ(db.currency[core::kGold], gold);

@@ -170,7 +170,11 @@ void TutorialManager::Do(TutorialAct act) {
     auto offer = [&db] { return core::ReadOffer(db.explorationController[0]).has_value(); };
     switch (act) {
     case A::None: break;
-    case A::ShowParty: Call(screens_.showMenu, kParty); break;
+    case A::ShowParty:
+        // Unsorted, so that the first cell holds the first hero, whom the text names.
+        screens_.party.ActuImgInvt();
+        Call(screens_.showMenu, kParty);
+        break;
     case A::OpenPartySheet: screens_.party.ButtonOpenInfo(0); break;
     case A::Equip:
         db.allyLeader = kNoLeader;
@@ -178,7 +182,10 @@ void TutorialManager::Do(TutorialAct act) {
         break;
     case A::MakeLeader: screens_.party.ButtonMakeLeader(); break;
     case A::Home: Call(screens_.home); break;
-    case A::ShowKeeper: Call(screens_.showMenu, kKeeper); break;
+    case A::ShowKeeper:
+        screens_.keeper.ActuImgInvtKepper();
+        Call(screens_.showMenu, kKeeper);
+        break;
     case A::OpenKeeperHero: screens_.keeper.ButtonOpenInfo(0); break;
     case A::OpenLevelRewards: screens_.keeper.OpenInfoLevelRewards(); break;
     case A::OpenAscension:
