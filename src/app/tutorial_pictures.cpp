@@ -98,8 +98,10 @@ void DrawCombatPicture(engine::Object& root, const core::GameState& state) {
     combat::CombatView v = combat::BuildCombatView(root, figures, kFirstMap);
 
     // The first hero's turn, a spell armed, and the enemies it reaches marked.
-    const core::Ally* hero = party[0];
-    constexpr int kActing = 0;
+    const auto first = std::ranges::find_if(party, [](const core::Ally* a) { return a != nullptr; });
+    if (first == party.end()) return;
+    const int acting = static_cast<int>(first - party.begin());
+    const core::Ally* hero = *first;
     for (int slot = 0; slot < 8; ++slot) {
         combat::FighterView& f = v.Fighter(slot);
         if (figures[static_cast<std::size_t>(slot)] == 0) continue;
@@ -107,7 +109,7 @@ void DrawCombatPicture(engine::Object& root, const core::GameState& state) {
         f.bar->SetShown(true);
         if (slot >= 4) f.targetMarker->SetShown(true);
     }
-    v.Fighter(kActing).turnMarker->SetShown(true);
+    v.Fighter(acting).turnMarker->SetShown(true);
     combat::HudView& h = v.hud;
     h.turnText->SetText({"Your turn", "Tu turno"});
     h.turnText->object().parent()->SetShown(true);
