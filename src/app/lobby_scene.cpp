@@ -253,6 +253,7 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
                                  .home = [&links] { links.buttons->ButtonHome(); },
                                  .showMenu = [&links](int n) { links.buttons->ShowMenu(n); },
                                  .closeOptions = [&links] { links.buttons->CloseMenu(ButtonsManager::kOptions); },
+                                 .click = [&links] { links.buttons->SfxClick(); },
                                  .drawMap = [&state](Object& picture) { DrawMapPicture(picture, state); },
                                  .drawCombat = [&state](Object& picture) { DrawCombatPicture(picture, state); },
                              },

@@ -367,10 +367,14 @@ TutorialManager& BuildTutorial(const Context& context, TutorialScreens screens, 
     auto& press = step.AddComponent<engine::Button>();
     step.SetShown(false);
 
+    auto click = screens.click;
     auto& tutorial = overlay.AddComponent<TutorialManager>(
         context, std::move(screens),
         TutorialView{overlay, pictures, shade, *box1, *text1, *box2, *text2, hint, arrow, step}, startsByItself);
-    press.Bind([&tutorial] { tutorial.EventoTutorial(); });
+    press.Bind([&tutorial, click = std::move(click)] {
+        if (click) click();
+        tutorial.EventoTutorial();
+    });
     overlay.SetShown(false);
     return tutorial;
 }

@@ -83,6 +83,8 @@ struct TutorialScreens {
     /// Shows a menu as it stands, beside one already open, whether online or not.
     std::function<void(int)> showMenu;
     std::function<void()> closeOptions;
+    /// The lobby's click, as a step's button is pressed.
+    std::function<void()> click;
     /// Draws a map run and a combat under the object given, as those scenes look.
     std::function<void(engine::Object&)> drawMap;
     std::function<void(engine::Object&)> drawCombat;
