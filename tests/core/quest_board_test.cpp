@@ -274,3 +274,45 @@ TEST(QuestBoard, PagesOpenWithProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every story quest and daily kind: its reward goes into the wallet once, as the grant and the
+// panel say; a second collection changes nothing.
+TEST(QuestRewards, EveryRowPaysItsGrantOnce) {
+    for (const core::StoryQuest& q : core::StoryQuests()) {
+        SCOPED_TRACE(q.num);
+        GameState s;
+        Quest(s, q.num) = static_cast<int>(QuestState::GoalMet);
+        const auto before = s.dataBase.currency;
+        ASSERT_TRUE(core::PayReward(s, q.num));
+        auto expected = before;
+        for (int k = 0; q.grant.currency >= 0 && k < q.grant.count; ++k)
+            expected[static_cast<std::size_t>(q.grant.currency + k * q.grant.stride)] += q.grant.amount;
+        EXPECT_EQ(s.dataBase.currency, expected);
+        if (q.grant.currency >= 0 && q.count > 0) {
+            EXPECT_EQ(q.count, q.grant.amount) << "the panel shows another amount";
+        }
+        if (q.hero != 0) {
+            EXPECT_TRUE(core::Owns(s.dataBase, q.hero));
+        }
+        EXPECT_EQ(Quest(s, q.num), static_cast<int>(QuestState::Rewarded));
+        const auto paid = s.dataBase;
+        EXPECT_FALSE(core::PayReward(s, q.num));
+        EXPECT_EQ(s.dataBase.currency, paid.currency);
+        EXPECT_EQ(s.dataBase.allySlotId, paid.allySlotId);
+    }
+    for (const core::DailyKind& d : core::DailyKinds()) {
+        SCOPED_TRACE("daily kind " + std::to_string(d.kind));
+        GameState s;
+        s.dataBase.dqid = d.kind;
+        s.dataBase.dqc = static_cast<int>(QuestState::GoalMet);
+        ASSERT_TRUE(core::PayReward(s, 0));
+        EXPECT_EQ(Wallet(s, core::kSummonStones), d.stones);
+        EXPECT_EQ(Wallet(s, core::kGold), d.gold);
+        EXPECT_FALSE(core::PayReward(s, 0));
+        EXPECT_EQ(Wallet(s, core::kGold), d.gold);
+    }
+}
+
+}  // namespace
