@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/layout.h"
+#include "ui/icons.h"
+
 namespace ui {
 
 using engine::Align;
@@ -136,6 +139,23 @@ std::string Amount(long long n) {
         out += digits[i];
     }
     return n < 0 ? "-" + out : out;
+}
+
+Object& StarRow(Object& parent, std::string name, Rect r, float size) {
+    Object& stars = parent.Add(std::move(name), r);
+    for (int i = 0; i < 5; ++i)
+        stars.Add("Star" + std::to_string(i), {0, 0, size, size}).AddComponent<engine::Image>(StarIcon());
+    return stars;
+}
+
+void ShowStars(Object& stars, int tier, float gap) {
+    std::vector<Object*> lit;
+    for (std::size_t i = 0; i < stars.children().size(); ++i) {
+        Object& star = *stars.children()[i];
+        star.SetShown(static_cast<int>(i) < tier);
+        if (star.Shown()) lit.push_back(&star);
+    }
+    engine::PlaceRow(lit, {0, 0, stars.rect.w, stars.rect.h}, gap);
 }
 
 }  // namespace ui

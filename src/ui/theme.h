@@ -73,6 +73,10 @@ Counter MakeCounter(engine::Object& parent, std::string name, Rect r, std::strin
 /// Darkens everything below it and takes the presses meant for it.
 engine::Cover& Dimmer(engine::Object& parent, std::string name);
 
+/// A row of five stars, each `size` across; ShowStars lights the first `tier`, `gap` apart.
+engine::Object& StarRow(engine::Object& parent, std::string name, Rect r, float size);
+void ShowStars(engine::Object& stars, int tier, float gap);
+
 /// Thousands grouped, as amounts are shown: 12 500.
 std::string Amount(long long n);
 

@@ -69,16 +69,6 @@ std::shared_ptr<engine::AnimatorController> Turning(float degrees) {
     return c;
 }
 
-void ShowStars(Object& stars, int tier) {
-    std::vector<Object*> lit;
-    for (std::size_t i = 0; i < stars.children().size(); ++i) {
-        Object& star = *stars.children()[i];
-        star.SetShown(static_cast<int>(i) < tier);
-        if (star.Shown()) lit.push_back(&star);
-    }
-    engine::PlaceRow(lit, {0, 0, stars.rect.w, stars.rect.h}, 2);
-}
-
 }  // namespace
 
 InvocationManager::InvocationManager(const Context& context, AltarView view)
@@ -102,7 +92,7 @@ void InvocationManager::ShowBanner(int banner) {
         Object& row = *view_.odds.children()[k];
         row.SetShown(band.tier > 0);
         if (band.tier == 0) continue;
-        ShowStars(*row.Find("Stars"), band.tier);
+        ui::ShowStars(*row.Find("Stars"), band.tier, 2);
         row.Find("Share")->Get<engine::Label>()->SetString(std::to_string(BandShare(shown, k)) + " %");
     }
     const int quest = context_.state.dataBase.questCompleted[kUnlockQuest];
@@ -153,7 +143,7 @@ void InvocationManager::ShowHero(int place, const core::Ally& hero) {
     p.rays.tint = tint;
     p.rays.scale = hero.Tier == 5 ? engine::Vec2{1.3f, 1.3f} : engine::Vec2{1, 1};
     p.light.tint = tint.WithAlpha(rare ? 0.85f : 0.45f);
-    ShowStars(p.stars, hero.Tier);
+    ui::ShowStars(p.stars, hero.Tier, 2);
     p.name.SetText(hero.Name);
     p.orb.object().SetShown(false);
     p.orbCount.SetString("");
@@ -261,10 +251,8 @@ void InvocationManager::OpenInfoBanners() {
         const int lines = (static_cast<int>(ids.size()) + kPerLine - 1) / kPerLine;
         const float h = static_cast<float>(lines) * (kFace + kGap) + 20;
         Object& row = rows.Add("Tier" + std::to_string(band.tier), {0, y, rows.rect.w, h});
-        Object& stars = row.Add("Stars", {0, 8, 200, 40});
-        for (int i = 0; i < 5; ++i)
-            stars.Add("Star" + std::to_string(i), {0, 0, 38, 38}).AddComponent<engine::Image>(ui::StarIcon());
-        ShowStars(stars, band.tier);
+        Object& stars = ui::StarRow(row, "Stars", {0, 8, 200, 40}, 38);
+        ui::ShowStars(stars, band.tier, 2);
         ui::Caption(row, "Share", {0, 52, 200, 50}, Text::Same(std::to_string(BandShare(banner, b)) + " %"), 36,
                     "semibold", ui::palette::kCream);
         for (std::size_t k = 0; k < ids.size(); ++k) {
@@ -296,9 +284,7 @@ RevealPlace MakePlace(Object& scene, int k) {
     Object& light = root.Add("Light", {30, 330, 260, 110});
     light.AddComponent<engine::Image>("ui/glow");
     Object& stage = root.Add("Stage", {50, 60, 220, 340});
-    Object& stars = root.Add("Stars", {60, 420, 200, 44});
-    for (int i = 0; i < 5; ++i)
-        stars.Add("Star" + std::to_string(i), {0, 0, 44, 44}).AddComponent<engine::Image>(ui::StarIcon());
+    Object& stars = ui::StarRow(root, "Stars", {60, 420, 200, 44}, 44);
     auto& name = ui::Caption(root, "Name", {0, 470, 320, 80}, {}, 32, "semibold", ui::palette::kCream);
     name.minSize = 22;
     auto& isNew = ui::Caption(root, "New", {0, 552, 320, 60}, {}, 38, "bold", ui::palette::kGold);
@@ -338,9 +324,7 @@ InvocationManager& BuildAltar(const Context& context) {
     Object& odds = menu.Add("Odds", {130, 440, 400, 360});
     for (int k = 0; k < 5; ++k) {
         Object& row = odds.Add("Band" + std::to_string(k), {0, 72.f * static_cast<float>(k), 400, 64});
-        Object& stars = row.Add("Stars", {0, 10, 230, 44});
-        for (int i = 0; i < 5; ++i)
-            stars.Add("Star" + std::to_string(i), {0, 0, 44, 44}).AddComponent<engine::Image>(ui::StarIcon());
+        ui::StarRow(row, "Stars", {0, 10, 230, 44}, 44);
         auto& share =
             ui::Caption(row, "Share", {240, 0, 160, 64}, {}, 38, "semibold", ui::palette::kCream, engine::Align::End);
         share.wrap = false;

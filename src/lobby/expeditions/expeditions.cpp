@@ -41,16 +41,6 @@ Text SuccessText(int percent) {
     return Text{"Success: " + n + "%", "Éxito: " + n + "%"};
 }
 
-void ShowStars(Object& stars, int tier) {
-    std::vector<Object*> lit;
-    for (std::size_t i = 0; i < stars.children().size(); ++i) {
-        Object& star = *stars.children()[i];
-        star.SetShown(static_cast<int>(i) < tier);
-        if (star.Shown()) lit.push_back(&star);
-    }
-    engine::PlaceRow(lit, {0, 0, stars.rect.w, stars.rect.h}, 4);
-}
-
 }  // namespace
 
 ExpeditionManager::ExpeditionManager(const Context& context, QuestBehaviour& board, ExpeditionView view)
@@ -97,7 +87,7 @@ void ExpeditionManager::ShowOffers() {
             continue;
         }
         v.title.SetText(offer->title);
-        ShowStars(v.stars, core::ExpeditionTier(e->id));
+        ui::ShowStars(v.stars, core::ExpeditionTier(e->id), 4);
         v.reward.sprite = ui::ExpeditionRewardIcon(offer->icon);
         v.amount.SetString(offer->amount);
         const StateLook look = LookOf(*e);
@@ -222,9 +212,7 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
         Object& card = offers.Add("Offer" + std::to_string(i), {0, 0, 328, 640});
         card.AddComponent<engine::Image>("ui/slot").slice = 18;
         card.AddComponent<engine::Button>();
-        Object& stars = card.Add("Stars", {64, 24, 200, 40});
-        for (int s = 0; s < 5; ++s)
-            stars.Add("Star" + std::to_string(s), {0, 0, 40, 40}).AddComponent<engine::Image>(ui::StarIcon());
+        Object& stars = ui::StarRow(card, "Stars", {64, 24, 200, 40}, 40);
         auto& title = ui::Caption(card, "Title", {16, 74, 296, 110}, {}, 34, "semibold", ui::palette::kGold);
         engine::Image& reward = ui::IconTile(card, "Reward", {99, 196, 130, 130}, "");
         auto& amount = ui::Caption(card, "Amount", {16, 334, 296, 64}, {}, 46, "bold");
