@@ -27,26 +27,6 @@ constexpr int kFirstHero = 1;
 constexpr std::array<ui::BoxMark, 4> kShownFinds = {ui::BoxMark::Fight, ui::BoxMark::Item, ui::BoxMark::Trap,
                                                     ui::BoxMark::Mystery};
 
-ui::Color ClassColor(core::HeroClass c) {
-    switch (c) {
-    case core::HeroClass::STR: return ui::palette::kStr;
-    case core::HeroClass::DEX: return ui::palette::kDex;
-    case core::HeroClass::RNG: return ui::palette::kRng;
-    case core::HeroClass::WIS: return ui::palette::kWis;
-    }
-    return ui::palette::kPlum;
-}
-
-std::string HpBar(core::HeroClass c) {
-    switch (c) {
-    case core::HeroClass::STR: return "ui/bar_red";
-    case core::HeroClass::DEX: return "ui/bar_green";
-    case core::HeroClass::RNG: return "ui/bar_gold";
-    case core::HeroClass::WIS: return "ui/bar_blue";
-    }
-    return "ui/bar_green";
-}
-
 /// The party as it stands; a party with no hero yet shows the first one.
 std::array<const core::Ally*, 4> Party(const core::GameState& state) {
     std::array<const core::Ally*, 4> party{state.allies[0], state.allies[1], state.allies[2], state.allies[3]};
@@ -83,7 +63,7 @@ void DrawMapPicture(engine::Object& root, const core::GameState& state) {
         const map::PartySlotView& s = v.party[slot];
         s.portrait->sprite = hero != nullptr ? ui::Portrait(ui::Side::Hero, hero->Id) : "";
         s.portrait->object().SetShown(hero != nullptr);
-        s.bar->sprite = hero != nullptr ? HpBar(hero->Class) : "ui/bar_back";
+        s.bar->sprite = hero != nullptr ? ui::ClassBar(hero->Class) : "ui/bar_back";
         s.hp->SetString(hero != nullptr ? std::to_string(hero->Hp) + " / " + std::to_string(hero->Hp) : "");
     }
 }
@@ -116,7 +96,7 @@ void DrawCombatPicture(engine::Object& root, const core::GameState& state) {
     if (hero == nullptr) return;
     h.portrait->sprite = combat::look::Portrait(combat::look::Side::Hero, hero->Id);
     h.portrait->object().SetShown(true);
-    h.portraitBack->color = ClassColor(hero->Class);
+    h.portraitBack->color = ui::ClassColor(hero->Class);
     h.classIcon->sprite = combat::look::ClassIcon(hero->Class);
     h.classIcon->object().SetShown(true);
     for (std::size_t i = 0; i < h.stars.size(); ++i) {

@@ -20,16 +20,6 @@ Text Stat(const char* english, const char* spanish, const std::string& value) {
     return {english + value, spanish + value};
 }
 
-ui::Color ClassColor(core::HeroClass c) {
-    switch (c) {
-    case core::HeroClass::STR: return ui::palette::kStr;
-    case core::HeroClass::DEX: return ui::palette::kDex;
-    case core::HeroClass::RNG: return ui::palette::kRng;
-    case core::HeroClass::WIS: return ui::palette::kWis;
-    }
-    return ui::palette::kPlum;
-}
-
 void SetPicture(engine::Image& image, std::string sprite) {
     image.object().SetShown(!sprite.empty());
     image.sprite = std::move(sprite);
@@ -109,7 +99,7 @@ void GuiBehaviour::UpdatePortraitImg(int target) {
     SetPicture(*h.portrait, look::Portrait(look::Side::Hero, hero.Id));
     for (std::size_t i = 0; i < h.stars.size(); ++i)
         SetPicture(*h.stars[i], static_cast<int>(i) < hero.Tier ? look::StarIcon() : "");
-    h.portraitBack->color = ClassColor(hero.Class);
+    h.portraitBack->color = ui::ClassColor(hero.Class);
     SetPicture(*h.classIcon, look::ClassIcon(hero.Class));
 }
 

@@ -33,17 +33,6 @@ constexpr int kEventSound = 4;
 /// A fight is launched once it has been due this long.
 constexpr double kFightDelay = 1.0;
 
-/// The bar of the party panel in the colour of a hero's class.
-const char* ClassBar(core::HeroClass c) {
-    switch (c) {
-    case core::HeroClass::STR: return "ui/bar_red";
-    case core::HeroClass::DEX: return "ui/bar_green";
-    case core::HeroClass::RNG: return "ui/bar_gold";
-    case core::HeroClass::WIS: return "ui/bar_blue";
-    }
-    return "ui/bar_green";
-}
-
 bool Carries(const core::GameState& state, int item) {
     return std::ranges::any_of(state.items,
                                [item](const core::Item* i) { return i != nullptr && i->Id == item && i->Uses >= 1; });
@@ -175,7 +164,7 @@ void MapBehaviour::ActuAlliesPortrait() {
         v.hp->object().SetShown(hero != nullptr);
         if (hero == nullptr) continue;
         v.portrait->sprite = ui::Portrait(ui::Side::Hero, hero->Id);
-        v.bar->sprite = ClassBar(hero->Class);
+        v.bar->sprite = ui::ClassBar(hero->Class);
     }
 }
 

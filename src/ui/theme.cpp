@@ -158,4 +158,24 @@ void ShowStars(Object& stars, int tier, float gap) {
     engine::PlaceRow(lit, {0, 0, stars.rect.w, stars.rect.h}, gap);
 }
 
+Color ClassColor(core::HeroClass c) {
+    switch (c) {
+    case core::HeroClass::STR: return palette::kStr;
+    case core::HeroClass::DEX: return palette::kDex;
+    case core::HeroClass::RNG: return palette::kRng;
+    case core::HeroClass::WIS: return palette::kWis;
+    }
+    return palette::kPlum;
+}
+
+std::string ClassBar(core::HeroClass c) {
+    switch (c) {
+    case core::HeroClass::STR: return "ui/bar_red";
+    case core::HeroClass::DEX: return "ui/bar_green";
+    case core::HeroClass::RNG: return "ui/bar_gold";
+    case core::HeroClass::WIS: return "ui/bar_blue";
+    }
+    return "ui/bar_green";
+}
+
 }  // namespace ui

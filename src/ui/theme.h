@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/records.h"
 #include "engine/object.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
@@ -72,6 +73,10 @@ Counter MakeCounter(engine::Object& parent, std::string name, Rect r, std::strin
 
 /// Darkens everything below it and takes the presses meant for it.
 engine::Cover& Dimmer(engine::Object& parent, std::string name);
+
+/// The colour of a hero class, and the bar that its heroes' hit points fill.
+Color ClassColor(core::HeroClass c);
+std::string ClassBar(core::HeroClass c);
 
 /// A row of five stars, each `size` across; ShowStars lights the first `tier`, `gap` apart.
 engine::Object& StarRow(engine::Object& parent, std::string name, Rect r, float size);
