@@ -70,41 +70,39 @@ void Window::Handle(const SDL_Event& e, engine::Engine& engine) {
 void Window::Run(engine::Engine& engine) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16'667);
-    engine::DrawList list;
-    engine::DrawList shown;
-    const engine::Scene* lastScene = nullptr;
     auto last = Clock::now();
     while (open_) {
         const auto start = Clock::now();
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) Handle(e, engine);
-        const double dt = std::min(std::chrono::duration<double>(start - last).count(), 0.25);
+        Step(engine, std::min(std::chrono::duration<double>(start - last).count(), 0.25));
         last = start;
-        if (beforeFrame) beforeFrame();
-        engine.Frame(dt);
-        if (engine.scene() != lastScene) {
-            // Pictures go with their scene.
-            renderer_->ReleasePictures();
-            lastScene = engine.scene();
-            dirty_ = true;
-        }
-        const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
-        if (!minimised) {
-            engine.Draw(list);
-            if (dirty_ || !(list == shown)) {
-                int pw = 0;
-                int ph = 0;
-                SDL_GetRendererOutputSize(sdl_, &pw, &ph);
-                renderer_->SetOutputSize(pw, ph);
-                renderer_->Render(list);
-                SDL_RenderPresent(sdl_);
-                std::swap(list, shown);
-                dirty_ = false;
-            }
-        }
         const auto spent = Clock::now() - start;
         if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
     }
+}
+
+void Window::Step(engine::Engine& engine, double dt) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e, engine);
+    if (beforeFrame) beforeFrame();
+    engine.Frame(dt);
+    if (engine.scene() != lastScene_) {
+        // Pictures go with their scene.
+        renderer_->ReleasePictures();
+        lastScene_ = engine.scene();
+        dirty_ = true;
+    }
+    const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+    if (minimised) return;
+    engine.Draw(list_);
+    if (!dirty_ && list_ == shown_) return;
+    int pw = 0;
+    int ph = 0;
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    renderer_->SetOutputSize(pw, ph);
+    renderer_->Render(list_);
+    SDL_RenderPresent(sdl_);
+    std::swap(list_, shown_);
+    dirty_ = false;
 }
 
 }  // namespace platform

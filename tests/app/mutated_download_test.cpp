@@ -165,7 +165,8 @@ private:
     void Resize(Json& record) {
         Json& v = Slot(record);
         if (!v.is_array()) return;
-        const int to = std::array{0, 1, 3, 4, 5, 84, 85, 86, 87, 150, 151, 500, 5000}[static_cast<std::size_t>(Pick(0, 12))];
+        const int to =
+            std::array{0, 1, 3, 4, 5, 84, 85, 86, 87, 150, 151, 500, 5000}[static_cast<std::size_t>(Pick(0, 12))];
         const Json fill = v.empty() ? Json(Pick(-2, 90)) : v.back();
         while (static_cast<int>(v.size()) > to) v.erase(v.size() - 1);
         while (static_cast<int>(v.size()) < to) v.push_back(Pick(0, 3) == 0 ? Json(Pick(-5, 200)) : fill);
@@ -197,8 +198,8 @@ private:
         return s;
     }
     std::string Utf8Fault() {
-        static const std::array<std::string, 7> kFaults = {"\xff", "\xc3", "\xe2\x82", "\xed\xa0\x80",
-                                                           "\xc0\xaf", "\xf8\x88\x80\x80\x80", std::string(1, '\0')};
+        static const std::array<std::string, 7> kFaults = {
+            "\xff", "\xc3", "\xe2\x82", "\xed\xa0\x80", "\xc0\xaf", "\xf8\x88\x80\x80\x80", std::string(1, '\0')};
         return kFaults[static_cast<std::size_t>(Pick(0, kFaults.size() - 1))];
     }
 
