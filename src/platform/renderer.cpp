@@ -9,9 +9,22 @@ namespace platform {
 
 namespace {
 
+constexpr engine::Color kWhite{255, 255, 255, 255};
+
 void Tint(SDL_Texture* t, engine::Color c) {
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
+}
+
+/// Whether every pixel of an ARGB8888 surface is fully opaque.
+bool Opaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -32,7 +45,10 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::ReleasePictures() {
-    for (auto& [k, p] : pictures_) SDL_DestroyTexture(p.texture);
+    for (auto& [k, p] : pictures_) {
+        SDL_DestroyTexture(p.texture);
+        if (p.sized != nullptr) SDL_DestroyTexture(p.sized);
+    }
     pictures_.clear();
 }
 
@@ -62,8 +78,29 @@ SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite) {
     if (auto it = pictures_.find(sprite); it != pictures_.end()) return it->second;
     Picture p;
     const auto file = assets_.Picture(sprite, scale_ > 1.05f, &p.scale);
-    p.texture = IMG_LoadTexture(renderer_, file.c_str());
-    if (p.texture == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + IMG_GetError());
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + IMG_GetError());
+    // Scaled once here to the window's own size, so that drawing it is a plain copy.
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (pixels == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + SDL_GetError());
+    const float k = scale_ / p.scale;
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->w) * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->h) * k)));
+    if (w != pixels->w || h != pixels->h) {
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (scaled != nullptr && SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) == 0) {
+            SDL_FreeSurface(pixels);
+            pixels = scaled;
+            p.scale = scale_;
+        } else if (scaled != nullptr) {
+            SDL_FreeSurface(scaled);
+        }
+    }
+    p.opaque = Opaque(pixels);
+    p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    SDL_FreeSurface(pixels);
+    if (p.texture == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_QueryTexture(p.texture, nullptr, nullptr, &p.w, &p.h);
     return pictures_.emplace(sprite, p).first->second;
@@ -89,18 +126,62 @@ SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pi
     return it->second;
 }
 
+SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h) {
+    if (w <= 0 || h <= 0 || (std::abs(w - p.w) <= 1 && std::abs(h - p.h) <= 1)) return nullptr;
+    if (p.sized != nullptr && p.sizedW == w && p.sizedH == h) return p.sized;
+    // A size asked for twice running is likely to stay: make a copy at that size. A picture whose
+    // size moves from frame to frame is stretched as it is drawn.
+    const bool steady = p.askedW == w && p.askedH == h;
+    p.askedW = w;
+    p.askedH = h;
+    if (!steady) return nullptr;
+    SDL_Texture* sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (sized == nullptr) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, sized);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    Tint(p.texture, kWhite);
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, p.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    if (p.sized != nullptr) SDL_DestroyTexture(p.sized);
+    p.sized = sized;
+    p.sizedW = w;
+    p.sizedH = h;
+    return sized;
+}
+
 void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
     Picture& p = Load(c.sprite);
-    Tint(p.texture, c.color);
     const SDL_FRect dst = ToPixels(c.area);
     const auto fw = static_cast<float>(p.w);
     const auto fh = static_cast<float>(p.h);
-    const SDL_Rect src{static_cast<int>(std::lround(c.source.x * fw)), static_cast<int>(std::lround(c.source.y * fh)),
-                       std::max(1, static_cast<int>(std::lround(c.source.w * fw))),
-                       std::max(1, static_cast<int>(std::lround(c.source.h * fh)))};
+    SDL_Rect src{static_cast<int>(std::lround(c.source.x * fw)), static_cast<int>(std::lround(c.source.y * fh)),
+                 std::max(1, static_cast<int>(std::lround(c.source.w * fw))),
+                 std::max(1, static_cast<int>(std::lround(c.source.h * fh)))};
+    SDL_Texture* texture = p.texture;
+    if (c.slice <= 0 && src.x == 0 && src.y == 0 && src.w == p.w && src.h == p.h) {
+        if (SDL_Texture* sized =
+                Resized(p, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)))) {
+            texture = sized;
+            SDL_QueryTexture(sized, nullptr, nullptr, &src.w, &src.h);
+        }
+    }
+    Tint(texture, c.color);
+    // Blending an opaque picture changes nothing, and costs much, most of all when it is stretched.
+    SDL_SetTextureBlendMode(texture, p.opaque && c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (c.slice <= 0) {
-        SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, c.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+        // A picture at its own size, give or take rounding, is copied pixel for pixel: far quicker.
+        SDL_FRect at = dst;
+        if (std::abs(at.w - static_cast<float>(src.w)) < 1 && std::abs(at.h - static_cast<float>(src.h)) < 1) {
+            at = {std::round(at.x), std::round(at.y), static_cast<float>(src.w), static_cast<float>(src.h)};
+        }
+        if (c.rotation == 0 && flip == 0)
+            SDL_RenderCopyF(renderer_, texture, &src, &at);
+        else
+            SDL_RenderCopyExF(renderer_, texture, &src, &at, c.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     // Nine-slice: corners keep their size, edges and middle stretch.

@@ -34,8 +34,15 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         float scale = 1;  // texture pixels per canvas unit
+        bool opaque = false;
         int w = 0;
         int h = 0;
+        // A copy at the size it is drawn at, made once that size holds for two draws.
+        SDL_Texture* sized = nullptr;
+        int sizedW = 0;
+        int sizedH = 0;
+        int askedW = 0;
+        int askedH = 0;
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -45,6 +52,7 @@ private:
     };
     Picture& Load(const std::string& sprite);
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
+    SDL_Texture* Resized(Picture& p, int w, int h);
     void DrawSprite(const engine::DrawCommand& c);
     void DrawText(const engine::DrawCommand& c);
     [[nodiscard]] SDL_FRect ToPixels(const engine::Rect& r) const;
