@@ -40,25 +40,21 @@ void BM_FrameLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLogic)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-/// A still window: the frame's logic and the draw list it compares with what is shown, drawing nothing.
+/// A still window, as the window runs it: the frame's logic, its draw list compared with what is
+/// shown, and what changed drawn with SDL's software renderer. The scenes' scenery moves on its own.
 void BM_StillWindow(benchmark::State& state) {
     const auto place = static_cast<bench::Place>(state.range(0));
     auto p = bench::Reach(place);
     p->Wait(5);
     state.SetLabel(p->SceneName());
-    engine::DrawList shown;
-    engine::DrawList list;
-    p->engine().Draw(shown);
-    int changed = 0;
+    bench::Canvas canvas;
+    canvas.Draw(p->engine());
+    int drawn = 0;
     Frames(state, [&] {
         p->engine().Frame(kFrame);
-        p->engine().Draw(list);
-        if (!(list == shown)) {
-            ++changed;
-            std::swap(list, shown);
-        }
+        drawn += canvas.DrawChanges(p->engine()) ? 1 : 0;
     });
-    state.counters["frames_that_changed"] = changed;
+    state.counters["frames_drawn"] = drawn;
 }
 BENCHMARK(BM_StillWindow)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 

@@ -80,9 +80,18 @@ Canvas::~Canvas() {
 }
 
 void Canvas::Draw(const engine::Engine& engine) {
-    engine.Draw(list_);
-    renderer_->Render(list_);
+    engine.Draw(shown_);
+    renderer_->Render(shown_);
     SDL_RenderPresent(sdl_);
+}
+
+bool Canvas::DrawChanges(const engine::Engine& engine) {
+    engine.Draw(list_);
+    if (list_ == shown_) return false;
+    renderer_->RenderChanges(shown_, list_);
+    SDL_RenderPresent(sdl_);
+    std::swap(list_, shown_);
+    return true;
 }
 
 double ResidentMiB() { return StatusMiB("VmRSS"); }

@@ -29,8 +29,11 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    /// Draws the engine's present frame, as the window does.
+    /// Draws the engine's present frame whole.
     void Draw(const engine::Engine& engine);
+    /// Draws the engine's present frame as the window does: nothing when nothing changed, else
+    /// only the places that changed. Returns whether anything was drawn.
+    bool DrawChanges(const engine::Engine& engine);
     /// Lets go of the pictures of the last scene, as the window does when a scene changes.
     void NewScene() { renderer_->ReleasePictures(); }
     [[nodiscard]] SDL_Renderer* sdl() { return sdl_; }
@@ -42,6 +45,7 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<platform::SdlRenderer> renderer_;
     engine::DrawList list_;
+    engine::DrawList shown_;
 };
 
 /// This process's resident memory now, and its peak so far, in MiB.

@@ -47,7 +47,8 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::ReleasePictures() {
     for (auto& [k, p] : pictures_) {
         SDL_DestroyTexture(p.texture);
-        if (p.sized != nullptr) SDL_DestroyTexture(p.sized);
+        for (const auto& copy : p.copies)
+            if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
     }
     pictures_.clear();
 }
@@ -128,13 +129,19 @@ SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pi
 
 SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h) {
     if (w <= 0 || h <= 0 || (std::abs(w - p.w) <= 1 && std::abs(h - p.h) <= 1)) return nullptr;
-    if (p.sized != nullptr && p.sizedW == w && p.sizedH == h) return p.sized;
-    // A size asked for twice running is likely to stay: make a copy at that size. A picture whose
-    // size moves from frame to frame is stretched as it is drawn.
-    const bool steady = p.askedW == w && p.askedH == h;
-    p.askedW = w;
-    p.askedH = h;
-    if (!steady) return nullptr;
+    // A size asked for twice is likely to stay: a fighter's, a cloud's. A picture whose size moves
+    // from frame to frame is stretched as it is drawn, and its sizes are soon forgotten.
+    constexpr std::size_t kSizesKept = 8;
+    auto it = std::ranges::find_if(p.copies, [&](const Picture::Copy& c) { return c.w == w && c.h == h; });
+    if (it == p.copies.end()) {
+        if (p.copies.size() == kSizesKept) {
+            if (p.copies.front().texture != nullptr) SDL_DestroyTexture(p.copies.front().texture);
+            p.copies.erase(p.copies.begin());
+        }
+        p.copies.push_back({w, h, nullptr});
+        return nullptr;
+    }
+    if (it->texture != nullptr) return it->texture;
     SDL_Texture* sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (sized == nullptr) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
@@ -145,10 +152,7 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h) {
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, p.texture, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, target);
-    if (p.sized != nullptr) SDL_DestroyTexture(p.sized);
-    p.sized = sized;
-    p.sizedW = w;
-    p.sizedH = h;
+    it->texture = sized;
     return sized;
 }
 
@@ -224,13 +228,99 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c) {
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
 }
 
-void SdlRenderer::Render(const engine::DrawList& list) {
+void SdlRenderer::Render(const engine::DrawList& list) { RenderWithin(list, nullptr); }
+
+SDL_Rect SdlRenderer::Bounds(const engine::DrawCommand& c) const {
+    SDL_FRect f = ToPixels(c.area);
+    float margin = 2;  // rounding, and the pixels that smoothing spreads into
+    if (c.kind == engine::DrawCommand::Kind::Text) margin += (c.outline + c.size * 0.3f) * scale_;
+    if (c.rotation != 0) {
+        // A turned picture stays within the circle round its corners.
+        const float r = std::hypot(f.w, f.h) / 2;
+        f = {f.x + f.w / 2 - r, f.y + f.h / 2 - r, 2 * r, 2 * r};
+    }
+    return {static_cast<int>(std::floor(f.x - margin)), static_cast<int>(std::floor(f.y - margin)),
+            static_cast<int>(std::ceil(f.w + 2 * margin)) + 1, static_cast<int>(std::ceil(f.h + 2 * margin)) + 1};
+}
+
+void SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::DrawList& next) {
+    const auto& before = shown.commands();
+    const auto& after = next.commands();
+    const auto sameShape = [](const engine::DrawCommand& a, const engine::DrawCommand& b) {
+        const bool clip = a.kind == engine::DrawCommand::Kind::PushClip;
+        return a.kind == b.kind && (!clip || a.area == b.area);
+    };
+    if (before.size() != after.size()) return Render(next);
+    // The places that changed, as boxes that overlap none of the others.
+    std::vector<SDL_Rect> boxes;
+    const auto add = [&boxes](SDL_Rect box) {
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (auto it = boxes.begin(); it != boxes.end(); ++it) {
+                if (!SDL_HasIntersection(&*it, &box)) continue;
+                SDL_UnionRect(&*it, &box, &box);
+                boxes.erase(it);
+                merged = true;
+                break;
+            }
+        }
+        boxes.push_back(box);
+    };
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (before[i] == after[i]) continue;
+        if (!sameShape(before[i], after[i])) return Render(next);
+        SDL_Rect box;
+        const SDL_Rect was = Bounds(before[i]);
+        const SDL_Rect now = Bounds(after[i]);
+        SDL_UnionRect(&was, &now, &box);
+        add(box);
+    }
+    // A stretched or turned picture cut by a box's edge would be drawn a pixel apart from the rest of
+    // it: the box takes it whole.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const auto& c : after) {
+            if (c.kind != engine::DrawCommand::Kind::Sprite || (c.slice <= 0 && c.rotation == 0)) continue;
+            const SDL_Rect bounds = Bounds(c);
+            for (const SDL_Rect& box : boxes) {
+                SDL_Rect both;
+                if (!SDL_IntersectRect(&box, &bounds, &both) || SDL_RectEquals(&both, &bounds)) continue;
+                add(bounds);
+                grown = true;
+                break;
+            }
+        }
+    }
+    long changed = 0;
+    const SDL_Rect screen{0, 0, width_, height_};
+    for (SDL_Rect& box : boxes) {
+        if (!SDL_IntersectRect(&box, &screen, &box)) box = {};
+        changed += static_cast<long>(box.w) * box.h;
+    }
+    // Past half of the screen, one whole drawing is cheaper than many parts.
+    if (changed * 2 > static_cast<long>(width_) * height_) return Render(next);
+    for (const SDL_Rect& box : boxes)
+        if (box.w > 0 && box.h > 0) RenderWithin(next, &box);
+}
+
+void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* area) {
     ++frame_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, area);
     SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
-    SDL_RenderClear(renderer_);
+    if (area == nullptr) {
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_RenderFillRect(renderer_, area);  // clearing ignores the clip
+    }
     clips_.clear();
+    if (area != nullptr) clips_.push_back(*area);
     for (const auto& c : list.commands()) {
+        const bool drawn = c.kind == engine::DrawCommand::Kind::Sprite || c.kind == engine::DrawCommand::Kind::Text ||
+                           c.kind == engine::DrawCommand::Kind::Fill;
+        if (drawn && !clips_.empty()) {
+            const SDL_Rect bounds = Bounds(c);
+            if (!SDL_HasIntersection(&bounds, &clips_.back())) continue;
+        }
         switch (c.kind) {
         case engine::DrawCommand::Kind::Sprite: DrawSprite(c); break;
         case engine::DrawCommand::Kind::Text: DrawText(c); break;
@@ -250,11 +340,12 @@ void SdlRenderer::Render(const engine::DrawList& list) {
             break;
         }
         case engine::DrawCommand::Kind::PopClip:
-            if (!clips_.empty()) clips_.pop_back();
+            if (clips_.size() > (area != nullptr ? 1u : 0u)) clips_.pop_back();
             SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
             break;
         }
     }
+    SDL_RenderSetClipRect(renderer_, area);
     // Letterbox bars, so that nothing drawn outside the canvas shows.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);

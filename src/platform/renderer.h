@@ -24,6 +24,9 @@ public:
     /// The output's size in pixels; the canvas is fitted inside with its shape kept.
     void SetOutputSize(int width, int height);
     void Render(const engine::DrawList& list) override;
+    /// Draws `next` over a picture of `shown` that the output still holds, redrawing only where
+    /// the two differ: what stands still costs nothing. Draws all when they differ in shape.
+    void RenderChanges(const engine::DrawList& shown, const engine::DrawList& next);
     /// Lets go of every picture, as a new scene starts.
     void ReleasePictures();
 
@@ -37,12 +40,13 @@ private:
         bool opaque = false;
         int w = 0;
         int h = 0;
-        // A copy at the size it is drawn at, made once that size holds for two draws.
-        SDL_Texture* sized = nullptr;
-        int sizedW = 0;
-        int sizedH = 0;
-        int askedW = 0;
-        int askedH = 0;
+        // Copies at the sizes it is drawn at, made once a size is asked for twice.
+        struct Copy {
+            int w = 0;
+            int h = 0;
+            SDL_Texture* texture = nullptr;  // null while asked for once only
+        };
+        std::vector<Copy> copies;
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -54,6 +58,10 @@ private:
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
     SDL_Texture* Resized(Picture& p, int w, int h);
     void DrawSprite(const engine::DrawCommand& c);
+    /// Draws the list within `area` of the output, or all of it when that is null.
+    void RenderWithin(const engine::DrawList& list, const SDL_Rect* area);
+    /// The output pixels that a command may touch.
+    [[nodiscard]] SDL_Rect Bounds(const engine::DrawCommand& c) const;
     void DrawText(const engine::DrawCommand& c);
     [[nodiscard]] SDL_FRect ToPixels(const engine::Rect& r) const;
 

@@ -19,6 +19,9 @@ Window::Window(Assets& assets, Fonts& fonts, int width, int height) {
     if (sdl_ == nullptr) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (sdl_ == nullptr) Fatal(std::string("cannot draw in the window: ") + SDL_GetError());
     renderer_ = std::make_unique<SdlRenderer>(sdl_, assets, fonts);
+    SDL_RendererInfo info{};
+    // Drawing in software keeps the last frame in the window, so that only changes need drawing.
+    keepsFrame_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Window::~Window() {
@@ -99,7 +102,10 @@ void Window::Step(engine::Engine& engine, double dt) {
     int ph = 0;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
     renderer_->SetOutputSize(pw, ph);
-    renderer_->Render(list_);
+    if (keepsFrame_ && !dirty_)
+        renderer_->RenderChanges(shown_, list_);
+    else
+        renderer_->Render(list_);
     SDL_RenderPresent(sdl_);
     std::swap(list_, shown_);
     dirty_ = false;

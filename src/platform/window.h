@@ -39,6 +39,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     bool open_ = true;
     bool dirty_ = true;
+    bool keepsFrame_ = false;  // the output holds what was drawn last until drawn over
     engine::DrawList list_;
     engine::DrawList shown_;  // what the window shows now
     const engine::Scene* lastScene_ = nullptr;
