@@ -1,21 +1,55 @@
 #include "platform/window.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <filesystem>
+#include <string_view>
 #include <thread>
 
 namespace platform {
 
+namespace {
+
+/// Whether an accelerated renderer draws through OpenGL on a rasteriser that runs on the processor.
+bool EmulatedGpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kRenderer = 0x1F01;  // GL_RENDERER
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get != nullptr ? get(kRenderer) : nullptr;
+    if (name == nullptr) return false;
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    return std::ranges::any_of(std::array<std::string_view, 4>{"llvmpipe", "softpipe", "Software Rasterizer", "SWR"},
+                               [&](std::string_view s) { return text.find(s) != std::string_view::npos; });
+}
+
+}  // namespace
+
 Window::Window(Assets& assets, Fonts& fonts, int width, int height) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Drawing in software shows its frames through the system's own window pictures: passing them
+    // through a graphics library instead costs a copy of the whole window each frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         Fatal(std::string("cannot open a window: ") + SDL_GetError());
     window_ = SDL_CreateWindow("Grelvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) Fatal(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 640, 360);
-    // A GPU if there is one, else drawing in software.
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    // A GPU if there is one, else drawing in software: SDL's own, which redraws only what changed,
+    // costs far less than a graphics library that emulates a GPU on the processor.
+    // Without a graphics device the library would only emulate one: don't even start it.
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    std::error_code ec;
+    if (chosen || std::filesystem::exists("/dev/dri", ec))
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (sdl_ != nullptr && !chosen && EmulatedGpu(sdl_)) {
+        SDL_DestroyRenderer(sdl_);
+        sdl_ = nullptr;
+    }
     if (sdl_ == nullptr) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (sdl_ == nullptr) Fatal(std::string("cannot draw in the window: ") + SDL_GetError());
     renderer_ = std::make_unique<SdlRenderer>(sdl_, assets, fonts);
