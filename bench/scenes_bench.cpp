@@ -17,7 +17,8 @@ void BM_BuildLobby(benchmark::State& state) {
 BENCHMARK(BM_BuildLobby)->Unit(benchmark::kMillisecond);
 
 /// From the request to leave the lobby (or, for the lobby, a combat) until the new scene's first
-/// frame is drawn, its pictures loaded afresh as the window loads them.
+/// frame is drawn, on a first visit: the pictures it shares with the old scene are loaded, the
+/// others not yet.
 void BM_SceneChange(benchmark::State& state) {
     const auto place = static_cast<bench::Place>(state.range(0));
     const auto from = place == bench::Place::Lobby ? bench::Place::Game : bench::Place::Lobby;
@@ -27,10 +28,10 @@ void BM_SceneChange(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         bench::Reload(*p, from);
+        canvas.Forget();
         canvas.Draw(p->engine());
         state.ResumeTiming();
         bench::Reload(*p, place);
-        canvas.NewScene();
         canvas.Draw(p->engine());
     }
 }
@@ -47,7 +48,6 @@ void BM_MemoryOverSceneChanges(benchmark::State& state) {
         double afterFirstRounds = 0;
         for (int change = 0; change < 200; ++change) {
             bench::Reload(*p, kRound[change % 4]);
-            canvas.NewScene();
             for (int f = 0; f < 3; ++f) {
                 p->engine().Frame(1.0 / 60);
                 canvas.Draw(p->engine());

@@ -34,8 +34,8 @@ public:
     /// Draws the engine's present frame as the window does: nothing when nothing changed, else
     /// only the places that changed. Returns whether anything was drawn.
     bool DrawChanges(const engine::Engine& engine);
-    /// Lets go of the pictures of the last scene, as the window does when a scene changes.
-    void NewScene() { renderer_->ReleasePictures(); }
+    /// Lets go of every picture, as if the scenes about to be drawn had not been seen for long.
+    void Forget() { renderer_->ReleasePictures(); }
     [[nodiscard]] SDL_Renderer* sdl() { return sdl_; }
 
 private:

@@ -3,7 +3,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace platform {
 
@@ -75,36 +77,88 @@ SDL_FRect SdlRenderer::ToPixels(const engine::Rect& r) const {
     return {offsetX_ + r.x * scale_, offsetY_ + r.y * scale_, r.w * scale_, r.h * scale_};
 }
 
-SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite) {
-    if (auto it = pictures_.find(sprite); it != pictures_.end()) return it->second;
-    Picture p;
-    const auto file = assets_.Picture(sprite, scale_ > 1.05f, &p.scale);
+struct SdlRenderer::Decoded {
+    SDL_Surface* pixels = nullptr;
+    float scale = 1;  // pixels per canvas unit
+    bool opaque = false;
+    std::string error;
+};
+
+SdlRenderer::Decoded SdlRenderer::Decode(const std::filesystem::path& file, float fileScale, float outputScale) {
+    Decoded d{.scale = fileScale};
     SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + IMG_GetError());
-    // Scaled once here to the window's own size, so that drawing it is a plain copy.
-    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (loaded == nullptr) return {.error = IMG_GetError()};
+    d.pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    if (pixels == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + SDL_GetError());
-    const float k = scale_ / p.scale;
-    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->w) * k)));
-    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->h) * k)));
-    if (w != pixels->w || h != pixels->h) {
+    if (d.pixels == nullptr) return {.error = SDL_GetError()};
+    // Scaled once here to the window's own size, so that drawing it is a plain copy.
+    const float k = outputScale / fileScale;
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(d.pixels->w) * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(d.pixels->h) * k)));
+    if (w != d.pixels->w || h != d.pixels->h) {
         SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (scaled != nullptr && SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) == 0) {
-            SDL_FreeSurface(pixels);
-            pixels = scaled;
-            p.scale = scale_;
+        if (scaled != nullptr && SDL_SoftStretchLinear(d.pixels, nullptr, scaled, nullptr) == 0) {
+            SDL_FreeSurface(d.pixels);
+            d.pixels = scaled;
+            d.scale = outputScale;
         } else if (scaled != nullptr) {
             SDL_FreeSurface(scaled);
         }
     }
-    p.opaque = Opaque(pixels);
-    p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-    SDL_FreeSurface(pixels);
+    d.opaque = Opaque(d.pixels);
+    return d;
+}
+
+SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite) {
+    if (auto it = pictures_.find(sprite); it != pictures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second;
+    }
+    float fileScale = 1;
+    const auto file = assets_.Picture(sprite, scale_ > 1.05f, &fileScale);
+    return Adopt(sprite, file, Decode(file, fileScale, scale_));
+}
+
+SdlRenderer::Picture& SdlRenderer::Adopt(const std::string& sprite, const std::filesystem::path& file,
+                                         Decoded decoded) {
+    if (decoded.pixels == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + decoded.error);
+    Picture p{.scale = decoded.scale, .opaque = decoded.opaque, .lastUsed = frame_};
+    p.texture = SDL_CreateTextureFromSurface(renderer_, decoded.pixels);
+    SDL_FreeSurface(decoded.pixels);
     if (p.texture == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_QueryTexture(p.texture, nullptr, nullptr, &p.w, &p.h);
-    return pictures_.emplace(sprite, p).first->second;
+    return pictures_.emplace(sprite, std::move(p)).first->second;
+}
+
+void SdlRenderer::Preload(const engine::DrawList& list) {
+    // A new scene brings many pictures at once: read them side by side.
+    std::vector<std::string> sprites;
+    for (const auto& c : list.commands())
+        if (c.kind == engine::DrawCommand::Kind::Sprite && !pictures_.contains(c.sprite) &&
+            std::ranges::find(sprites, c.sprite) == sprites.end())
+            sprites.push_back(c.sprite);
+    constexpr std::size_t kFew = 8;
+    if (sprites.size() < kFew) return;
+    struct Job {
+        std::filesystem::path file;
+        float scale = 1;
+        Decoded decoded;
+    };
+    std::vector<Job> jobs(sprites.size());
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+        jobs[i].file = assets_.Picture(sprites[i], scale_ > 1.05f, &jobs[i].scale);
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].decoded = Decode(jobs[i].file, jobs[i].scale, scale_);
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (auto& h : helpers) h.join();
+    for (std::size_t i = 0; i < jobs.size(); ++i) Adopt(sprites[i], jobs[i].file, std::move(jobs[i].decoded));
 }
 
 SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pixels, int outline,
@@ -228,7 +282,35 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c) {
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
 }
 
-void SdlRenderer::Render(const engine::DrawList& list) { RenderWithin(list, nullptr); }
+void SdlRenderer::Render(const engine::DrawList& list) {
+    ++frame_;
+    Preload(list);
+    RenderWithin(list, nullptr);
+    Sweep();
+}
+
+void SdlRenderer::Sweep() {
+    // Pictures and text not drawn for a while go: those of a scene left behind, soon after.
+    constexpr std::uint64_t kKept = 240;
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (frame_ - it->second.lastUsed <= kKept) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        for (const auto& copy : it->second.copies)
+            if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
+        it = pictures_.erase(it);
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed <= kKept) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = texts_.erase(it);
+    }
+}
 
 SDL_Rect SdlRenderer::Bounds(const engine::DrawCommand& c) const {
     SDL_FRect f = ToPixels(c.area);
@@ -299,12 +381,17 @@ void SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
     }
     // Past half of the screen, one whole drawing is cheaper than many parts.
     if (changed * 2 > static_cast<long>(width_) * height_) return Render(next);
+    ++frame_;
     for (const SDL_Rect& box : boxes)
         if (box.w > 0 && box.h > 0) RenderWithin(next, &box);
+    // What stood still is still shown.
+    for (const auto& c : after)
+        if (c.kind == engine::DrawCommand::Kind::Sprite)
+            if (const auto it = pictures_.find(c.sprite); it != pictures_.end()) it->second.lastUsed = frame_;
+    Sweep();
 }
 
 void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* area) {
-    ++frame_;
     SDL_RenderSetClipRect(renderer_, area);
     SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
     if (area == nullptr) {
@@ -345,7 +432,6 @@ void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* are
             break;
         }
     }
-    SDL_RenderSetClipRect(renderer_, area);
     // Letterbox bars, so that nothing drawn outside the canvas shows.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
@@ -354,15 +440,6 @@ void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* are
                                {0, 0, static_cast<float>(width_), offsetY_},
                                {0, static_cast<float>(height_) - offsetY_, static_cast<float>(width_), offsetY_}};
     SDL_RenderFillRectsF(renderer_, bars, 4);
-    // Text not drawn for a while goes.
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > 240) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 }  // namespace platform

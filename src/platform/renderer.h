@@ -27,7 +27,7 @@ public:
     /// Draws `next` over a picture of `shown` that the output still holds, redrawing only where
     /// the two differ: what stands still costs nothing. Draws all when they differ in shape.
     void RenderChanges(const engine::DrawList& shown, const engine::DrawList& next);
-    /// Lets go of every picture, as a new scene starts.
+    /// Lets go of every picture.
     void ReleasePictures();
 
     /// From output pixels to canvas units.
@@ -47,6 +47,7 @@ private:
             SDL_Texture* texture = nullptr;  // null while asked for once only
         };
         std::vector<Copy> copies;
+        std::uint64_t lastUsed = 0;  // the frame that last drew it
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -55,8 +56,17 @@ private:
         std::uint64_t lastUsed = 0;
     };
     Picture& Load(const std::string& sprite);
+    /// A picture read from its file and scaled to the output, not yet a texture.
+    struct Decoded;
+    /// Reads a picture; safe on any thread.
+    static Decoded Decode(const std::filesystem::path& file, float fileScale, float outputScale);
+    Picture& Adopt(const std::string& sprite, const std::filesystem::path& file, Decoded decoded);
+    /// Reads the pictures of a list that are not loaded yet, several at a time.
+    void Preload(const engine::DrawList& list);
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
     SDL_Texture* Resized(Picture& p, int w, int h);
+    /// Lets go of what has not been drawn lately.
+    void Sweep();
     void DrawSprite(const engine::DrawCommand& c);
     /// Draws the list within `area` of the output, or all of it when that is null.
     void RenderWithin(const engine::DrawList& list, const SDL_Rect* area);

@@ -123,8 +123,7 @@ void Window::Step(engine::Engine& engine, double dt) {
     if (beforeFrame) beforeFrame();
     engine.Frame(dt);
     if (engine.scene() != lastScene_) {
-        // Pictures go with their scene.
-        renderer_->ReleasePictures();
+        // The pictures that the new scene shares with the old are kept; the others soon go.
         lastScene_ = engine.scene();
         dirty_ = true;
     }
