@@ -46,12 +46,14 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
 }
 
+void SdlRenderer::Picture::Destroy() {
+    SDL_DestroyTexture(texture);
+    for (const auto& copy : copies)
+        if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
+}
+
 void SdlRenderer::ReleasePictures() {
-    for (auto& [k, p] : pictures_) {
-        SDL_DestroyTexture(p.texture);
-        for (const auto& copy : p.copies)
-            if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
-    }
+    for (auto& [k, p] : pictures_) p.Destroy();
     pictures_.clear();
 }
 
@@ -297,9 +299,7 @@ void SdlRenderer::Sweep() {
             ++it;
             continue;
         }
-        SDL_DestroyTexture(it->second.texture);
-        for (const auto& copy : it->second.copies)
-            if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
+        it->second.Destroy();
         it = pictures_.erase(it);
     }
     for (auto it = texts_.begin(); it != texts_.end();) {

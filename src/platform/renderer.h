@@ -48,6 +48,7 @@ private:
         };
         std::vector<Copy> copies;
         std::uint64_t lastUsed = 0;  // the frame that last drew it
+        void Destroy();
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
