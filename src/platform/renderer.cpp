@@ -79,88 +79,39 @@ SDL_FRect SdlRenderer::ToPixels(const engine::Rect& r) const {
     return {offsetX_ + r.x * scale_, offsetY_ + r.y * scale_, r.w * scale_, r.h * scale_};
 }
 
-struct SdlRenderer::Decoded {
-    SDL_Surface* pixels = nullptr;
-    float scale = 1;  // pixels per canvas unit
-    bool opaque = false;
-    std::string error;
-};
-
-SdlRenderer::Decoded SdlRenderer::Decode(const std::filesystem::path& file, float fileScale, float outputScale) {
-    Decoded d{.scale = fileScale};
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr) return {.error = IMG_GetError()};
-    d.pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (d.pixels == nullptr) return {.error = SDL_GetError()};
-    // Scaled once here to the window's own size, so that drawing it is a plain copy.
-    const float k = outputScale / fileScale;
-    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(d.pixels->w) * k)));
-    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(d.pixels->h) * k)));
-    if (w != d.pixels->w || h != d.pixels->h) {
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (scaled != nullptr && SDL_SoftStretchLinear(d.pixels, nullptr, scaled, nullptr) == 0) {
-            SDL_FreeSurface(d.pixels);
-            d.pixels = scaled;
-            d.scale = outputScale;
-        } else if (scaled != nullptr) {
-            SDL_FreeSurface(scaled);
-        }
-    }
-    d.opaque = Opaque(d.pixels);
-    return d;
-}
-
 SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite) {
     if (auto it = pictures_.find(sprite); it != pictures_.end()) {
         it->second.lastUsed = frame_;
         return it->second;
     }
-    float fileScale = 1;
-    const auto file = assets_.Picture(sprite, scale_ > 1.05f, &fileScale);
-    return Adopt(sprite, file, Decode(file, fileScale, scale_));
-}
-
-SdlRenderer::Picture& SdlRenderer::Adopt(const std::string& sprite, const std::filesystem::path& file,
-                                         Decoded decoded) {
-    if (decoded.pixels == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + decoded.error);
-    Picture p{.scale = decoded.scale, .opaque = decoded.opaque, .lastUsed = frame_};
-    p.texture = SDL_CreateTextureFromSurface(renderer_, decoded.pixels);
-    SDL_FreeSurface(decoded.pixels);
+    Picture p{.lastUsed = frame_};
+    const auto file = assets_.Picture(sprite, scale_ > 1.05f, &p.scale);
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + IMG_GetError());
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (pixels == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + SDL_GetError());
+    // Scaled once here to the window's own size, so that drawing it is a plain copy.
+    const float k = scale_ / p.scale;
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->w) * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->h) * k)));
+    if (w != pixels->w || h != pixels->h) {
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (scaled != nullptr && SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) == 0) {
+            SDL_FreeSurface(pixels);
+            pixels = scaled;
+            p.scale = scale_;
+        } else if (scaled != nullptr) {
+            SDL_FreeSurface(scaled);
+        }
+    }
+    p.opaque = Opaque(pixels);
+    p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    SDL_FreeSurface(pixels);
     if (p.texture == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_QueryTexture(p.texture, nullptr, nullptr, &p.w, &p.h);
     return pictures_.emplace(sprite, std::move(p)).first->second;
-}
-
-void SdlRenderer::Preload(const engine::DrawList& list) {
-    // A new scene brings many pictures at once: read them side by side.
-    std::vector<std::string> sprites;
-    for (const auto& c : list.commands())
-        if (c.kind == engine::DrawCommand::Kind::Sprite && !pictures_.contains(c.sprite) &&
-            std::ranges::find(sprites, c.sprite) == sprites.end())
-            sprites.push_back(c.sprite);
-    constexpr std::size_t kFew = 8;
-    if (sprites.size() < kFew) return;
-    struct Job {
-        std::filesystem::path file;
-        float scale = 1;
-        Decoded decoded;
-    };
-    std::vector<Job> jobs(sprites.size());
-    for (std::size_t i = 0; i < sprites.size(); ++i)
-        jobs[i].file = assets_.Picture(sprites[i], scale_ > 1.05f, &jobs[i].scale);
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i].decoded = Decode(jobs[i].file, jobs[i].scale, scale_);
-    };
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-    work();
-    for (auto& h : helpers) h.join();
-    for (std::size_t i = 0; i < jobs.size(); ++i) Adopt(sprites[i], jobs[i].file, std::move(jobs[i].decoded));
 }
 
 SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pixels, int outline,
@@ -286,7 +237,6 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c) {
 
 void SdlRenderer::Render(const engine::DrawList& list) {
     ++frame_;
-    Preload(list);
     RenderWithin(list, nullptr);
     Sweep();
 }

@@ -57,13 +57,6 @@ private:
         std::uint64_t lastUsed = 0;
     };
     Picture& Load(const std::string& sprite);
-    /// A picture read from its file and scaled to the output, not yet a texture.
-    struct Decoded;
-    /// Reads a picture; safe on any thread.
-    static Decoded Decode(const std::filesystem::path& file, float fileScale, float outputScale);
-    Picture& Adopt(const std::string& sprite, const std::filesystem::path& file, Decoded decoded);
-    /// Reads the pictures of a list that are not loaded yet, several at a time.
-    void Preload(const engine::DrawList& list);
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
     SDL_Texture* Resized(Picture& p, int w, int h);
     /// Lets go of what has not been drawn lately.
