@@ -238,11 +238,15 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c) {
 void SdlRenderer::Render(const engine::DrawList& list) {
     ++frame_;
     RenderWithin(list, nullptr);
-    Sweep();
+    Sweep(list);
 }
 
-void SdlRenderer::Sweep() {
-    // Pictures and text not drawn for a while go: those of a scene left behind, soon after.
+void SdlRenderer::Sweep(const engine::DrawList& shown) {
+    // A picture in the list is kept, also where nothing was drawn over it or a clip hid it.
+    for (const auto& c : shown.commands())
+        if (c.kind == engine::DrawCommand::Kind::Sprite)
+            if (const auto it = pictures_.find(c.sprite); it != pictures_.end()) it->second.lastUsed = frame_;
+    // Pictures and text not shown for a while go: those of a scene left behind, soon after.
     constexpr std::uint64_t kKept = 240;
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (frame_ - it->second.lastUsed <= kKept) {
@@ -334,11 +338,7 @@ void SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
     ++frame_;
     for (const SDL_Rect& box : boxes)
         if (box.w > 0 && box.h > 0) RenderWithin(next, &box);
-    // What stood still is still shown.
-    for (const auto& c : after)
-        if (c.kind == engine::DrawCommand::Kind::Sprite)
-            if (const auto it = pictures_.find(c.sprite); it != pictures_.end()) it->second.lastUsed = frame_;
-    Sweep();
+    Sweep(next);
 }
 
 void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* area) {

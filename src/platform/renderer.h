@@ -59,8 +59,8 @@ private:
     Picture& Load(const std::string& sprite);
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
     SDL_Texture* Resized(Picture& p, int w, int h);
-    /// Lets go of what has not been drawn lately.
-    void Sweep();
+    /// Lets go of what has not been shown lately; `shown` is what the output shows now.
+    void Sweep(const engine::DrawList& shown);
     void DrawSprite(const engine::DrawCommand& c);
     /// Draws the list within `area` of the output, or all of it when that is null.
     void RenderWithin(const engine::DrawList& list, const SDL_Rect* area);

@@ -39,9 +39,9 @@ Window::Window(Assets& assets, Fonts& fonts, int width, int height) {
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) Fatal(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 640, 360);
-    // A GPU if there is one, else drawing in software: SDL's own, which redraws only what changed,
-    // costs far less than a graphics library that emulates a GPU on the processor.
-    // Without a graphics device the library would only emulate one: don't even start it.
+    // A GPU if there is one. Else SDL's own drawing in software, which redraws only what changed,
+    // costs far less than a graphics library emulating a GPU on the processor; on a machine with no
+    // graphics device such a library is not even started. A renderer the player chose is kept.
     const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     std::error_code ec;
     if (chosen || std::filesystem::exists("/dev/dri", ec))
