@@ -88,10 +88,10 @@ void Canvas::Draw(const engine::Engine& engine) {
 bool Canvas::DrawChanges(const engine::Engine& engine) {
     engine.Draw(list_);
     if (list_ == shown_) return false;
-    renderer_->RenderChanges(shown_, list_);
-    SDL_RenderPresent(sdl_);
+    const bool drawn = renderer_->RenderChanges(shown_, list_);
+    if (drawn) SDL_RenderPresent(sdl_);
     std::swap(list_, shown_);
-    return true;
+    return drawn;
 }
 
 double ResidentMiB() { return StatusMiB("VmRSS"); }

@@ -35,6 +35,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
     : renderer_(renderer), assets_(assets), fonts_(fonts) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    wholePixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -77,6 +79,24 @@ engine::Vec2 SdlRenderer::ToCanvas(float px, float py) const {
 
 SDL_FRect SdlRenderer::ToPixels(const engine::Rect& r) const {
     return {offsetX_ + r.x * scale_, offsetY_ + r.y * scale_, r.w * scale_, r.h * scale_};
+}
+
+SDL_FRect SdlRenderer::Place(const engine::Rect& r) const {
+    const SDL_FRect f = ToPixels(r);
+    if (!wholePixels_) return f;
+    const float x = std::round(f.x);
+    const float y = std::round(f.y);
+    return {x, y, std::round(f.x + f.w) - x, std::round(f.y + f.h) - y};
+}
+
+bool SdlRenderer::SameOnScreen(const engine::DrawCommand& a, const engine::DrawCommand& b) const {
+    if (!wholePixels_) return false;
+    const SDL_FRect pa = Place(a.area);
+    const SDL_FRect pb = Place(b.area);
+    if (pa.x != pb.x || pa.y != pb.y || pa.w != pb.w || pa.h != pb.h) return false;
+    engine::DrawCommand moved = a;
+    moved.area = b.area;
+    return moved == b;
 }
 
 SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite) {
@@ -165,7 +185,7 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h) {
 
 void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
     Picture& p = Load(c.sprite);
-    const SDL_FRect dst = ToPixels(c.area);
+    const SDL_FRect dst = Place(c.area);
     const auto fw = static_cast<float>(p.w);
     const auto fh = static_cast<float>(p.h);
     SDL_Rect src{static_cast<int>(std::lround(c.source.x * fw)), static_cast<int>(std::lround(c.source.y * fh)),
@@ -216,8 +236,9 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
 void SdlRenderer::DrawText(const engine::DrawCommand& c) {
     const int pixels = static_cast<int>(std::lround(c.size * scale_));
     if (pixels < 2) return;
-    const float px = offsetX_ + c.area.x * scale_;
-    const float py = offsetY_ + c.area.y * scale_;
+    const SDL_FRect at = Place(c.area);
+    const float px = at.x;
+    const float py = at.y;
     if (c.outline > 0) {
         const int o = std::max(1, static_cast<int>(std::lround(c.outline * scale_)));
         TextTexture& back = Rasterise(c.face, pixels, o, c.text);
@@ -279,14 +300,18 @@ SDL_Rect SdlRenderer::Bounds(const engine::DrawCommand& c) const {
             static_cast<int>(std::ceil(f.w + 2 * margin)) + 1, static_cast<int>(std::ceil(f.h + 2 * margin)) + 1};
 }
 
-void SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::DrawList& next) {
+bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::DrawList& next) {
     const auto& before = shown.commands();
     const auto& after = next.commands();
     const auto sameShape = [](const engine::DrawCommand& a, const engine::DrawCommand& b) {
         const bool clip = a.kind == engine::DrawCommand::Kind::PushClip;
         return a.kind == b.kind && (!clip || a.area == b.area);
     };
-    if (before.size() != after.size()) return Render(next);
+    const auto all = [&] {
+        Render(next);
+        return true;
+    };
+    if (before.size() != after.size()) return all();
     // The places that changed, as boxes that overlap none of the others.
     std::vector<SDL_Rect> boxes;
     const auto add = [&boxes](SDL_Rect box) {
@@ -303,8 +328,8 @@ void SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
         boxes.push_back(box);
     };
     for (std::size_t i = 0; i < after.size(); ++i) {
-        if (before[i] == after[i]) continue;
-        if (!sameShape(before[i], after[i])) return Render(next);
+        if (before[i] == after[i] || SameOnScreen(before[i], after[i])) continue;
+        if (!sameShape(before[i], after[i])) return all();
         SDL_Rect box;
         const SDL_Rect was = Bounds(before[i]);
         const SDL_Rect now = Bounds(after[i]);
@@ -334,11 +359,13 @@ void SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
         changed += static_cast<long>(box.w) * box.h;
     }
     // Past half of the screen, one whole drawing is cheaper than many parts.
-    if (changed * 2 > static_cast<long>(width_) * height_) return Render(next);
+    if (changed * 2 > static_cast<long>(width_) * height_) return all();
+    if (boxes.empty()) return false;  // all that moved, moved by less than a pixel
     ++frame_;
     for (const SDL_Rect& box : boxes)
         if (box.w > 0 && box.h > 0) RenderWithin(next, &box);
     Sweep(next);
+    return true;
 }
 
 void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* area) {
@@ -363,7 +390,7 @@ void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* are
         case engine::DrawCommand::Kind::Text: DrawText(c); break;
         case engine::DrawCommand::Kind::Fill: {
             SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
-            const SDL_FRect r = ToPixels(c.area);
+            const SDL_FRect r = Place(c.area);
             SDL_RenderFillRectF(renderer_, &r);
             break;
         }

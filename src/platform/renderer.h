@@ -26,7 +26,8 @@ public:
     void Render(const engine::DrawList& list) override;
     /// Draws `next` over a picture of `shown` that the output still holds, redrawing only where
     /// the two differ: what stands still costs nothing. Draws all when they differ in shape.
-    void RenderChanges(const engine::DrawList& shown, const engine::DrawList& next);
+    /// Returns whether it drew anything.
+    bool RenderChanges(const engine::DrawList& shown, const engine::DrawList& next);
     /// Lets go of every picture.
     void ReleasePictures();
 
@@ -68,6 +69,10 @@ private:
     [[nodiscard]] SDL_Rect Bounds(const engine::DrawCommand& c) const;
     void DrawText(const engine::DrawCommand& c);
     [[nodiscard]] SDL_FRect ToPixels(const engine::Rect& r) const;
+    /// Where a command's area is drawn: in software, on whole pixels, as the software renderer
+    /// would cut it anyway, so that a move of less than a pixel shows as none.
+    [[nodiscard]] SDL_FRect Place(const engine::Rect& r) const;
+    [[nodiscard]] bool SameOnScreen(const engine::DrawCommand& a, const engine::DrawCommand& b) const;
 
     SDL_Renderer* renderer_;
     Assets& assets_;
@@ -78,6 +83,7 @@ private:
     float scale_ = 1;
     float offsetX_ = 0;
     float offsetY_ = 0;
+    bool wholePixels_ = false;
     int width_ = 0;
     int height_ = 0;
     std::uint64_t frame_ = 0;

@@ -135,11 +135,12 @@ void Window::Step(engine::Engine& engine, double dt) {
     int ph = 0;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
     renderer_->SetOutputSize(pw, ph);
+    bool drawn = true;
     if (keepsFrame_ && !dirty_)
-        renderer_->RenderChanges(shown_, list_);
+        drawn = renderer_->RenderChanges(shown_, list_);
     else
         renderer_->Render(list_);
-    SDL_RenderPresent(sdl_);
+    if (drawn) SDL_RenderPresent(sdl_);
     std::swap(list_, shown_);
     dirty_ = false;
 }
