@@ -18,13 +18,15 @@ void Tint(SDL_Texture* t, engine::Color c) {
     SDL_SetTextureAlphaMod(t, c.a);
 }
 
-/// Whether every pixel of an ARGB8888 surface is fully opaque.
+/// Whether every pixel of a 32-bit surface is fully opaque.
 bool Opaque(const SDL_Surface* s) {
+    const std::uint32_t alpha = s->format->Amask;
+    if (alpha == 0) return true;
     for (int y = 0; y < s->h; ++y) {
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xff) return false;
+            if ((row[x] & alpha) != alpha) return false;
     }
     return true;
 }
@@ -108,15 +110,19 @@ SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite) {
     const auto file = assets_.Picture(sprite, scale_ > 1.05f, &p.scale);
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (loaded == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + IMG_GetError());
-    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (pixels == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + SDL_GetError());
+    // Scaling needs 32-bit pixels; most pictures come so, and are scaled as they are.
+    SDL_Surface* pixels = loaded;
+    if (loaded->format->BytesPerPixel != 4) {
+        pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (pixels == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + SDL_GetError());
+    }
     // Scaled once here to the window's own size, so that drawing it is a plain copy.
     const float k = scale_ / p.scale;
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->w) * k)));
     const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->h) * k)));
     if (w != pixels->w || h != pixels->h) {
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pixels->format->format);
         if (scaled != nullptr && SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) == 0) {
             SDL_FreeSurface(pixels);
             pixels = scaled;
