@@ -1,6 +1,7 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 
@@ -13,33 +14,44 @@ Scene::Scene(std::string name, Engine& engine)
 
 Scene::~Scene() {
     scheduler_.StopAll();
+    closing_ = true;
     root_.reset();
 }
 
 void Scene::Unregister(Component* c) {
-    ++removals_;
-    std::erase(started_, c);
-    std::erase(pending_, c);
+    if (closing_) return;  // the lists go with the scene
+    if (const auto p = std::ranges::find(pending_, c); p != pending_.end()) {
+        *p = nullptr;
+        return;
+    }
+    // Leave a hole, so that a pass under way keeps its place; the newest go first.
+    const auto it = std::find(started_.rbegin(), started_.rend(), c);
+    if (it == started_.rend()) return;
+    *it = nullptr;
+    ++holes_;
 }
 
 void Scene::StartPending() {
     // Components made while others start are started in the same pass, in order.
-    while (!pending_.empty() && !engine_->LoadPending()) {
-        Component* c = pending_.front();
-        pending_.erase(pending_.begin());
+    std::size_t next = 0;
+    for (; next < pending_.size() && !engine_->LoadPending(); ++next) {
+        Component* c = std::exchange(pending_[next], nullptr);
+        if (c == nullptr) continue;
         started_.push_back(c);
         c->Start();
     }
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(next));
 }
 
-void Scene::EachStarted(const std::function<void(Component*)>& call) {
-    const auto now = started_;
-    const auto removals = removals_;
-    for (Component* c : now) {
-        if (engine_->LoadPending()) return;
-        // Skip components removed by an earlier call of this pass.
-        if (removals != removals_ && std::ranges::find(started_, c) == started_.end()) continue;
-        call(c);
+template <typename Call>
+void Scene::EachStarted(Call call) {
+    // Those started during the pass wait for the next; those removed are holes, skipped.
+    const std::size_t count = started_.size();
+    for (std::size_t i = 0; i < count && !engine_->LoadPending(); ++i)
+        if (Component* c = started_[i]; c != nullptr) call(c);
+    if (holes_ > 0) {
+        std::erase(started_, nullptr);
+        holes_ = 0;
     }
 }
 

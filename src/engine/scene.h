@@ -42,7 +42,8 @@ private:
     friend class Component;
     void Register(Component* c) { pending_.push_back(c); }
     void Unregister(Component* c);
-    void EachStarted(const std::function<void(Component*)>& call);
+    template <typename Call>
+    void EachStarted(Call call);
 
     std::string name_;
     Engine* engine_;
@@ -50,7 +51,8 @@ private:
     std::vector<Component*> started_;
     std::vector<Component*> pending_;
     std::unique_ptr<Object> root_;
-    std::uint64_t removals_ = 0;
+    std::size_t holes_ = 0;  // removed components still in started_
+    bool closing_ = false;
     double time_ = 0;
 };
 

@@ -3,15 +3,32 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace platform {
 
 namespace {
 
+constexpr engine::Color kWhite{255, 255, 255, 255};
+
 void Tint(SDL_Texture* t, engine::Color c) {
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
+}
+
+/// Whether every pixel of a 32-bit surface is fully opaque.
+bool Opaque(const SDL_Surface* s) {
+    const std::uint32_t alpha = s->format->Amask;
+    if (alpha == 0) return true;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & alpha) != alpha) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -20,6 +37,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
     : renderer_(renderer), assets_(assets), fonts_(fonts) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    wholePixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -31,8 +50,14 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
 }
 
+void SdlRenderer::Picture::Destroy() {
+    SDL_DestroyTexture(texture);
+    for (const auto& copy : copies)
+        if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
+}
+
 void SdlRenderer::ReleasePictures() {
-    for (auto& [k, p] : pictures_) SDL_DestroyTexture(p.texture);
+    for (auto& [k, p] : pictures_) p.Destroy();
     pictures_.clear();
 }
 
@@ -58,15 +83,61 @@ SDL_FRect SdlRenderer::ToPixels(const engine::Rect& r) const {
     return {offsetX_ + r.x * scale_, offsetY_ + r.y * scale_, r.w * scale_, r.h * scale_};
 }
 
+SDL_FRect SdlRenderer::Place(const engine::Rect& r) const {
+    const SDL_FRect f = ToPixels(r);
+    if (!wholePixels_) return f;
+    const float x = std::round(f.x);
+    const float y = std::round(f.y);
+    return {x, y, std::round(f.x + f.w) - x, std::round(f.y + f.h) - y};
+}
+
+bool SdlRenderer::SameOnScreen(const engine::DrawCommand& a, const engine::DrawCommand& b) const {
+    if (!wholePixels_) return false;
+    const SDL_FRect pa = Place(a.area);
+    const SDL_FRect pb = Place(b.area);
+    if (pa.x != pb.x || pa.y != pb.y || pa.w != pb.w || pa.h != pb.h) return false;
+    engine::DrawCommand moved = a;
+    moved.area = b.area;
+    return moved == b;
+}
+
 SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite) {
-    if (auto it = pictures_.find(sprite); it != pictures_.end()) return it->second;
-    Picture p;
+    if (auto it = pictures_.find(sprite); it != pictures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second;
+    }
+    Picture p{.lastUsed = frame_};
     const auto file = assets_.Picture(sprite, scale_ > 1.05f, &p.scale);
-    p.texture = IMG_LoadTexture(renderer_, file.c_str());
-    if (p.texture == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + IMG_GetError());
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + IMG_GetError());
+    // Scaling needs 32-bit pixels; most pictures come so, and are scaled as they are.
+    SDL_Surface* pixels = loaded;
+    if (loaded->format->BytesPerPixel != 4) {
+        pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (pixels == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + SDL_GetError());
+    }
+    // Scaled once here to the window's own size, so that drawing it is a plain copy.
+    const float k = scale_ / p.scale;
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->w) * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->h) * k)));
+    if (w != pixels->w || h != pixels->h) {
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pixels->format->format);
+        if (scaled != nullptr && SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) == 0) {
+            SDL_FreeSurface(pixels);
+            pixels = scaled;
+            p.scale = scale_;
+        } else if (scaled != nullptr) {
+            SDL_FreeSurface(scaled);
+        }
+    }
+    p.opaque = Opaque(pixels);
+    p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    SDL_FreeSurface(pixels);
+    if (p.texture == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_QueryTexture(p.texture, nullptr, nullptr, &p.w, &p.h);
-    return pictures_.emplace(sprite, p).first->second;
+    return pictures_.emplace(sprite, std::move(p)).first->second;
 }
 
 SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pixels, int outline,
@@ -89,18 +160,65 @@ SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pi
     return it->second;
 }
 
+SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h) {
+    if (w <= 0 || h <= 0 || (std::abs(w - p.w) <= 1 && std::abs(h - p.h) <= 1)) return nullptr;
+    // A size asked for twice is likely to stay: a fighter's, a cloud's. A picture whose size moves
+    // from frame to frame is stretched as it is drawn, and its sizes are soon forgotten.
+    constexpr std::size_t kSizesKept = 8;
+    auto it = std::ranges::find_if(p.copies, [&](const Picture::Copy& c) { return c.w == w && c.h == h; });
+    if (it == p.copies.end()) {
+        if (p.copies.size() == kSizesKept) {
+            if (p.copies.front().texture != nullptr) SDL_DestroyTexture(p.copies.front().texture);
+            p.copies.erase(p.copies.begin());
+        }
+        p.copies.push_back({w, h, nullptr});
+        return nullptr;
+    }
+    if (it->texture != nullptr) return it->texture;
+    SDL_Texture* sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (sized == nullptr) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, sized);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    Tint(p.texture, kWhite);
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, p.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    it->texture = sized;
+    return sized;
+}
+
 void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
     Picture& p = Load(c.sprite);
-    Tint(p.texture, c.color);
-    const SDL_FRect dst = ToPixels(c.area);
+    const SDL_FRect dst = Place(c.area);
     const auto fw = static_cast<float>(p.w);
     const auto fh = static_cast<float>(p.h);
-    const SDL_Rect src{static_cast<int>(std::lround(c.source.x * fw)), static_cast<int>(std::lround(c.source.y * fh)),
-                       std::max(1, static_cast<int>(std::lround(c.source.w * fw))),
-                       std::max(1, static_cast<int>(std::lround(c.source.h * fh)))};
+    SDL_Rect src{static_cast<int>(std::lround(c.source.x * fw)), static_cast<int>(std::lround(c.source.y * fh)),
+                 std::max(1, static_cast<int>(std::lround(c.source.w * fw))),
+                 std::max(1, static_cast<int>(std::lround(c.source.h * fh)))};
+    SDL_Texture* texture = p.texture;
+    if (c.slice <= 0 && src.x == 0 && src.y == 0 && src.w == p.w && src.h == p.h) {
+        if (SDL_Texture* sized =
+                Resized(p, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)))) {
+            texture = sized;
+            SDL_QueryTexture(sized, nullptr, nullptr, &src.w, &src.h);
+        }
+    }
+    Tint(texture, c.color);
+    // Blending an opaque picture changes nothing, and costs much, most of all when it is stretched.
+    SDL_SetTextureBlendMode(texture, p.opaque && c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (c.slice <= 0) {
-        SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, c.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+        // A picture at its own size, give or take rounding, is copied pixel for pixel: far quicker.
+        SDL_FRect at = dst;
+        if (std::abs(at.w - static_cast<float>(src.w)) < 1 && std::abs(at.h - static_cast<float>(src.h)) < 1) {
+            at = {std::round(at.x), std::round(at.y), static_cast<float>(src.w), static_cast<float>(src.h)};
+        }
+        if (c.rotation == 0 && flip == 0)
+            SDL_RenderCopyF(renderer_, texture, &src, &at);
+        else
+            SDL_RenderCopyExF(renderer_, texture, &src, &at, c.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     // Nine-slice: corners keep their size, edges and middle stretch.
@@ -124,8 +242,9 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
 void SdlRenderer::DrawText(const engine::DrawCommand& c) {
     const int pixels = static_cast<int>(std::lround(c.size * scale_));
     if (pixels < 2) return;
-    const float px = offsetX_ + c.area.x * scale_;
-    const float py = offsetY_ + c.area.y * scale_;
+    const SDL_FRect at = Place(c.area);
+    const float px = at.x;
+    const float py = at.y;
     if (c.outline > 0) {
         const int o = std::max(1, static_cast<int>(std::lround(c.outline * scale_)));
         TextTexture& back = Rasterise(c.face, pixels, o, c.text);
@@ -145,17 +264,139 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c) {
 
 void SdlRenderer::Render(const engine::DrawList& list) {
     ++frame_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    RenderWithin(list, nullptr);
+    Sweep(list);
+}
+
+void SdlRenderer::Sweep(const engine::DrawList& shown) {
+    // A picture in the list is kept, also where nothing was drawn over it or a clip hid it.
+    for (const auto& c : shown.commands())
+        if (c.kind == engine::DrawCommand::Kind::Sprite)
+            if (const auto it = pictures_.find(c.sprite); it != pictures_.end()) it->second.lastUsed = frame_;
+    // Pictures and text not shown for a while go: those of a scene left behind, soon after.
+    constexpr std::uint64_t kKept = 240;
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (frame_ - it->second.lastUsed <= kKept) {
+            ++it;
+            continue;
+        }
+        it->second.Destroy();
+        it = pictures_.erase(it);
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed <= kKept) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = texts_.erase(it);
+    }
+}
+
+SDL_Rect SdlRenderer::Bounds(const engine::DrawCommand& c) const {
+    SDL_FRect f = ToPixels(c.area);
+    float margin = 2;  // rounding, and the pixels that smoothing spreads into
+    if (c.kind == engine::DrawCommand::Kind::Text) margin += (c.outline + c.size * 0.3f) * scale_;
+    if (c.rotation != 0) {
+        // A turned picture stays within the circle round its corners.
+        const float r = std::hypot(f.w, f.h) / 2;
+        f = {f.x + f.w / 2 - r, f.y + f.h / 2 - r, 2 * r, 2 * r};
+    }
+    return {static_cast<int>(std::floor(f.x - margin)), static_cast<int>(std::floor(f.y - margin)),
+            static_cast<int>(std::ceil(f.w + 2 * margin)) + 1, static_cast<int>(std::ceil(f.h + 2 * margin)) + 1};
+}
+
+bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::DrawList& next) {
+    const auto& before = shown.commands();
+    const auto& after = next.commands();
+    const auto sameShape = [](const engine::DrawCommand& a, const engine::DrawCommand& b) {
+        const bool clip = a.kind == engine::DrawCommand::Kind::PushClip;
+        return a.kind == b.kind && (!clip || a.area == b.area);
+    };
+    const auto all = [&] {
+        Render(next);
+        return true;
+    };
+    if (before.size() != after.size()) return all();
+    // The places that changed, as boxes that overlap none of the others.
+    std::vector<SDL_Rect> boxes;
+    const auto add = [&boxes](SDL_Rect box) {
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (auto it = boxes.begin(); it != boxes.end(); ++it) {
+                if (!SDL_HasIntersection(&*it, &box)) continue;
+                SDL_UnionRect(&*it, &box, &box);
+                boxes.erase(it);
+                merged = true;
+                break;
+            }
+        }
+        boxes.push_back(box);
+    };
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (before[i] == after[i] || SameOnScreen(before[i], after[i])) continue;
+        if (!sameShape(before[i], after[i])) return all();
+        SDL_Rect box;
+        const SDL_Rect was = Bounds(before[i]);
+        const SDL_Rect now = Bounds(after[i]);
+        SDL_UnionRect(&was, &now, &box);
+        add(box);
+    }
+    // A stretched or turned picture cut by a box's edge would be drawn a pixel apart from the rest of
+    // it: the box takes it whole.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const auto& c : after) {
+            if (c.kind != engine::DrawCommand::Kind::Sprite || (c.slice <= 0 && c.rotation == 0)) continue;
+            const SDL_Rect bounds = Bounds(c);
+            for (const SDL_Rect& box : boxes) {
+                SDL_Rect both;
+                if (!SDL_IntersectRect(&box, &bounds, &both) || SDL_RectEquals(&both, &bounds)) continue;
+                add(bounds);
+                grown = true;
+                break;
+            }
+        }
+    }
+    long changed = 0;
+    const SDL_Rect screen{0, 0, width_, height_};
+    for (SDL_Rect& box : boxes) {
+        if (!SDL_IntersectRect(&box, &screen, &box)) box = {};
+        changed += static_cast<long>(box.w) * box.h;
+    }
+    // Past half of the screen, one whole drawing is cheaper than many parts.
+    if (changed * 2 > static_cast<long>(width_) * height_) return all();
+    if (boxes.empty()) return false;  // all that moved, moved by less than a pixel
+    ++frame_;
+    for (const SDL_Rect& box : boxes)
+        if (box.w > 0 && box.h > 0) RenderWithin(next, &box);
+    Sweep(next);
+    return true;
+}
+
+void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* area) {
+    SDL_RenderSetClipRect(renderer_, area);
     SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
-    SDL_RenderClear(renderer_);
+    if (area == nullptr) {
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_RenderFillRect(renderer_, area);  // clearing ignores the clip
+    }
     clips_.clear();
+    if (area != nullptr) clips_.push_back(*area);
     for (const auto& c : list.commands()) {
+        const bool drawn = c.kind == engine::DrawCommand::Kind::Sprite || c.kind == engine::DrawCommand::Kind::Text ||
+                           c.kind == engine::DrawCommand::Kind::Fill;
+        if (drawn && !clips_.empty()) {
+            const SDL_Rect bounds = Bounds(c);
+            if (!SDL_HasIntersection(&bounds, &clips_.back())) continue;
+        }
         switch (c.kind) {
         case engine::DrawCommand::Kind::Sprite: DrawSprite(c); break;
         case engine::DrawCommand::Kind::Text: DrawText(c); break;
         case engine::DrawCommand::Kind::Fill: {
             SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
-            const SDL_FRect r = ToPixels(c.area);
+            const SDL_FRect r = Place(c.area);
             SDL_RenderFillRectF(renderer_, &r);
             break;
         }
@@ -169,7 +410,7 @@ void SdlRenderer::Render(const engine::DrawList& list) {
             break;
         }
         case engine::DrawCommand::Kind::PopClip:
-            if (!clips_.empty()) clips_.pop_back();
+            if (clips_.size() > (area != nullptr ? 1u : 0u)) clips_.pop_back();
             SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
             break;
         }
@@ -182,15 +423,6 @@ void SdlRenderer::Render(const engine::DrawList& list) {
                                {0, 0, static_cast<float>(width_), offsetY_},
                                {0, static_cast<float>(height_) - offsetY_, static_cast<float>(width_), offsetY_}};
     SDL_RenderFillRectsF(renderer_, bars, 4);
-    // Text not drawn for a while goes.
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > 240) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 }  // namespace platform

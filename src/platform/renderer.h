@@ -24,7 +24,11 @@ public:
     /// The output's size in pixels; the canvas is fitted inside with its shape kept.
     void SetOutputSize(int width, int height);
     void Render(const engine::DrawList& list) override;
-    /// Lets go of every picture, as a new scene starts.
+    /// Draws `next` over a picture of `shown` that the output still holds, redrawing only where
+    /// the two differ: what stands still costs nothing. Draws all when they differ in shape.
+    /// Returns whether it drew anything.
+    bool RenderChanges(const engine::DrawList& shown, const engine::DrawList& next);
+    /// Lets go of every picture.
     void ReleasePictures();
 
     /// From output pixels to canvas units.
@@ -34,8 +38,18 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         float scale = 1;  // texture pixels per canvas unit
+        bool opaque = false;
         int w = 0;
         int h = 0;
+        // Copies at the sizes it is drawn at, made once a size is asked for twice.
+        struct Copy {
+            int w = 0;
+            int h = 0;
+            SDL_Texture* texture = nullptr;  // null while asked for once only
+        };
+        std::vector<Copy> copies;
+        std::uint64_t lastUsed = 0;  // the frame that last drew it
+        void Destroy();
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -45,9 +59,20 @@ private:
     };
     Picture& Load(const std::string& sprite);
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
+    SDL_Texture* Resized(Picture& p, int w, int h);
+    /// Lets go of what has not been shown lately; `shown` is what the output shows now.
+    void Sweep(const engine::DrawList& shown);
     void DrawSprite(const engine::DrawCommand& c);
+    /// Draws the list within `area` of the output, or all of it when that is null.
+    void RenderWithin(const engine::DrawList& list, const SDL_Rect* area);
+    /// The output pixels that a command may touch.
+    [[nodiscard]] SDL_Rect Bounds(const engine::DrawCommand& c) const;
     void DrawText(const engine::DrawCommand& c);
     [[nodiscard]] SDL_FRect ToPixels(const engine::Rect& r) const;
+    /// Where a command's area is drawn: in software, on whole pixels, as the software renderer
+    /// would cut it anyway, so that a move of less than a pixel shows as none.
+    [[nodiscard]] SDL_FRect Place(const engine::Rect& r) const;
+    [[nodiscard]] bool SameOnScreen(const engine::DrawCommand& a, const engine::DrawCommand& b) const;
 
     SDL_Renderer* renderer_;
     Assets& assets_;
@@ -58,6 +83,7 @@ private:
     float scale_ = 1;
     float offsetX_ = 0;
     float offsetY_ = 0;
+    bool wholePixels_ = false;
     int width_ = 0;
     int height_ = 0;
     std::uint64_t frame_ = 0;

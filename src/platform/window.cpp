@@ -1,24 +1,61 @@
 #include "platform/window.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <filesystem>
+#include <string_view>
 #include <thread>
 
 namespace platform {
 
+namespace {
+
+/// Whether an accelerated renderer draws through OpenGL on a rasteriser that runs on the processor.
+bool EmulatedGpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kRenderer = 0x1F01;  // GL_RENDERER
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get != nullptr ? get(kRenderer) : nullptr;
+    if (name == nullptr) return false;
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    return std::ranges::any_of(std::array<std::string_view, 4>{"llvmpipe", "softpipe", "Software Rasterizer", "SWR"},
+                               [&](std::string_view s) { return text.find(s) != std::string_view::npos; });
+}
+
+}  // namespace
+
 Window::Window(Assets& assets, Fonts& fonts, int width, int height) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Drawing in software shows its frames through the system's own window pictures: passing them
+    // through a graphics library instead costs a copy of the whole window each frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         Fatal(std::string("cannot open a window: ") + SDL_GetError());
     window_ = SDL_CreateWindow("Grelvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) Fatal(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 640, 360);
-    // A GPU if there is one, else drawing in software.
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    // A GPU if there is one. Else SDL's own drawing in software, which redraws only what changed,
+    // costs far less than a graphics library emulating a GPU on the processor; on a machine with no
+    // graphics device such a library is not even started. A renderer the player chose is kept.
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    std::error_code ec;
+    if (chosen || std::filesystem::exists("/dev/dri", ec))
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (sdl_ != nullptr && !chosen && EmulatedGpu(sdl_)) {
+        SDL_DestroyRenderer(sdl_);
+        sdl_ = nullptr;
+    }
     if (sdl_ == nullptr) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (sdl_ == nullptr) Fatal(std::string("cannot draw in the window: ") + SDL_GetError());
     renderer_ = std::make_unique<SdlRenderer>(sdl_, assets, fonts);
+    SDL_RendererInfo info{};
+    // Drawing in software keeps the last frame in the window, so that only changes need drawing.
+    keepsFrame_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Window::~Window() {
@@ -70,41 +107,42 @@ void Window::Handle(const SDL_Event& e, engine::Engine& engine) {
 void Window::Run(engine::Engine& engine) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16'667);
-    engine::DrawList list;
-    engine::DrawList shown;
-    const engine::Scene* lastScene = nullptr;
     auto last = Clock::now();
     while (open_) {
         const auto start = Clock::now();
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) Handle(e, engine);
-        const double dt = std::min(std::chrono::duration<double>(start - last).count(), 0.25);
+        Step(engine, std::min(std::chrono::duration<double>(start - last).count(), 0.25));
         last = start;
-        if (beforeFrame) beforeFrame();
-        engine.Frame(dt);
-        if (engine.scene() != lastScene) {
-            // Pictures go with their scene.
-            renderer_->ReleasePictures();
-            lastScene = engine.scene();
-            dirty_ = true;
-        }
-        const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
-        if (!minimised) {
-            engine.Draw(list);
-            if (dirty_ || !(list == shown)) {
-                int pw = 0;
-                int ph = 0;
-                SDL_GetRendererOutputSize(sdl_, &pw, &ph);
-                renderer_->SetOutputSize(pw, ph);
-                renderer_->Render(list);
-                SDL_RenderPresent(sdl_);
-                std::swap(list, shown);
-                dirty_ = false;
-            }
-        }
         const auto spent = Clock::now() - start;
         if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
     }
+}
+
+void Window::Step(engine::Engine& engine, double dt) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e, engine);
+    if (beforeFrame) beforeFrame();
+    engine.Frame(dt);
+    if (engine.scene() != lastScene_) {
+        // The pictures that the new scene shares with the old are kept; the others soon go.
+        lastScene_ = engine.scene();
+        dirty_ = true;
+    }
+    const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+    if (minimised) return;
+    engine.Draw(list_);
+    if (!dirty_ && list_ == shown_) return;
+    int pw = 0;
+    int ph = 0;
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    renderer_->SetOutputSize(pw, ph);
+    bool drawn = true;
+    if (keepsFrame_ && !dirty_)
+        drawn = renderer_->RenderChanges(shown_, list_);
+    else
+        renderer_->Render(list_);
+    if (drawn) SDL_RenderPresent(sdl_);
+    std::swap(list_, shown_);
+    dirty_ = false;
 }
 
 }  // namespace platform

@@ -21,6 +21,8 @@ public:
 
     /// Runs frames until Close; `onCloseRequest`, when set, decides what a close request does.
     void Run(engine::Engine& engine);
+    /// One frame: events, the engine's frame, and drawing unless nothing changed or minimised.
+    void Step(engine::Engine& engine, double dt);
     void Close() { open_ = false; }
     std::function<void()> onCloseRequest;
     /// Runs once a frame before the engine's, for services polled by the platform.
@@ -37,6 +39,10 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     bool open_ = true;
     bool dirty_ = true;
+    bool keepsFrame_ = false;  // the output holds what was drawn last until drawn over
+    engine::DrawList list_;
+    engine::DrawList shown_;  // what the window shows now
+    const engine::Scene* lastScene_ = nullptr;
 };
 
 }  // namespace platform

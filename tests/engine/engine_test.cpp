@@ -45,6 +45,39 @@ TEST_F(EngineTest, ComponentsStartInOrderOfCreationAlsoWhenHidden) {
     EXPECT_EQ(log, (std::vector<std::string>{"hidden menu start", "other start"}));
 }
 
+/// On its first update, removes one object and makes another.
+class Gardener : public engine::Component {
+public:
+    Gardener(std::vector<std::string>& log, Object& doomed) : log_(log), doomed_(doomed) {}
+    void Update(double) override {
+        if (done_) return;
+        done_ = true;
+        object().scene().root().Remove(doomed_);
+        object().scene().root().Add("Sprout").AddComponent<Recorder>(log_, "sprout");
+    }
+
+private:
+    std::vector<std::string>& log_;
+    Object& doomed_;
+    bool done_ = false;
+};
+
+TEST_F(EngineTest, APassSkipsWhatItRemovesAndStartsWhatItMakesOnTheNextFrame) {
+    engine.RegisterScene("A", [&](Scene& s) {
+        s.root().Add("First").AddComponent<Recorder>(log, "first");
+        Object& doomed = s.root().Add("Doomed");
+        s.root().Add("Gardener").AddComponent<Gardener>(log, doomed);
+        doomed.AddComponent<Recorder>(log, "doomed");
+        s.root().Add("Last").AddComponent<Recorder>(log, "last");
+    });
+    engine.LoadScene("A");
+    Frames(1);
+    log.clear();
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"first update", "last update", "sprout start", "first update",
+                                             "last update", "sprout update"}));
+}
+
 TEST_F(EngineTest, SceneLoadWaitsForTheHandlerAndSilencesTheOldScene) {
     engine.RegisterScene("Old", [&](Scene& s) {
         Object& b = s.root().Add("Go", {0, 0, 200, 100});

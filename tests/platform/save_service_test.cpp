@@ -3,14 +3,19 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <ifaddrs.h>
 #include <netinet/in.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include <SQLiteCpp/Database.h>
@@ -276,6 +281,13 @@ TEST_F(SaveServiceTest, AStoreItCannotUseIsReportedAndLeftAsItIs) {
              write(file, bytes);
          },
          "damaged"},
+        {"cut short",
+         [&] {
+             made();
+             const std::string bytes = Bytes(file);
+             write(file, bytes.substr(0, bytes.size() / 2 + 100));
+         },
+         "damaged"},
         {"another program's database",
          [&] {
              made();
@@ -339,6 +351,85 @@ TEST_F(SaveServiceTest, DamageFoundWhileRunningIsNeverANewPlayer) {
     EXPECT_EQ(Post(*s, token, Record().dump()).status, 503);
     EXPECT_NE(s->Problem().english.find("damaged"), std::string::npos);
     EXPECT_EQ(Bytes(file), garbage);
+}
+
+TEST_F(SaveServiceTest, AFullDiskIsAnErrorAndKeepsTheLastRecord) {
+    // A file size limit stands in for a full disk; in a child process, so that nothing else meets it.
+    const auto limitFiles = [](rlim_t bytes) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
+    const auto run = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const auto fail = [](const std::string& why) {
+            std::cerr << why << "\n";
+            std::exit(1);
+        };
+        auto s = Start();
+        if (!s) fail("no service");
+        const std::string token = TokenOf(*s);
+        const std::string small = Record().dump();
+        ordered_json big = Record();
+        big["playerName"] = std::string(300'000, 'x');
+        if (Post(*s, token, small).status != 200) fail("the first upload failed");
+
+        if (!limitFiles(fs::file_size(folder / platform::SaveStore::kFileName))) fail("no file size limit");
+        const auto full = Post(*s, token, big.dump());
+        if (full.status != 500) fail("a full disk answered " + std::to_string(full.status));
+        if (full.body.find("The last save is kept") == std::string::npos) fail("a full disk said: " + full.body);
+        if (Get(*s, token).body != small) fail("a full disk lost the last record");
+
+        // A new store on a full disk is told at start.
+        limitFiles(1000);
+        engine::Text error;
+        if (SaveService::Start(folder / "fresh", &error) != nullptr) fail("a new store started on a full disk");
+        if (error.english.find("Free some space") == std::string::npos) fail("a new store said: " + error.english);
+
+        // Once there is room again, saving goes on.
+        limitFiles(RLIM_INFINITY);
+        if (Post(*s, token, big.dump()).status != 200) fail("no upload after space was freed");
+        if (Get(*s, token).body != big.dump()) fail("the upload after space was freed is not stored");
+        std::exit(0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SaveServiceTest, ListensOnLoopbackOnly) {
+    auto s = Start();
+    ASSERT_TRUE(s);
+    // The kernel's table of listening sockets: ours is bound to 127.0.0.1 and nothing else.
+    char port[8];
+    std::snprintf(port, sizeof port, ":%04X", s->Port());
+    int listening = 0;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream in(table);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state;
+            fields >> slot >> local >> remote >> state;
+            if (state != "0A" || !local.ends_with(port)) continue;
+            ++listening;
+            EXPECT_EQ(local, std::string("0100007F") + port) << table;
+        }
+    }
+    EXPECT_EQ(listening, 1);
+
+    // And every other address of this machine refuses a connection on that port.
+    ifaddrs* addresses = nullptr;
+    ASSERT_EQ(getifaddrs(&addresses), 0);
+    for (const ifaddrs* a = addresses; a != nullptr; a = a->ifa_next) {
+        if (a->ifa_addr == nullptr || a->ifa_addr->sa_family != AF_INET) continue;
+        sockaddr_in to = *reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
+        if ((ntohl(to.sin_addr.s_addr) >> 24) == 127) continue;
+        to.sin_port = htons(static_cast<std::uint16_t>(s->Port()));
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        EXPECT_NE(connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0) << a->ifa_name;
+        close(fd);
+    }
+    freeifaddrs(addresses);
 }
 
 TEST_F(SaveServiceTest, RenewsTheDayOnceOnTheFirstReadOfALaterDay) {

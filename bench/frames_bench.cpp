@@ -1,0 +1,61 @@
+// One frame's logic in each scene, and what a still or minimised window costs the processor.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "stage.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFrame = 1.0 / 60;
+
+/// Runs `frame` once an iteration and reports the slowest, and the share of a core that 60 such
+/// frames a second take.
+template <typename F>
+void Frames(benchmark::State& state, F&& frame) {
+    double slowest = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        frame();
+        const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+        slowest = std::max(slowest, spent);
+        total += spent;
+    }
+    const double mean = total / static_cast<double>(state.iterations());
+    state.counters["slowest_us"] = slowest * 1e6;
+    state.counters["core_percent_at_60fps"] = mean * 60 * 100;
+}
+
+/// Presses, steps, sequences and late calls of one frame, without drawing: what a minimised window does.
+void BM_FrameLogic(benchmark::State& state) {
+    const auto place = static_cast<bench::Place>(state.range(0));
+    auto p = bench::Reach(place);
+    p->Wait(2);  // past the scene's opening motions
+    state.SetLabel(p->SceneName());
+    Frames(state, [&] { p->engine().Frame(kFrame); });
+    if (p->SceneName() != bench::kPlaceNames[state.range(0)]) state.SkipWithError("the scene changed while measured");
+}
+BENCHMARK(BM_FrameLogic)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+/// A still window, as the window runs it: the frame's logic, its draw list compared with what is
+/// shown, and what changed drawn with SDL's software renderer. The scenes' scenery moves on its own.
+void BM_StillWindow(benchmark::State& state) {
+    const auto place = static_cast<bench::Place>(state.range(0));
+    auto p = bench::Reach(place);
+    p->Wait(5);
+    state.SetLabel(p->SceneName());
+    bench::Canvas canvas;
+    canvas.Draw(p->engine());
+    int drawn = 0;
+    Frames(state, [&] {
+        p->engine().Frame(kFrame);
+        drawn += canvas.DrawChanges(p->engine()) ? 1 : 0;
+    });
+    state.counters["frames_drawn"] = drawn;
+}
+BENCHMARK(BM_StillWindow)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "platform/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/combat.h"
+#include "support/scripted_player.h"
+
+namespace {
+
+using testing_support::ScriptedPlayer;
+
+/// SDL's software renderer on a picture in memory, as a window without a graphics card has.
+struct Output {
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 720;
+    Output(platform::Assets& assets, platform::Fonts& fonts)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+          sdl(SDL_CreateSoftwareRenderer(surface)),
+          renderer(std::make_unique<platform::SdlRenderer>(sdl, assets, fonts)) {}
+    ~Output() {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    [[nodiscard]] std::uint32_t Pixel(int x, int y) const {
+        return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* sdl;
+    std::unique_ptr<platform::SdlRenderer> renderer;
+};
+
+/// Pixels whose colour differs by more than rounding.
+int Differing(const Output& a, const Output& b) {
+    int n = 0;
+    for (int y = 0; y < Output::kHeight; ++y) {
+        for (int x = 0; x < Output::kWidth; ++x) {
+            const std::uint32_t p = a.Pixel(x, y);
+            const std::uint32_t q = b.Pixel(x, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                if (std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((q >> shift) & 0xff)) > 24) {
+                    ++n;
+                    break;
+                }
+            }
+        }
+    }
+    return n;
+}
+
+TEST(Renderer, DrawingOnlyWhatChangedGivesThePictureOfDrawingAll) {
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedPlayer&)> reach;
+    };
+    const std::vector<Case> cases = {
+        {"lobby", [](ScriptedPlayer&) {}},
+        {"combat",
+         [](ScriptedPlayer& p) {
+             testing_support::StartCombat(p, {.heroes = {1, 2, 3, 4}, .enemies = {1, 2, 3, 4}});
+             testing_support::WaitForFirstRound(p);
+         }},
+    };
+    for (const Case& c : cases) {
+        ScriptedPlayer p;
+        p.WaitForScene("Lobby", 10);
+        c.reach(p);
+        platform::Assets assets(testing_support::AssetRoot());
+        platform::Fonts fonts(assets);
+        Output changes(assets, fonts);
+        Output whole(assets, fonts);
+        engine::DrawList shown;
+        p.engine().Draw(shown);
+        // Twice, so that both have made their copies of pictures drawn at a steady size.
+        for (Output* o : {&changes, &whole}) {
+            o->renderer->Render(shown);
+            o->renderer->Render(shown);
+        }
+        for (int frame = 0; frame < 40; ++frame) {
+            p.Frames(1);
+            engine::DrawList next;
+            p.engine().Draw(next);
+            changes.renderer->RenderChanges(shown, next);
+            whole.renderer->Render(next);
+            shown = std::move(next);
+            EXPECT_EQ(Differing(changes, whole), 0) << c.name << ", frame " << frame;
+            if (testing::Test::HasFailure()) break;
+        }
+    }
+}
+
+}  // namespace
