@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/layout.h"
 #include "ui/icons.h"
+#include "ui/sounds.h"
 #include "ui/theme.h"
 
 namespace lobby {
@@ -16,6 +17,9 @@ using engine::Text;
 namespace {
 
 constexpr int kRewarded = static_cast<int>(core::QuestState::Rewarded);
+constexpr int kPageSound = 0;
+constexpr int kAcceptSound = 1;
+constexpr int kRewardSound = 2;
 
 int StateOf(const core::GameState& state, int num) {
     return num == 0 ? state.dataBase.dqc : state.dataBase.questCompleted[static_cast<std::size_t>(num)];
@@ -34,7 +38,12 @@ bool Locked(const core::GameState& state, int num) {
 QuestBehaviour::QuestBehaviour(const Context& context, QuestBoardView view)
     : context_(context), view_(std::move(view)) {}
 
+void QuestBehaviour::Play(int clip) {
+    if (!context_.state.dataBase.muteSFX && sfxButtons_ != nullptr) sfxButtons_->Play(ui::QuestBoardSound(clip));
+}
+
 void QuestBehaviour::Start() {
+    sfxButtons_ = &object().AddComponent<engine::AudioSource>();
     core::SetUpBoard(context_.state, engine().services().random);
     view_.alert.SetShown(false);
     RaiseAlerts();
@@ -78,6 +87,7 @@ void QuestBehaviour::ShowStates() {
 
 void QuestBehaviour::OpenQuestSelector(int page) {
     if (!core::PageOpen(context_.state, page)) return;
+    Play(kPageSound);
     view_.front.SetShown(false);
     view_.list.SetShown(true);
     view_.list.Find("Well")->SetShown(true);
@@ -87,6 +97,7 @@ void QuestBehaviour::OpenQuestSelector(int page) {
 }
 
 void QuestBehaviour::OpenDailyQuest() {
+    Play(kPageSound);
     view_.front.SetShown(false);
     view_.list.SetShown(true);
     view_.list.Find("Well")->SetShown(false);
@@ -139,6 +150,7 @@ void QuestBehaviour::OpenInfoQuest(int num) {
 
 void QuestBehaviour::ActiveQuest() {
     if (questSelected_ < 0) return;
+    Play(kAcceptSound);
     core::AcceptQuest(context_.state, questSelected_);
     view_.info.accept.SetShown(false);
     ShowStates();
@@ -147,6 +159,7 @@ void QuestBehaviour::ActiveQuest() {
 
 void QuestBehaviour::GiveRewards() {
     if (questSelected_ < 0 || !core::PayReward(context_.state, questSelected_)) return;
+    Play(kRewardSound);
     const core::StoryQuest* quest = questSelected_ == 0 ? nullptr : core::FindBoardQuest(questSelected_);
     if (quest != nullptr && quest->hero != 0 && context_.refreshHeroGrids) context_.refreshHeroGrids();
     context_.refreshCounters();
