@@ -21,6 +21,11 @@ constexpr int kPageSound = 0;
 constexpr int kAcceptSound = 1;
 constexpr int kRewardSound = 2;
 
+// The info panel sits beside the list, and alone in the middle for the daily quest.
+constexpr float kInfoBesideList = 960;
+constexpr float kInfoWidth = 860;
+constexpr float kInfoCentred = (engine::kCanvasWidth - kInfoWidth) / 2;
+
 int StateOf(const core::GameState& state, int num) {
     return num == 0 ? state.dataBase.dqc : state.dataBase.questCompleted[static_cast<std::size_t>(num)];
 }
@@ -93,6 +98,7 @@ void QuestBehaviour::OpenQuestSelector(int page) {
     view_.list.Find("Well")->SetShown(true);
     for (std::size_t i = 0; i < view_.pages.size(); ++i) view_.pages[i]->SetShown(static_cast<int>(i) == page);
     view_.info.panel.SetShown(false);
+    view_.info.panel.rect.x = kInfoBesideList;
     ShowStates();
 }
 
@@ -101,6 +107,7 @@ void QuestBehaviour::OpenDailyQuest() {
     view_.front.SetShown(false);
     view_.list.SetShown(true);
     view_.list.Find("Well")->SetShown(false);
+    view_.info.panel.rect.x = kInfoCentred;
     OpenInfoQuest(0);
 }
 
@@ -239,23 +246,32 @@ QuestBehaviour& BuildQuestBoard(const Context& context, Object& sign) {
     }
     list.SetShown(false);
 
-    // The info panel, on the right of the list.
-    Object& panel = ui::Panel(menu, "Info", {960, 240, 860, 760});
-    auto& title = ui::Caption(panel, "Title", {40, 30, 780, 90}, {}, 44, "title", ui::palette::kGold);
-    auto& description = ui::Caption(panel, "Description", {40, 130, 780, 170}, {}, 32);
-    auto& objective = ui::Caption(panel, "Objective", {40, 300, 780, 70}, {}, 40, "semibold", ui::palette::kGold);
-    engine::Image& reward = ui::IconTile(panel, "RewardPicture", {60, 390, 120, 120}, "");
-    auto& rewardLine = ui::Caption(panel, "RewardLine", {200, 390, 460, 120}, {}, 34, "semibold", ui::palette::kCream,
+    // The info panel, on the right of the list: the quest's words above, what it pays in a well
+    // below, and its button or stamp at the foot.
+    Object& panel = ui::Panel(menu, "Info", {kInfoBesideList, 240, kInfoWidth, 760});
+    auto& title = ui::Caption(panel, "Title", {40, 26, 780, 84}, {}, 44, "title", ui::palette::kGold);
+    panel.Add("Rule", {130, 114, 600, 4}).AddComponent<engine::Image>("", ui::palette::kGold.WithAlpha(0.45f));
+    auto& description = ui::Caption(panel, "Description", {50, 130, 760, 140}, {}, 32);
+    panel.Add("ObjectivePill", {250, 282, 360, 72}).AddComponent<engine::Image>("ui/pill").slice = 30;
+    auto& objective = ui::Caption(panel, "Objective", {250, 282, 360, 72}, {}, 40, "semibold", ui::palette::kGold);
+    Object& rewards = ui::Well(panel, "Rewards", {40, 374, 780, 240});
+    ui::Caption(rewards, "Heading", {24, 6, 400, 44}, Text{"Reward", "Recompensa"}, 28, "semibold", ui::palette::kMuted,
+                engine::Align::Start);
+    engine::Image& reward = ui::IconTile(panel, "RewardPicture", {64, 424, 90, 90}, "");
+    auto& rewardLine = ui::Caption(panel, "RewardLine", {176, 424, 480, 90}, {}, 34, "semibold", ui::palette::kCream,
                                    engine::Align::Start);
-    auto& rewardCount = ui::Caption(panel, "RewardCount", {660, 390, 140, 120}, {}, 44, "title", ui::palette::kGold);
-    engine::Image& reward2 = ui::IconTile(panel, "RewardPicture2", {60, 520, 100, 100}, "");
-    auto& rewardLine2 = ui::Caption(panel, "RewardLine2", {200, 520, 600, 100}, {}, 32, "text", ui::palette::kCream,
+    auto& rewardCount = ui::Caption(panel, "RewardCount", {660, 424, 140, 90}, {}, 44, "title", ui::palette::kGold);
+    engine::Image& reward2 = ui::IconTile(panel, "RewardPicture2", {64, 518, 90, 90}, "");
+    auto& rewardLine2 = ui::Caption(panel, "RewardLine2", {176, 518, 620, 90}, {}, 32, "text", ui::palette::kCream,
                                     engine::Align::Start);
-    Object& stamp = panel.Add("Stamp", {560, 600, 260, 120});
-    ui::Caption(stamp, "Text", {0, 0, 260, 120}, Text{"Done!", "¡Hecho!"}, 48, "title", ui::palette::kGold);
-    stamp.rotation = -0.2f;
-    auto& accept = ui::TextButton(panel, "Accept", {40, 630, 360, 110}, Text{"Accept", "Aceptar"}, ui::Tone::Green);
-    auto& collect = ui::TextButton(panel, "Reward", {40, 630, 360, 110}, Text{"Collect", "Recoger"}, ui::Tone::Gold);
+    // A rewarded quest carries a stamp where its button was.
+    Object& stamp = panel.Add("Stamp", {500, 632, 300, 110});
+    stamp.AddComponent<engine::Image>("ui/stamp").slice = 24;
+    ui::IconTile(stamp, "Seal", {22, 17, 76, 76}, ui::QuestStateIcon(3));
+    ui::Caption(stamp, "Text", {104, 8, 180, 94}, Text{"Done!", "¡Hecho!"}, 48, "title", ui::palette::kCream);
+    stamp.rotation = -0.12f;
+    auto& accept = ui::TextButton(panel, "Accept", {40, 636, 360, 104}, Text{"Accept", "Aceptar"}, ui::Tone::Green);
+    auto& collect = ui::TextButton(panel, "Reward", {40, 636, 360, 104}, Text{"Collect", "Recoger"}, ui::Tone::Gold);
     panel.SetShown(false);
 
     // The expedition panel takes the quest menu's place; the expeditions screen fills it.
