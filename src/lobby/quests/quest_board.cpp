@@ -26,6 +26,11 @@ constexpr float kInfoBesideList = 960;
 constexpr float kInfoWidth = 860;
 constexpr float kInfoCentred = (engine::kCanvasWidth - kInfoWidth) / 2;
 
+// The page buttons and their captions, beside the lock when the page is closed.
+constexpr engine::Vec2 kPageButton = {540, 132};
+constexpr Rect kCaptionOpen = {24, 8, kPageButton.x - 48, kPageButton.y - 24};
+constexpr Rect kCaptionLocked = {104, 8, kPageButton.x - 128, kPageButton.y - 24};
+
 int StateOf(const core::GameState& state, int num) {
     return num == 0 ? state.dataBase.dqc : state.dataBase.questCompleted[static_cast<std::size_t>(num)];
 }
@@ -78,6 +83,8 @@ void QuestBehaviour::ShowPages() {
         const bool open = core::PageOpen(context_.state, static_cast<int>(page));
         view_.pageButtons[page]->Get<engine::Button>()->interactable = open;
         view_.pageButtons[page]->Find("Lock")->SetShown(!open);
+        // A closed page's caption moves aside for its lock.
+        view_.pageButtons[page]->Find("Caption")->rect = open ? kCaptionOpen : kCaptionLocked;
     }
 }
 
@@ -188,25 +195,26 @@ QuestBehaviour& BuildQuestBoard(const Context& context, Object& sign) {
     for (std::size_t page = 0; page <= pages.size(); ++page) {
         const bool daily = page == pages.size();
         const Text caption = daily ? Text{"Daily quest", "Misión diaria"} : pages[page].name.ToText();
-        auto& button = ui::TextButton(front, daily ? "Daily" : "Page" + std::to_string(page), {0, 0, 540, 120}, caption,
-                                      daily ? ui::Tone::Gold : ui::Tone::Plum);
+        auto& button =
+            ui::TextButton(front, daily ? "Daily" : "Page" + std::to_string(page), {0, 0, kPageButton.x, kPageButton.y},
+                           caption, daily ? ui::Tone::Gold : ui::Tone::Plum);
         Object& b = button.object();
         const int mark = daily ? core::kDailyAlert : pages[page].alert;
         Object& alert = ui::IconTile(b, "Alert", {480, -14, 70, 70}, ui::QuestStateIcon(2)).object();
         alert.SetShown(false);
         if (mark >= 0) alerts[static_cast<std::size_t>(mark)] = &alert;
-        Object& lock = ui::IconTile(b, "Lock", {12, 16, 88, 88}, "icon/ui/lock").object();
+        Object& lock = ui::IconTile(b, "Lock", {14, 22, 80, 80}, "icon/ui/lock").object();
         lock.SetShown(false);
         pageButtons.push_back(&b);
     }
     // Beside the daily quest, the expeditions.
-    Object& adventureButton =
-        ui::TextButton(front, "Expeditions", {0, 0, 540, 120}, Text{"Expeditions", "Expediciones"}, ui::Tone::Blue)
-            .object();
+    Object& adventureButton = ui::TextButton(front, "Expeditions", {0, 0, kPageButton.x, kPageButton.y},
+                                             Text{"Expeditions", "Expediciones"}, ui::Tone::Blue)
+                                  .object();
     ui::IconTile(adventureButton, "Alert", {480, -14, 70, 70}, ui::ExpeditionResultIcon(1)).object().SetShown(false);
     std::vector<Object*> frontButtons = pageButtons;
     frontButtons.push_back(&adventureButton);
-    engine::PlaceGrid(frontButtons, {20, 20, 1680, 720}, 3, {540, 120}, {30, 36});
+    engine::PlaceGrid(frontButtons, {20, 30, 1680, 700}, 3, kPageButton, {30, 40});
 
     // The quest list: one page shown at a time, beside the info panel.
     Object& list = menu.Add("List", {100, 240, 820, 760});
