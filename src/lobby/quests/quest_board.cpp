@@ -26,6 +26,11 @@ constexpr float kInfoBesideList = 960;
 constexpr float kInfoWidth = 860;
 constexpr float kInfoCentred = (engine::kCanvasWidth - kInfoWidth) / 2;
 
+// Room for a reward's count before its name: a few digits of the title face.
+constexpr float kCountWidth = 120;
+constexpr float kDigitWidth = 25;
+constexpr float kRewardLineX = 176;
+
 // The page buttons and their captions, beside the lock when the page is closed.
 constexpr engine::Vec2 kPageButton = {540, 132};
 constexpr Rect kCaptionOpen = {24, 8, kPageButton.x - 48, kPageButton.y - 24};
@@ -154,6 +159,8 @@ void QuestBehaviour::OpenInfoQuest(int num) {
         v.reward2.sprite = ui::QuestRewardIcon(core::SecondPicture(*quest));
         v.reward2.object().SetShown(quest->lock >= 0);
     }
+    const auto digits = static_cast<float>(v.rewardCount.Shown().size());
+    v.rewardLine.object().rect.x = kRewardLineX + (digits > 0 ? kDigitWidth * digits + 14 : 0);
     v.objective.SetString(core::ObjectiveLine(state, num));
     const int s = StateOf(state, num);
     v.stamp.SetShown(s == kRewarded);
@@ -266,9 +273,11 @@ QuestBehaviour& BuildQuestBoard(const Context& context, Object& sign) {
     ui::Caption(rewards, "Heading", {24, 6, 400, 44}, Text{"Reward", "Recompensa"}, 28, "semibold", ui::palette::kMuted,
                 engine::Align::Start);
     engine::Image& reward = ui::IconTile(panel, "RewardPicture", {64, 424, 90, 90}, "");
-    auto& rewardLine = ui::Caption(panel, "RewardLine", {176, 424, 480, 90}, {}, 34, "semibold", ui::palette::kCream,
-                                   engine::Align::Start);
-    auto& rewardCount = ui::Caption(panel, "RewardCount", {660, 424, 140, 90}, {}, 44, "title", ui::palette::kGold);
+    auto& rewardLine = ui::Caption(panel, "RewardLine", {kRewardLineX, 424, 500, 90}, {}, 34, "semibold",
+                                   ui::palette::kCream, engine::Align::Start);
+    // A count reads before its reward's name, "4 Summon Stone"; the line moves aside for it.
+    auto& rewardCount = ui::Caption(panel, "RewardCount", {kRewardLineX, 424, kCountWidth, 90}, {}, 44, "title",
+                                    ui::palette::kGold, engine::Align::Start);
     engine::Image& reward2 = ui::IconTile(panel, "RewardPicture2", {64, 518, 90, 90}, "");
     auto& rewardLine2 = ui::Caption(panel, "RewardLine2", {176, 518, 620, 90}, {}, 32, "text", ui::palette::kCream,
                                     engine::Align::Start);
