@@ -17,6 +17,12 @@ using engine::Text;
 
 namespace {
 
+// An offer card's two markers side by side, or the first alone in the middle.
+constexpr float kMark = 96;
+constexpr float kRunningX = 60;
+constexpr float kResultX = 172;
+constexpr float kMarkCentredX = (kRunningX + kResultX) / 2;
+
 /// What an offer's card says of its state, and its two markers.
 struct StateLook {
     Text status;
@@ -106,6 +112,10 @@ void ExpeditionManager::ShowOffers() {
         // A lost result shows its own mark, not the finished one of a collected reward.
         v.result.sprite =
             e->state == ExpeditionState::Failed ? ui::ExpeditionFailedIcon() : ui::ExpeditionResultIcon(look.result);
+        // Before there is a result its mark would be an empty tile: the hourglass stands alone.
+        const bool result = look.result != 0 || e->state == ExpeditionState::Failed;
+        v.result.object().SetShown(result);
+        v.running.object().rect.x = result ? kRunningX : kMarkCentredX;
     }
 }
 
@@ -228,8 +238,8 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
         auto& title = ui::Caption(card, "Title", {16, 74, 296, 110}, {}, 34, "semibold", ui::palette::kGold);
         engine::Image& reward = ui::IconTile(card, "Reward", {99, 196, 130, 130}, "");
         auto& amount = ui::Caption(card, "Amount", {16, 334, 296, 64}, {}, 46, "bold");
-        engine::Image& running = ui::IconTile(card, "Running", {60, 420, 96, 96}, "");
-        engine::Image& result = ui::IconTile(card, "Result", {172, 420, 96, 96}, "");
+        engine::Image& running = ui::IconTile(card, "Running", {kRunningX, 420, kMark, kMark}, "");
+        engine::Image& result = ui::IconTile(card, "Result", {kResultX, 420, kMark, kMark}, "");
         auto& status = ui::Caption(card, "Status", {16, 540, 296, 80}, {}, 30, "semibold", ui::palette::kMuted);
         cards.push_back(&card);
         offerViews.push_back({card, title, stars, reward, amount, running, result, status});
