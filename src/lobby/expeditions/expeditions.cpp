@@ -1,5 +1,6 @@
 #include "lobby/expeditions/expeditions.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/engine.h"
@@ -122,7 +123,19 @@ void ExpeditionManager::ShowOffers() {
 void ExpeditionManager::ActuImgInvt() {
     const auto e = core::OfferIn(context_.state, expeditionSelected_);
     ui::HeroGrid& picker = view_.info.picker;
-    picker.Show(context_.state, core::PickerCells(context_.state, e ? e->id : 0));
+    const core::Inventory cells = core::PickerCells(context_.state, e ? e->id : 0);
+    picker.Show(context_.state, cells);
+    // A training sends one class only; say so, and say when no hero can go at all.
+    const auto trained = e ? core::TrainingClass(e->id) : std::nullopt;
+    const std::string code = trained ? std::string(core::ClassCode(*trained)) : "";
+    view_.info.pickerCaption.SetText(trained ? Text{"Your " + code + " heroes", "Tus héroes " + code}
+                                             : Text{"Your heroes", "Tus héroes"});
+    const bool none = std::all_of(cells.begin(), cells.end(), [](int id) { return id == 0; });
+    view_.info.noHero.object().SetShown(none);
+    view_.info.noHero.SetText(trained ? Text{"You have no " + code + " hero yet. Summon one at the altar.",
+                                             "Aún no tienes héroes " + code + ". Invoca uno en el altar."}
+                                      : Text{"You have no hero yet. Summon one at the altar.",
+                                             "Aún no tienes héroes. Invoca uno en el altar."});
     for (int k = 0; k < core::kInventoryCells; ++k) {
         const core::Ally* hero = picker.At(k) != 0 ? context_.state.Hero(picker.At(k)) : nullptr;
         const bool away = hero != nullptr && hero->Exhausted;
@@ -276,10 +289,12 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
     std::array<ui::HeroTile, 4> slots = {
         ui::MakeHeroTile(party, "Slot0", {60, 552, 170, 170}), ui::MakeHeroTile(party, "Slot1", {270, 552, 170, 170}),
         ui::MakeHeroTile(party, "Slot2", {480, 552, 170, 170}), ui::MakeHeroTile(party, "Slot3", {690, 552, 170, 170})};
-    ui::Caption(party, "PickerCaption", {920, 80, 820, 50}, Text{"Your heroes", "Tus héroes"}, 34, "semibold",
-                ui::palette::kGold);
+    auto& pickerCaption = ui::Caption(party, "PickerCaption", {920, 80, 820, 50}, Text{"Your heroes", "Tus héroes"}, 34,
+                                      "semibold", ui::palette::kGold);
     Object& well = ui::Well(party, "Well", {920, 140, 820, 700});
     ui::HeroGrid& picker = ui::HeroGrid::Make(well, "Picker", {0, 0, 820, 700}, 5);
+    auto& noHero = ui::Caption(well, "NoHero", {60, 250, 700, 200}, {}, 36, "semibold", ui::palette::kCream);
+    noHero.object().SetShown(false);
     // A hero away on an expedition carries its hourglass.
     for (int k = 0; k < core::kInventoryCells; ++k) {
         Object& tile = picker.Tile(k).root;
@@ -311,9 +326,9 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
 
     auto& manager = panel.AddComponent<ExpeditionManager>(
         context, board,
-        ExpeditionView{offerViews,
-                       ExpeditionInfoView{info, title, description, reward, amount, counter, percent, party, slots,
-                                          picker, start.object(), collect.object(), underWay, won, lost}});
+        ExpeditionView{offerViews, ExpeditionInfoView{info, title, description, reward, amount, counter, percent, party,
+                                                      slots, picker, pickerCaption, noHero, start.object(),
+                                                      collect.object(), underWay, won, lost}});
     ui::IconButton(
         info, "Close", {1760, 110, 120, 120}, "icon/ui/close", [&manager] { manager.CloseMenuInfoExpedition(); }, true);
     for (int i = 0; i < ExpeditionManager::kOffers; ++i)

@@ -38,6 +38,8 @@ struct ExpeditionInfoView {
     engine::Object& party;  // the four slots and the picker
     std::array<ui::HeroTile, 4> slots;
     ui::HeroGrid& picker;
+    engine::Label& pickerCaption;  // names the class that a training sends
+    engine::Label& noHero;         // over an empty picker
     engine::Object& start;
     engine::Object& collect;
     engine::Object& underWay;
