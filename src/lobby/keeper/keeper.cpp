@@ -408,6 +408,13 @@ void MenuKepperManager::ShowSpells(const core::Ally& hero) {
         const std::string gold = std::to_string(step->gold);
         row.price.SetText(
             Text{"Next: " + orbs + " orbs, " + gold + " gold", "Siguiente: " + orbs + " orbes, " + gold + " de oro"});
+        // A step the wallet cannot pay reads red on a grey button, so that a tap that buys nothing
+        // is no surprise.
+        const auto& wallet = state_.dataBase.currency;
+        const bool affordable =
+            wallet[static_cast<std::size_t>(pending_.orb)] >= step->orbs && wallet[core::kGold] >= step->gold;
+        row.price.color = affordable ? ui::palette::kMuted : kTooDear;
+        row.upgrade.Get<engine::Image>()->sprite = affordable ? "ui/button_blue" : "ui/button_grey";
     }
     v.orbIcon.sprite = ui::CurrencyIcon(pending_.orb);
     v.orbs.SetString(std::to_string(state_.dataBase.currency[static_cast<std::size_t>(pending_.orb)]));
