@@ -127,6 +127,7 @@ void BuildParty(MapView& v, Object& root) {
         Object& card = ui::Panel(party, "Slot" + std::to_string(slot), {0, 14, 440, 160});
         cards.push_back(&card);
         PartySlotView s;
+        s.card = &card;
         Object& frame = Picture(card, "Frame", {16, 10, 140, 140}, "ui/slot");
         Object& portrait = Picture(frame, "Portrait", {6, 6, 128, 128}, "");
         portrait.Get<engine::Image>()->keepAspect = true;
