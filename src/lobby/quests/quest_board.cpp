@@ -108,6 +108,7 @@ void QuestBehaviour::OpenQuestSelector(int page) {
     view_.front.SetShown(false);
     view_.list.SetShown(true);
     view_.list.Find("Well")->SetShown(true);
+    view_.list.Find("Hint")->SetShown(true);
     for (std::size_t i = 0; i < view_.pages.size(); ++i) view_.pages[i]->SetShown(static_cast<int>(i) == page);
     view_.info.panel.SetShown(false);
     view_.info.panel.rect.x = kInfoBesideList;
@@ -119,6 +120,7 @@ void QuestBehaviour::OpenDailyQuest() {
     view_.front.SetShown(false);
     view_.list.SetShown(true);
     view_.list.Find("Well")->SetShown(false);
+    view_.list.Find("Hint")->SetShown(false);
     view_.info.panel.rect.x = kInfoCentred;
     OpenInfoQuest(0);
 }
@@ -227,6 +229,9 @@ QuestBehaviour& BuildQuestBoard(const Context& context, Object& sign) {
     Object& list = menu.Add("List", {100, 240, 820, 760});
     Object& well = ui::Well(list, "Well", {0, 0, 820, 640});
     ui::TextButton(list, "Back", {0, 660, 300, 100}, Text{"Back", "Volver"}, ui::Tone::Plum);
+    // Where the info panel will stand, until a quest is chosen.
+    ui::Caption(list, "Hint", {kInfoBesideList - 100, 0, kInfoWidth, 640},
+                Text{"Tap a quest to read it.", "Toca una misión para leerla."}, 34, "text", ui::palette::kMuted);
     std::vector<Object*> pageObjects;
     std::vector<QuestEntryView> entries;
     for (std::size_t page = 0; page < pages.size(); ++page) {
