@@ -229,6 +229,21 @@ TEST(ExpeditionTaps, ATrainingNamesTheClassItSendsAndSaysWhenNoHeroCanGo) {
     EXPECT_FALSE(p.Shown(kInfo + "Party/Well/NoHero"));
 }
 
+TEST(ExpeditionTaps, WhileOneIsAwayAnOfferSaysWhyItCannotBeSent) {
+    ScriptedPlayer p;
+    p.WaitForScene("Lobby", 10);
+    State(p).dataBase.explorationController = {"003-02-000-incomplete", "018-02-075-inprogress", "", "", ""};
+    OpenExpeditions(p);
+    p.Tap(Offer(0));
+    EXPECT_FALSE(p.Shown(kInfo + "Start"));
+    EXPECT_TRUE(p.Shown(kInfo + "Busy"));
+    p.Tap(kPanel + "Info/Close");
+    State(p).dataBase.explorationController[1] = "018-00-075-reward";
+    p.Tap(Offer(0));
+    EXPECT_TRUE(p.Shown(kInfo + "Start"));
+    EXPECT_FALSE(p.Shown(kInfo + "Busy"));
+}
+
 TEST(ExpeditionTaps, ALostRollIsSavedAtOnceAndAWinIsKeptWhileTheGameRuns) {
     ScriptedRandom random;
     ScriptedPlayer p({.random = &random});

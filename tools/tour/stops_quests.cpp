@@ -81,6 +81,11 @@ std::vector<Stop> QuestStops() {
     // The expeditions: the five offers in every state, and an offer's panel in each of them.
     stops.push_back({"expeditions-alert", [](ScriptedPlayer& p) { Expeditions(p, true, false); }});
     stops.push_back({"expeditions", [](ScriptedPlayer& p) { Expeditions(p); }});
+    // An offer opened while another expedition is away: no start, and the reason in its place.
+    stops.push_back({"expedition-busy", [](ScriptedPlayer& p) {
+                         Expeditions(p, true);
+                         p.Tap("Menus/QuestBoard/Expeditions/Offers/Offer0");
+                     }});
     for (const auto& [name, slot] : std::initializer_list<std::pair<const char*, int>>{{"expedition-party", 0},
                                                                                        {"expedition-underway", 1},
                                                                                        {"expedition-won", 2},

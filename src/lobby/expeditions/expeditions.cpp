@@ -184,6 +184,7 @@ bool ExpeditionManager::OpenMenuInfoExpedition(int num) {
 
     const bool offered = e.state == ExpeditionState::Incomplete;
     v.start.SetShown(offered && !core::AnyUnderWay(state));
+    v.busy.SetShown(offered && core::AnyUnderWay(state));
     v.collect.SetShown(e.state == ExpeditionState::Reward);
     v.party.SetShown(offered);
     v.underWay.SetShown(e.state == ExpeditionState::InProgress);
@@ -220,6 +221,7 @@ void ExpeditionManager::ActiveExpedition() {
     if (!core::StartExpedition(context_.state, expeditionSelected_, party_.ids)) return;
     ActuImgInvt();
     view_.info.start.SetShown(false);
+    view_.info.busy.SetShown(false);
     ShowOffers();
     board_.RaiseAlerts();
     context_.upload();
@@ -305,6 +307,12 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
     }
 
     auto& start = ui::TextButton(box, "Start", {60, 746, 360, 100}, Text{"Send", "Enviar"}, ui::Tone::Green);
+    // Where the start button would be while another expedition is away: why it is missing.
+    auto& busy = ui::Caption(
+        box, "Busy", {60, 746, 800, 100},
+        Text{"Another expedition is under way. One at a time.", "Ya hay otra expedición en curso. Solo una a la vez."},
+        30, "semibold", ui::palette::kMuted, engine::Align::Start);
+    busy.object().SetShown(false);
     auto& collect = ui::TextButton(box, "Collect", {60, 746, 360, 100}, Text{"Collect", "Recoger"}, ui::Tone::Gold);
     // How it went, where the picker stands while the party is chosen.
     auto heading = [&box](const char* name, std::string icon, Text caption, Text line) -> Object& {
@@ -328,7 +336,7 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
         context, board,
         ExpeditionView{offerViews, ExpeditionInfoView{info, title, description, reward, amount, counter, percent, party,
                                                       slots, picker, pickerCaption, noHero, start.object(),
-                                                      collect.object(), underWay, won, lost}});
+                                                      busy.object(), collect.object(), underWay, won, lost}});
     ui::IconButton(
         info, "Close", {1760, 110, 120, 120}, "icon/ui/close", [&manager] { manager.CloseMenuInfoExpedition(); }, true);
     for (int i = 0; i < ExpeditionManager::kOffers; ++i)

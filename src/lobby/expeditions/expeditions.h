@@ -41,6 +41,7 @@ struct ExpeditionInfoView {
     engine::Label& pickerCaption;  // names the class that a training sends
     engine::Label& noHero;         // over an empty picker
     engine::Object& start;
+    engine::Object& busy;  // says why there is no start while another expedition is away
     engine::Object& collect;
     engine::Object& underWay;
     engine::Object& won;
