@@ -217,7 +217,7 @@ TEST(ExpeditionTaps, ATrainingNamesTheClassItSendsAndSaysWhenNoHeroCanGo) {
     p.Tap(Offer(0));
     EXPECT_EQ(p.Read(kInfo + "Party/PickerCaption"), "Your RNG heroes");
     EXPECT_TRUE(p.Shown(kInfo + "Party/Well/NoHero"));
-    EXPECT_EQ(p.Read(kInfo + "Party/Well/NoHero"), "You have no RNG hero yet. Summon one at the altar.");
+    EXPECT_EQ(p.Read(kInfo + "Party/Well/NoHero/Text"), "You have no RNG hero yet. Summon one at the altar.");
 
     OwnStrongHeroes(State(p));
     p.Tap(kPanel + "Info/Close");

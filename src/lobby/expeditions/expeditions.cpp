@@ -131,7 +131,7 @@ void ExpeditionManager::ActuImgInvt() {
     view_.info.pickerCaption.SetText(trained ? Text{"Your " + code + " heroes", "Tus héroes " + code}
                                              : Text{"Your heroes", "Tus héroes"});
     const bool none = std::all_of(cells.begin(), cells.end(), [](int id) { return id == 0; });
-    view_.info.noHero.object().SetShown(none);
+    view_.info.noHero.object().parent()->SetShown(none);
     view_.info.noHero.SetText(trained ? Text{"You have no " + code + " hero yet. Summon one at the altar.",
                                              "Aún no tienes héroes " + code + ". Invoca uno en el altar."}
                                       : Text{"You have no hero yet. Summon one at the altar.",
@@ -295,8 +295,11 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
                                       "semibold", ui::palette::kGold);
     Object& well = ui::Well(party, "Well", {920, 140, 820, 700});
     ui::HeroGrid& picker = ui::HeroGrid::Make(well, "Picker", {0, 0, 820, 700}, 5);
-    auto& noHero = ui::Caption(well, "NoHero", {60, 250, 700, 200}, {}, 36, "semibold", ui::palette::kCream);
-    noHero.object().SetShown(false);
+    // On a plate of its own, so that it reads clearly over the empty cells.
+    Object& noHeroPlate = well.Add("NoHero", {60, 240, 700, 220});
+    noHeroPlate.AddComponent<engine::Image>("ui/plate").slice = 30;
+    auto& noHero = ui::Caption(noHeroPlate, "Text", {40, 20, 620, 180}, {}, 36, "semibold", ui::palette::kCream);
+    noHeroPlate.SetShown(false);
     // A hero away on an expedition carries its hourglass.
     for (int k = 0; k < core::kInventoryCells; ++k) {
         Object& tile = picker.Tile(k).root;
