@@ -91,8 +91,8 @@ void DailyChestManager::AcceptReward() {
 
 DailyChestManager& BuildVendor(const Context& context, Object& vendor) {
     Object& menu = MenuFrame(context, "Vendor", kVendor, Text{"Vendor", "Mercader"});
-    auto& heading = ui::Caption(menu, "ChestName", {460, 250, 1000, 80}, Text{"Daily chest", "Cofre diario"}, 48, "title",
-                                ui::palette::kGold);
+    auto& heading = ui::Caption(menu, "ChestName", {460, 250, 1000, 80}, Text{"Daily chest", "Cofre diario"}, 48,
+                                "title", ui::palette::kGold);
     Object& chest = menu.Add("Chest", {710, 360, 500, 420});
     auto& chestImage = chest.AddComponent<engine::Image>(ui::ChestIcon(0));
     auto& open = chest.AddComponent<engine::Button>();
