@@ -56,6 +56,7 @@ TEST(QuestBoardTaps, AcceptAStoryQuestAndCollectItsRewardOnceInBothLanguages) {
         EXPECT_EQ(db.questCompleted[1], static_cast<int>(QuestState::Active));
         EXPECT_EQ(db.questActiveNum, 1);
         EXPECT_FALSE(p.Shown(kInfo + "Accept"));
+        EXPECT_TRUE(p.Shown(kInfo + "UnderWay")) << "an active quest says so where its button was";
         EXPECT_EQ(p.Find(Entry(0, 1) + "/State").Get<engine::Image>()->sprite, ui::QuestStateIcon(1));
 
         // The run met the goal; the board pays it once.
@@ -69,6 +70,7 @@ TEST(QuestBoardTaps, AcceptAStoryQuestAndCollectItsRewardOnceInBothLanguages) {
         EXPECT_EQ(db.questActiveNum, -1);
         EXPECT_TRUE(p.Shown(kInfo + "Stamp"));
         EXPECT_FALSE(p.Shown(kInfo + "Reward"));
+        EXPECT_FALSE(p.Shown(kInfo + "UnderWay"));
         EXPECT_EQ(p.Read("Counters/Gold/Value"), std::to_string(gold + 500));
 
         p.Tap("Home");

@@ -168,6 +168,7 @@ void QuestBehaviour::OpenInfoQuest(int num) {
     v.stamp.SetShown(s == kRewarded);
     v.accept.SetShown(s == static_cast<int>(core::QuestState::NotTaken));
     v.collect.SetShown(s == static_cast<int>(core::QuestState::GoalMet));
+    v.panel.Find("UnderWay")->SetShown(s == static_cast<int>(core::QuestState::Active));
     v.panel.SetShown(true);
 }
 
@@ -176,6 +177,7 @@ void QuestBehaviour::ActiveQuest() {
     Play(kAcceptSound);
     core::AcceptQuest(context_.state, questSelected_);
     view_.info.accept.SetShown(false);
+    view_.info.panel.Find("UnderWay")->SetShown(true);
     ShowStates();
     context_.upload();
 }
@@ -292,6 +294,10 @@ QuestBehaviour& BuildQuestBoard(const Context& context, Object& sign) {
     ui::IconTile(stamp, "Seal", {22, 17, 76, 76}, ui::QuestStateIcon(3));
     ui::Caption(stamp, "Text", {104, 8, 180, 94}, Text{"Done!", "¡Hecho!"}, 48, "title", ui::palette::kCream);
     stamp.rotation = -0.12f;
+    // An active quest has no button; where one would be, it says that it is under way.
+    auto& underWay = ui::Caption(panel, "UnderWay", {56, 636, 420, 104}, Text{"Under way", "En curso"}, 36, "semibold",
+                                 ui::palette::kMuted, engine::Align::Start);
+    underWay.object().SetShown(false);
     auto& accept = ui::TextButton(panel, "Accept", {40, 636, 360, 104}, Text{"Accept", "Aceptar"}, ui::Tone::Green);
     auto& collect = ui::TextButton(panel, "Reward", {40, 636, 360, 104}, Text{"Collect", "Recoger"}, ui::Tone::Gold);
     panel.SetShown(false);
