@@ -163,7 +163,10 @@ void QuestBehaviour::OpenInfoQuest(int num) {
     }
     const auto digits = static_cast<float>(v.rewardCount.Shown().size());
     v.rewardLine.object().rect.x = kRewardLineX + (digits > 0 ? kDigitWidth * digits + 14 : 0);
-    v.objective.SetString(core::ObjectiveLine(state, num));
+    const std::string objective = core::ObjectiveLine(state, num);
+    v.objective.SetString(objective);
+    // A quest without a count has no pill to show it on.
+    v.panel.Find("ObjectivePill")->SetShown(!objective.empty());
     const int s = StateOf(state, num);
     v.stamp.SetShown(s == kRewarded);
     v.accept.SetShown(s == static_cast<int>(core::QuestState::NotTaken));
