@@ -286,7 +286,7 @@ QuestBehaviour& BuildQuestBoard(const Context& context, Object& sign) {
     auto& rewardLine = ui::Caption(panel, "RewardLine", {kRewardLineX, 424, 500, 90}, {}, 34, "semibold",
                                    ui::palette::kCream, engine::Align::Start);
     // A count reads before its reward's name, "4 Summon Stone"; the line moves aside for it.
-    auto& rewardCount = ui::Caption(panel, "RewardCount", {kRewardLineX, 424, kCountWidth, 90}, {}, 44, "title",
+    auto& rewardCount = ui::Caption(panel, "RewardCount", {kRewardLineX, 424, kCountWidth, 90}, {}, 40, "bold",
                                     ui::palette::kGold, engine::Align::Start);
     engine::Image& reward2 = ui::IconTile(panel, "RewardPicture2", {64, 518, 90, 90}, "");
     auto& rewardLine2 = ui::Caption(panel, "RewardLine2", {176, 518, 620, 90}, {}, 32, "text", ui::palette::kCream,
