@@ -160,8 +160,8 @@ void MapBehaviour::ActuAlliesPortrait() {
         const core::Ally* hero = state_.allies[slot];
         // An empty slot shows its frame alone: a picture with no sprite would draw a plain block.
         v.portrait->object().SetShown(hero != nullptr);
-        v.bar->object().SetShown(hero != nullptr);
-        v.hp->object().SetShown(hero != nullptr);
+        v.bar->object().parent()->SetShown(hero != nullptr);
+        v.card->tint = hero != nullptr ? engine::kWhite : engine::kWhite.WithAlpha(0.45f);
         if (hero == nullptr) continue;
         v.portrait->sprite = ui::Portrait(ui::Side::Hero, hero->Id);
         v.bar->sprite = ui::ClassBar(hero->Class);

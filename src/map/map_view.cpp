@@ -53,7 +53,8 @@ Object& Shade(Object& parent, std::string name) {
 Object& OptionButton(Object& parent, std::string name, Rect r) {
     Object& o = parent.Add(std::move(name), r);
     o.AddComponent<engine::Image>("ui/button_plum").slice = 34;
-    Object& text = o.Add("Caption", {96, 10, r.w - 192, r.h - 26});
+    // Below the button's top highlight, so that a second line does not run over it.
+    Object& text = o.Add("Caption", {96, 22, r.w - 192, r.h - 34});
     auto& l = text.AddComponent<engine::Label>(Text{}, 32, "semibold");
     l.minSize = 26;
     l.color = ui::palette::kCream;
@@ -127,6 +128,7 @@ void BuildParty(MapView& v, Object& root) {
         Object& card = ui::Panel(party, "Slot" + std::to_string(slot), {0, 14, 440, 160});
         cards.push_back(&card);
         PartySlotView s;
+        s.card = &card;
         Object& frame = Picture(card, "Frame", {16, 10, 140, 140}, "ui/slot");
         Object& portrait = Picture(frame, "Portrait", {6, 6, 128, 128}, "");
         portrait.Get<engine::Image>()->keepAspect = true;
@@ -185,7 +187,7 @@ void BuildEvent(MapView& v, Object& root) {
     e.contents = {&heading, &picture, &text};
     for (int k = 0; k < 3; ++k) {
         Object& o =
-            OptionButton(panel, "Option" + std::to_string(k), {50, 450 + 126.f * static_cast<float>(k), 1340, 112});
+            OptionButton(panel, "Option" + std::to_string(k), {50, 446 + 130.f * static_cast<float>(k), 1340, 122});
         const auto i = static_cast<std::size_t>(k);
         e.options[i] = &o;
         e.buttons[i] = o.Get<engine::Button>();

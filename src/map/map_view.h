@@ -34,6 +34,7 @@ struct BoardView {
 
 /// A party slot of the panel along the bottom.
 struct PartySlotView {
+    engine::Object* card = nullptr;  // paled while the slot holds no hero
     engine::Image* portrait = nullptr;
     engine::Image* bar = nullptr;  // fills with the hit points; its colour tells the class
     engine::Label* hp = nullptr;

@@ -285,6 +285,13 @@ std::string KeeperSound(int clip) {
     return Clip(kKeeper[static_cast<std::size_t>(clip)]);
 }
 
+std::string QuestBoardSound(int clip) {
+    // A page turned, a vow taken, and coin in the hand.
+    static constexpr std::array<Sfx, 3> kBoard = {{{"open"}, {"buff", 0}, {"coin"}}};
+    if (clip < 0 || clip >= static_cast<int>(kBoard.size())) return "";
+    return Clip(kBoard[static_cast<std::size_t>(clip)]);
+}
+
 std::string CueSound(Cue cue) { return Clip(kCues[static_cast<std::size_t>(cue)]); }
 
 }  // namespace ui

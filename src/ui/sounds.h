@@ -24,6 +24,10 @@ std::string BoxSound(int kind);
 /// number has none.
 std::string KeeperSound(int clip);
 
+/// The quest board's sounds: 0 a page opened, 1 a quest accepted, 2 a reward taken. Any other
+/// number has none.
+std::string QuestBoardSound(int clip);
+
 /// Sounds of the interface and of combat that every screen shares.
 enum class Cue { Click, Open, Close, Coin, Summon, LevelUp, Miss, Death, Victory, Defeat, Step };
 std::string CueSound(Cue cue);

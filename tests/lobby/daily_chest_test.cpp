@@ -32,6 +32,7 @@ TEST(DailyChestTaps, DrawnAsTheVendorOpensOpenedOnceAndRenewedTheNextDay) {
     db->questInt[99] = 3;
     p.Tap("Clearing/Vendor");
     EXPECT_EQ(p.Find("Menus/Vendor/Chest").Get<engine::Image>()->sprite, ui::ChestIcon(2));
+    EXPECT_EQ(p.Read("Menus/Vendor/ChestName"), "Legendary chest");
     p.Tap("Menus/Vendor/Chest");
     ASSERT_TRUE(p.Shown("Menus/Vendor/Reward"));
     EXPECT_EQ(p.Read("Menus/Vendor/Reward/Box/Gains/Gain0/Amount"), "+1000");

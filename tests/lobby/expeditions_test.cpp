@@ -207,6 +207,43 @@ TEST(ExpeditionTaps, AnExpeditionsWholeLifeAcrossRelaunchesAndDays) {
     }
 }
 
+TEST(ExpeditionTaps, ATrainingNamesTheClassItSendsAndSaysWhenNoHeroCanGo) {
+    ScriptedPlayer p;
+    p.WaitForScene("Lobby", 10);
+    auto& db = State(p).dataBase;
+    db.allySlotId.fill(0);
+    db.explorationController = {"010-02-000-incomplete", "001-02-000-incomplete", "", "", ""};
+    OpenExpeditions(p);
+    p.Tap(Offer(0));
+    EXPECT_EQ(p.Read(kInfo + "Party/PickerCaption"), "Your RNG heroes");
+    EXPECT_TRUE(p.Shown(kInfo + "Party/Well/NoHero"));
+    EXPECT_EQ(p.Read(kInfo + "Party/Well/NoHero/Text"), "You have no RNG hero yet. Summon one at the altar.");
+
+    OwnStrongHeroes(State(p));
+    p.Tap(kPanel + "Info/Close");
+    p.Tap(Offer(0));
+    EXPECT_FALSE(p.Shown(kInfo + "Party/Well/NoHero"));
+    p.Tap(kPanel + "Info/Close");
+    p.Tap(Offer(1));
+    EXPECT_EQ(p.Read(kInfo + "Party/PickerCaption"), "Your heroes");
+    EXPECT_FALSE(p.Shown(kInfo + "Party/Well/NoHero"));
+}
+
+TEST(ExpeditionTaps, WhileOneIsAwayAnOfferSaysWhyItCannotBeSent) {
+    ScriptedPlayer p;
+    p.WaitForScene("Lobby", 10);
+    State(p).dataBase.explorationController = {"003-02-000-incomplete", "018-02-075-inprogress", "", "", ""};
+    OpenExpeditions(p);
+    p.Tap(Offer(0));
+    EXPECT_FALSE(p.Shown(kInfo + "Start"));
+    EXPECT_TRUE(p.Shown(kInfo + "Busy"));
+    p.Tap(kPanel + "Info/Close");
+    State(p).dataBase.explorationController[1] = "018-00-075-reward";
+    p.Tap(Offer(0));
+    EXPECT_TRUE(p.Shown(kInfo + "Start"));
+    EXPECT_FALSE(p.Shown(kInfo + "Busy"));
+}
+
 TEST(ExpeditionTaps, ALostRollIsSavedAtOnceAndAWinIsKeptWhileTheGameRuns) {
     ScriptedRandom random;
     ScriptedPlayer p({.random = &random});

@@ -327,6 +327,8 @@ TEST(Keeper, SpellStepsArePaidAtOnceAndAChangeOfHeroDeclinesThemForTheirOwnHero)
     EXPECT_EQ(p.Read(page + "Spent"), "Paid: 15 orbs, 800 gold");
     p.Tap(page + "Spell3/Upgrade");  // no orbs left: nothing
     EXPECT_EQ(brute.LevelSpell[2], 2);
+    // A step the wallet cannot pay shows so before the tap.
+    EXPECT_EQ(p.Find(page + "Spell3/Upgrade").Get<engine::Image>()->sprite, "ui/button_grey");
 
     // Another hero: the steps go back to the hero they were bought for.
     p.Tap("Menus/Keeper/Info/Close");
@@ -337,6 +339,7 @@ TEST(Keeper, SpellStepsArePaidAtOnceAndAChangeOfHeroDeclinesThemForTheirOwnHero)
     // Accepted steps stay, write the spell, and survive a tab change.
     p.Tap(Cell(0));
     p.Tap("Menus/Keeper/Tabs/Spells");
+    EXPECT_EQ(p.Find(page + "Spell2/Upgrade").Get<engine::Image>()->sprite, "ui/button_blue");
     p.Tap(page + "Spell2/Upgrade");
     const int plays = p.audio().plays;
     p.Tap(page + "Accept");

@@ -6,6 +6,7 @@
 #include "engine/widgets.h"
 #include "support/scripted_player.h"
 #include "ui/icons.h"
+#include "ui/sounds.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ TEST(QuestBoardTaps, AcceptAStoryQuestAndCollectItsRewardOnceInBothLanguages) {
         EXPECT_EQ(db.questCompleted[1], static_cast<int>(QuestState::Active));
         EXPECT_EQ(db.questActiveNum, 1);
         EXPECT_FALSE(p.Shown(kInfo + "Accept"));
+        EXPECT_TRUE(p.Shown(kInfo + "UnderWay")) << "an active quest says so where its button was";
         EXPECT_EQ(p.Find(Entry(0, 1) + "/State").Get<engine::Image>()->sprite, ui::QuestStateIcon(1));
 
         // The run met the goal; the board pays it once.
@@ -68,6 +70,7 @@ TEST(QuestBoardTaps, AcceptAStoryQuestAndCollectItsRewardOnceInBothLanguages) {
         EXPECT_EQ(db.questActiveNum, -1);
         EXPECT_TRUE(p.Shown(kInfo + "Stamp"));
         EXPECT_FALSE(p.Shown(kInfo + "Reward"));
+        EXPECT_FALSE(p.Shown(kInfo + "UnderWay"));
         EXPECT_EQ(p.Read("Counters/Gold/Value"), std::to_string(gold + 500));
 
         p.Tap("Home");
@@ -100,6 +103,30 @@ TEST(QuestBoardTaps, TheDailyQuestPaysWhatItsPanelShows) {
     EXPECT_EQ(db.dqc, static_cast<int>(QuestState::Rewarded));
     p.Tap("Menus/QuestBoard/List/Back");
     EXPECT_TRUE(p.Shown("Menus/QuestBoard/Front"));
+}
+
+TEST(QuestBoardTaps, PagesAcceptsAndRewardsSoundUnlessEffectsAreMuted) {
+    ScriptedPlayer p;
+    OpenBoard(p);
+    auto& db = p.game().state().dataBase;
+    auto& audio = p.audio();
+    p.Tap("Menus/QuestBoard/Front/Page0");
+    EXPECT_EQ(audio.last, "sfx/open");
+    p.Tap(Entry(0, 1));
+    p.Tap(kInfo + "Accept");
+    EXPECT_EQ(audio.last, ui::QuestBoardSound(1));
+    db.questCompleted[1] = static_cast<int>(QuestState::GoalMet);
+    p.Tap(Entry(0, 1));
+    p.Tap(kInfo + "Reward");
+    EXPECT_EQ(audio.last, "sfx/coin");
+
+    db.muteSFX = true;
+    const int plays = audio.plays;
+    p.Tap("Menus/QuestBoard/List/Back");
+    p.Tap("Menus/QuestBoard/Front/Daily");
+    p.Tap(kInfo + "Accept");
+    EXPECT_EQ(db.dqc, static_cast<int>(QuestState::Active));
+    EXPECT_EQ(audio.plays, plays);
 }
 
 TEST(QuestBoardTaps, AGoalMetAtLoadRaisesTheBoardAndItsSection) {

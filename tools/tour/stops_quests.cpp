@@ -81,6 +81,19 @@ std::vector<Stop> QuestStops() {
     // The expeditions: the five offers in every state, and an offer's panel in each of them.
     stops.push_back({"expeditions-alert", [](ScriptedPlayer& p) { Expeditions(p, true, false); }});
     stops.push_back({"expeditions", [](ScriptedPlayer& p) { Expeditions(p); }});
+    // A training for a class that none of the player's heroes has.
+    stops.push_back({"expedition-no-hero", [](ScriptedPlayer& p) {
+                         Expeditions(p, false);
+                         p.game().state().dataBase.explorationController[0] = "011-02-000-incomplete";
+                         for (int& id : p.game().state().dataBase.allySlotId)
+                             if (id != 0 && p.game().state().Hero(id)->Class == core::HeroClass::WIS) id = 0;
+                         p.Tap("Menus/QuestBoard/Expeditions/Offers/Offer0");
+                     }});
+    // An offer opened while another expedition is away: no start, and the reason in its place.
+    stops.push_back({"expedition-busy", [](ScriptedPlayer& p) {
+                         Expeditions(p, true);
+                         p.Tap("Menus/QuestBoard/Expeditions/Offers/Offer0");
+                     }});
     for (const auto& [name, slot] : std::initializer_list<std::pair<const char*, int>>{{"expedition-party", 0},
                                                                                        {"expedition-underway", 1},
                                                                                        {"expedition-won", 2},

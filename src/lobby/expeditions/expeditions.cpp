@@ -1,5 +1,6 @@
 #include "lobby/expeditions/expeditions.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/engine.h"
@@ -16,6 +17,12 @@ using engine::Rect;
 using engine::Text;
 
 namespace {
+
+// An offer card's two markers side by side, or the first alone in the middle.
+constexpr float kMark = 96;
+constexpr float kRunningX = 60;
+constexpr float kResultX = 172;
+constexpr float kMarkCentredX = (kRunningX + kResultX) / 2;
 
 /// What an offer's card says of its state, and its two markers.
 struct StateLook {
@@ -96,13 +103,29 @@ void ExpeditionManager::ShowOffers() {
         // A lost result shows its own mark, not the finished one of a collected reward.
         v.result.sprite =
             e->state == ExpeditionState::Failed ? ui::ExpeditionFailedIcon() : ui::ExpeditionResultIcon(look.result);
+        // Before there is a result its mark would be an empty tile: the hourglass stands alone.
+        const bool result = look.result != 0 || e->state == ExpeditionState::Failed;
+        v.result.object().SetShown(result);
+        v.running.object().rect.x = result ? kRunningX : kMarkCentredX;
     }
 }
 
 void ExpeditionManager::ActuImgInvt() {
     const auto e = core::OfferIn(context_.state, expeditionSelected_);
     ui::HeroGrid& picker = view_.info.picker;
-    picker.Show(context_.state, core::PickerCells(context_.state, e ? e->id : 0));
+    const core::Inventory cells = core::PickerCells(context_.state, e ? e->id : 0);
+    picker.Show(context_.state, cells);
+    // A training sends one class only; say so, and say when no hero can go at all.
+    const auto trained = e ? core::TrainingClass(e->id) : std::nullopt;
+    const std::string code = trained ? std::string(core::ClassCode(*trained)) : "";
+    view_.info.pickerCaption.SetText(trained ? Text{"Your " + code + " heroes", "Tus héroes " + code}
+                                             : Text{"Your heroes", "Tus héroes"});
+    const bool none = std::all_of(cells.begin(), cells.end(), [](int id) { return id == 0; });
+    view_.info.noHero.object().parent()->SetShown(none);
+    view_.info.noHero.SetText(trained ? Text{"You have no " + code + " hero yet. Summon one at the altar.",
+                                             "Aún no tienes héroes " + code + ". Invoca uno en el altar."}
+                                      : Text{"You have no hero yet. Summon one at the altar.",
+                                             "Aún no tienes héroes. Invoca uno en el altar."});
     for (int k = 0; k < core::kInventoryCells; ++k) {
         const core::Ally* hero = picker.At(k) != 0 ? context_.state.Hero(picker.At(k)) : nullptr;
         const bool away = hero != nullptr && hero->Exhausted;
@@ -151,6 +174,7 @@ bool ExpeditionManager::OpenMenuInfoExpedition(int num) {
 
     const bool offered = e.state == ExpeditionState::Incomplete;
     v.start.SetShown(offered && !core::AnyUnderWay(state));
+    v.busy.SetShown(offered && core::AnyUnderWay(state));
     v.collect.SetShown(e.state == ExpeditionState::Reward);
     v.party.SetShown(offered);
     v.underWay.SetShown(e.state == ExpeditionState::InProgress);
@@ -187,6 +211,7 @@ void ExpeditionManager::ActiveExpedition() {
     if (!core::StartExpedition(context_.state, expeditionSelected_, party_.ids)) return;
     ActuImgInvt();
     view_.info.start.SetShown(false);
+    view_.info.busy.SetShown(false);
     ShowOffers();
     board_.RaiseAlerts();
     context_.upload();
@@ -216,8 +241,8 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
         auto& title = ui::Caption(card, "Title", {16, 74, 296, 110}, {}, 34, "semibold", ui::palette::kGold);
         engine::Image& reward = ui::IconTile(card, "Reward", {99, 196, 130, 130}, "");
         auto& amount = ui::Caption(card, "Amount", {16, 334, 296, 64}, {}, 46, "bold");
-        engine::Image& running = ui::IconTile(card, "Running", {60, 420, 96, 96}, "");
-        engine::Image& result = ui::IconTile(card, "Result", {172, 420, 96, 96}, "");
+        engine::Image& running = ui::IconTile(card, "Running", {kRunningX, 420, kMark, kMark}, "");
+        engine::Image& result = ui::IconTile(card, "Result", {kResultX, 420, kMark, kMark}, "");
         auto& status = ui::Caption(card, "Status", {16, 540, 296, 80}, {}, 30, "semibold", ui::palette::kMuted);
         cards.push_back(&card);
         offerViews.push_back({card, title, stars, reward, amount, running, result, status});
@@ -254,10 +279,15 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
     std::array<ui::HeroTile, 4> slots = {
         ui::MakeHeroTile(party, "Slot0", {60, 552, 170, 170}), ui::MakeHeroTile(party, "Slot1", {270, 552, 170, 170}),
         ui::MakeHeroTile(party, "Slot2", {480, 552, 170, 170}), ui::MakeHeroTile(party, "Slot3", {690, 552, 170, 170})};
-    ui::Caption(party, "PickerCaption", {920, 80, 820, 50}, Text{"Your heroes", "Tus héroes"}, 34, "semibold",
-                ui::palette::kGold);
+    auto& pickerCaption = ui::Caption(party, "PickerCaption", {920, 80, 820, 50}, Text{"Your heroes", "Tus héroes"}, 34,
+                                      "semibold", ui::palette::kGold);
     Object& well = ui::Well(party, "Well", {920, 140, 820, 700});
     ui::HeroGrid& picker = ui::HeroGrid::Make(well, "Picker", {0, 0, 820, 700}, 5);
+    // On a plate of its own, so that it reads clearly over the empty cells.
+    Object& noHeroPlate = well.Add("NoHero", {60, 240, 700, 220});
+    noHeroPlate.AddComponent<engine::Image>("ui/plate").slice = 30;
+    auto& noHero = ui::Caption(noHeroPlate, "Text", {40, 20, 620, 180}, {}, 36, "semibold", ui::palette::kCream);
+    noHeroPlate.SetShown(false);
     // A hero away on an expedition carries its hourglass.
     for (int k = 0; k < core::kInventoryCells; ++k) {
         Object& tile = picker.Tile(k).root;
@@ -268,6 +298,12 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
     }
 
     auto& start = ui::TextButton(box, "Start", {60, 746, 360, 100}, Text{"Send", "Enviar"}, ui::Tone::Green);
+    // Where the start button would be while another expedition is away: why it is missing.
+    auto& busy = ui::Caption(
+        box, "Busy", {60, 746, 800, 100},
+        Text{"Another expedition is under way. One at a time.", "Ya hay otra expedición en curso. Solo una a la vez."},
+        30, "semibold", ui::palette::kMuted, engine::Align::Start);
+    busy.object().SetShown(false);
     auto& collect = ui::TextButton(box, "Collect", {60, 746, 360, 100}, Text{"Collect", "Recoger"}, ui::Tone::Gold);
     // How it went, where the picker stands while the party is chosen.
     auto heading = [&box](const char* name, std::string icon, Text caption, Text line) -> Object& {
@@ -289,9 +325,9 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
 
     auto& manager = panel.AddComponent<ExpeditionManager>(
         context, board,
-        ExpeditionView{offerViews,
-                       ExpeditionInfoView{info, title, description, reward, amount, counter, percent, party, slots,
-                                          picker, start.object(), collect.object(), underWay, won, lost}});
+        ExpeditionView{offerViews, ExpeditionInfoView{info, title, description, reward, amount, counter, percent, party,
+                                                      slots, picker, pickerCaption, noHero, start.object(),
+                                                      busy.object(), collect.object(), underWay, won, lost}});
     ui::IconButton(
         info, "Close", {1760, 110, 120, 120}, "icon/ui/close", [&manager] { manager.CloseMenuInfoExpedition(); }, true);
     for (int i = 0; i < ExpeditionManager::kOffers; ++i)

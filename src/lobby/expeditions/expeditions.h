@@ -38,7 +38,10 @@ struct ExpeditionInfoView {
     engine::Object& party;  // the four slots and the picker
     std::array<ui::HeroTile, 4> slots;
     ui::HeroGrid& picker;
+    engine::Label& pickerCaption;  // names the class that a training sends
+    engine::Label& noHero;         // over an empty picker
     engine::Object& start;
+    engine::Object& busy;  // says why there is no start while another expedition is away
     engine::Object& collect;
     engine::Object& underWay;
     engine::Object& won;

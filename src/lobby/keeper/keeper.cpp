@@ -192,7 +192,14 @@ void MenuKepperManager::ShowSlots() {
         v.icon.object().SetShown(item != nullptr);
         v.name.SetText(item != nullptr ? item->Name : Text{});
         v.experience.SetString(item != nullptr ? "Exp: " + std::to_string(item->Experience) : "");
+        v.root.Find("Plus")->SetShown(item == nullptr);
     }
+}
+
+void MenuKepperManager::ShowPrice(const std::string& price) {
+    view_.training.price.SetString(price);
+    // The coin stands with a price only, not alone under empty slots.
+    view_.training.price.object().parent()->Find("GoldIcon")->SetShown(!price.empty());
 }
 
 void MenuKepperManager::DropTraining() {
@@ -201,7 +208,7 @@ void MenuKepperManager::DropTraining() {
     TrainingView& t = view_.training;
     t.accept.SetShown(false);
     t.cancel.SetShown(false);
-    t.price.SetString("");
+    ShowPrice("");
     t.rune.color = ui::palette::kMuted;
     if (const core::Ally* hero = SelectedHero()) {
         ShowProgress(*hero, kRemainingOnOpen);
@@ -252,7 +259,7 @@ void MenuKepperManager::ItemSelectedTraining(int item) {
     t.accept.SetShown(affordable);
     t.cancel.SetShown(affordable);
     t.price.color = affordable ? ui::palette::kCream : kTooDear;
-    t.price.SetString(std::to_string(price));
+    ShowPrice(std::to_string(price));
     const int progress = SetProgress(itemIdSlotTraining_, hero->Class, item);
     t.rune.color = progress >= 3 ? ui::palette::kGold : progress == 2 ? ui::palette::kCream : ui::palette::kMuted;
 
@@ -401,6 +408,13 @@ void MenuKepperManager::ShowSpells(const core::Ally& hero) {
         const std::string gold = std::to_string(step->gold);
         row.price.SetText(
             Text{"Next: " + orbs + " orbs, " + gold + " gold", "Siguiente: " + orbs + " orbes, " + gold + " de oro"});
+        // A step the wallet cannot pay reads red on a grey button, so that a tap that buys nothing
+        // is no surprise.
+        const auto& wallet = state_.dataBase.currency;
+        const bool affordable =
+            wallet[static_cast<std::size_t>(pending_.orb)] >= step->orbs && wallet[core::kGold] >= step->gold;
+        row.price.color = affordable ? ui::palette::kMuted : kTooDear;
+        row.upgrade.Get<engine::Image>()->sprite = affordable ? "ui/button_blue" : "ui/button_grey";
     }
     v.orbIcon.sprite = ui::CurrencyIcon(pending_.orb);
     v.orbs.SetString(std::to_string(state_.dataBase.currency[static_cast<std::size_t>(pending_.orb)]));
@@ -521,6 +535,10 @@ MenuKepperManager& BuildKeeper(const Context& context) {
         slot.AddComponent<engine::Button>();
         auto& icon = slot.Add("Item", {30, 30, 180, 180}).AddComponent<engine::Image>();
         icon.keepAspect = true;
+        // An empty slot invites a tap with a plus.
+        Object& plus = slot.Add("Plus", {80, 80, 80, 80});
+        plus.Add("Across", {0, 32, 80, 16}).AddComponent<engine::Image>("", ui::palette::kMuted.WithAlpha(0.5f));
+        plus.Add("Down", {32, 0, 16, 80}).AddComponent<engine::Image>("", ui::palette::kMuted.WithAlpha(0.5f));
         auto& name = ui::Caption(page, "SlotName" + std::to_string(k), {x, 524, 240, 64}, {}, 28, "semibold",
                                  ui::palette::kCream);
         name.minSize = 20;

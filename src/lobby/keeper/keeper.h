@@ -189,6 +189,7 @@ private:
     void ShowPage(engine::Object& page);
     /// Plays one of the keeper's sounds unless effects are muted.
     void Play(int clip);
+    void ShowPrice(const std::string& price);
 
     Context context_;
     core::GameState& state_;

@@ -243,7 +243,10 @@ SpellSheetView MakeSpellSheet(Object& parent) {
                                     engine::Align::Start);
     description.vertical = engine::Align::Start;
     description.minSize = 24;
-    ui::RangeMarkers range = ui::MakeRangeMarkers(root, "Range", {40, 470, 300, 330});
+    // Whom the spell reaches, under its own heading: the picture alone reads as decoration.
+    ui::Caption(root, "ReachHeading", {40, 462, 300, 44}, Text{"Reach", "Alcance"}, 30, "semibold",
+                ui::palette::kMuted);
+    ui::RangeMarkers range = ui::MakeRangeMarkers(root, "Range", {40, 510, 300, 300});
 
     // The table: a heading column, then a column a level, the hero's own marked behind its texts.
     Object& table = ui::Well(root, "Table", {580, 130, 1100, 670});

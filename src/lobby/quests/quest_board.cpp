@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/layout.h"
 #include "ui/icons.h"
+#include "ui/sounds.h"
 #include "ui/theme.h"
 
 namespace lobby {
@@ -16,6 +17,24 @@ using engine::Text;
 namespace {
 
 constexpr int kRewarded = static_cast<int>(core::QuestState::Rewarded);
+constexpr int kPageSound = 0;
+constexpr int kAcceptSound = 1;
+constexpr int kRewardSound = 2;
+
+// The info panel sits beside the list, and alone in the middle for the daily quest.
+constexpr float kInfoBesideList = 960;
+constexpr float kInfoWidth = 860;
+constexpr float kInfoCentred = (engine::kCanvasWidth - kInfoWidth) / 2;
+
+// Room for a reward's count before its name: a few digits of the title face.
+constexpr float kCountWidth = 120;
+constexpr float kDigitWidth = 25;
+constexpr float kRewardLineX = 176;
+
+// The page buttons and their captions, beside the lock when the page is closed.
+constexpr engine::Vec2 kPageButton = {540, 132};
+constexpr Rect kCaptionOpen = {24, 8, kPageButton.x - 48, kPageButton.y - 24};
+constexpr Rect kCaptionLocked = {104, 8, kPageButton.x - 128, kPageButton.y - 24};
 
 int StateOf(const core::GameState& state, int num) {
     return num == 0 ? state.dataBase.dqc : state.dataBase.questCompleted[static_cast<std::size_t>(num)];
@@ -34,7 +53,12 @@ bool Locked(const core::GameState& state, int num) {
 QuestBehaviour::QuestBehaviour(const Context& context, QuestBoardView view)
     : context_(context), view_(std::move(view)) {}
 
+void QuestBehaviour::Play(int clip) {
+    if (!context_.state.dataBase.muteSFX && sfxButtons_ != nullptr) sfxButtons_->Play(ui::QuestBoardSound(clip));
+}
+
 void QuestBehaviour::Start() {
+    sfxButtons_ = &object().AddComponent<engine::AudioSource>();
     core::SetUpBoard(context_.state, engine().services().random);
     view_.alert.SetShown(false);
     RaiseAlerts();
@@ -64,6 +88,8 @@ void QuestBehaviour::ShowPages() {
         const bool open = core::PageOpen(context_.state, static_cast<int>(page));
         view_.pageButtons[page]->Get<engine::Button>()->interactable = open;
         view_.pageButtons[page]->Find("Lock")->SetShown(!open);
+        // A closed page's caption moves aside for its lock.
+        view_.pageButtons[page]->Find("Caption")->rect = open ? kCaptionOpen : kCaptionLocked;
     }
 }
 
@@ -78,18 +104,24 @@ void QuestBehaviour::ShowStates() {
 
 void QuestBehaviour::OpenQuestSelector(int page) {
     if (!core::PageOpen(context_.state, page)) return;
+    Play(kPageSound);
     view_.front.SetShown(false);
     view_.list.SetShown(true);
     view_.list.Find("Well")->SetShown(true);
+    view_.list.Find("Hint")->SetShown(true);
     for (std::size_t i = 0; i < view_.pages.size(); ++i) view_.pages[i]->SetShown(static_cast<int>(i) == page);
     view_.info.panel.SetShown(false);
+    view_.info.panel.rect.x = kInfoBesideList;
     ShowStates();
 }
 
 void QuestBehaviour::OpenDailyQuest() {
+    Play(kPageSound);
     view_.front.SetShown(false);
     view_.list.SetShown(true);
     view_.list.Find("Well")->SetShown(false);
+    view_.list.Find("Hint")->SetShown(false);
+    view_.info.panel.rect.x = kInfoCentred;
     OpenInfoQuest(0);
 }
 
@@ -129,24 +161,33 @@ void QuestBehaviour::OpenInfoQuest(int num) {
         v.reward2.sprite = ui::QuestRewardIcon(core::SecondPicture(*quest));
         v.reward2.object().SetShown(quest->lock >= 0);
     }
-    v.objective.SetString(core::ObjectiveLine(state, num));
+    const auto digits = static_cast<float>(v.rewardCount.Shown().size());
+    v.rewardLine.object().rect.x = kRewardLineX + (digits > 0 ? kDigitWidth * digits + 14 : 0);
+    const std::string objective = core::ObjectiveLine(state, num);
+    v.objective.SetString(objective);
+    // A quest without a count has no pill to show it on.
+    v.panel.Find("ObjectivePill")->SetShown(!objective.empty());
     const int s = StateOf(state, num);
     v.stamp.SetShown(s == kRewarded);
     v.accept.SetShown(s == static_cast<int>(core::QuestState::NotTaken));
     v.collect.SetShown(s == static_cast<int>(core::QuestState::GoalMet));
+    v.panel.Find("UnderWay")->SetShown(s == static_cast<int>(core::QuestState::Active));
     v.panel.SetShown(true);
 }
 
 void QuestBehaviour::ActiveQuest() {
     if (questSelected_ < 0) return;
+    Play(kAcceptSound);
     core::AcceptQuest(context_.state, questSelected_);
     view_.info.accept.SetShown(false);
+    view_.info.panel.Find("UnderWay")->SetShown(true);
     ShowStates();
     context_.upload();
 }
 
 void QuestBehaviour::GiveRewards() {
     if (questSelected_ < 0 || !core::PayReward(context_.state, questSelected_)) return;
+    Play(kRewardSound);
     const core::StoryQuest* quest = questSelected_ == 0 ? nullptr : core::FindBoardQuest(questSelected_);
     if (quest != nullptr && quest->hero != 0 && context_.refreshHeroGrids) context_.refreshHeroGrids();
     context_.refreshCounters();
@@ -168,30 +209,34 @@ QuestBehaviour& BuildQuestBoard(const Context& context, Object& sign) {
     for (std::size_t page = 0; page <= pages.size(); ++page) {
         const bool daily = page == pages.size();
         const Text caption = daily ? Text{"Daily quest", "Misión diaria"} : pages[page].name.ToText();
-        auto& button = ui::TextButton(front, daily ? "Daily" : "Page" + std::to_string(page), {0, 0, 540, 120}, caption,
-                                      daily ? ui::Tone::Gold : ui::Tone::Plum);
+        auto& button =
+            ui::TextButton(front, daily ? "Daily" : "Page" + std::to_string(page), {0, 0, kPageButton.x, kPageButton.y},
+                           caption, daily ? ui::Tone::Gold : ui::Tone::Plum);
         Object& b = button.object();
         const int mark = daily ? core::kDailyAlert : pages[page].alert;
         Object& alert = ui::IconTile(b, "Alert", {480, -14, 70, 70}, ui::QuestStateIcon(2)).object();
         alert.SetShown(false);
         if (mark >= 0) alerts[static_cast<std::size_t>(mark)] = &alert;
-        Object& lock = ui::IconTile(b, "Lock", {12, 16, 88, 88}, "icon/ui/lock").object();
+        Object& lock = ui::IconTile(b, "Lock", {14, 22, 80, 80}, "icon/ui/lock").object();
         lock.SetShown(false);
         pageButtons.push_back(&b);
     }
     // Beside the daily quest, the expeditions.
-    Object& adventureButton =
-        ui::TextButton(front, "Expeditions", {0, 0, 540, 120}, Text{"Expeditions", "Expediciones"}, ui::Tone::Blue)
-            .object();
+    Object& adventureButton = ui::TextButton(front, "Expeditions", {0, 0, kPageButton.x, kPageButton.y},
+                                             Text{"Expeditions", "Expediciones"}, ui::Tone::Blue)
+                                  .object();
     ui::IconTile(adventureButton, "Alert", {480, -14, 70, 70}, ui::ExpeditionResultIcon(1)).object().SetShown(false);
     std::vector<Object*> frontButtons = pageButtons;
     frontButtons.push_back(&adventureButton);
-    engine::PlaceGrid(frontButtons, {20, 20, 1680, 720}, 3, {540, 120}, {30, 36});
+    engine::PlaceGrid(frontButtons, {20, 30, 1680, 700}, 3, kPageButton, {30, 40});
 
     // The quest list: one page shown at a time, beside the info panel.
     Object& list = menu.Add("List", {100, 240, 820, 760});
     Object& well = ui::Well(list, "Well", {0, 0, 820, 640});
     ui::TextButton(list, "Back", {0, 660, 300, 100}, Text{"Back", "Volver"}, ui::Tone::Plum);
+    // Where the info panel will stand, until a quest is chosen.
+    ui::Caption(list, "Hint", {kInfoBesideList - 100, 0, kInfoWidth, 640},
+                Text{"Tap a quest to read it.", "Toca una misión para leerla."}, 34, "text", ui::palette::kMuted);
     std::vector<Object*> pageObjects;
     std::vector<QuestEntryView> entries;
     for (std::size_t page = 0; page < pages.size(); ++page) {
@@ -226,23 +271,38 @@ QuestBehaviour& BuildQuestBoard(const Context& context, Object& sign) {
     }
     list.SetShown(false);
 
-    // The info panel, on the right of the list.
-    Object& panel = ui::Panel(menu, "Info", {960, 240, 860, 760});
-    auto& title = ui::Caption(panel, "Title", {40, 30, 780, 90}, {}, 44, "title", ui::palette::kGold);
-    auto& description = ui::Caption(panel, "Description", {40, 130, 780, 170}, {}, 32);
-    auto& objective = ui::Caption(panel, "Objective", {40, 300, 780, 70}, {}, 40, "semibold", ui::palette::kGold);
-    engine::Image& reward = ui::IconTile(panel, "RewardPicture", {60, 390, 120, 120}, "");
-    auto& rewardLine = ui::Caption(panel, "RewardLine", {200, 390, 460, 120}, {}, 34, "semibold", ui::palette::kCream,
-                                   engine::Align::Start);
-    auto& rewardCount = ui::Caption(panel, "RewardCount", {660, 390, 140, 120}, {}, 44, "title", ui::palette::kGold);
-    engine::Image& reward2 = ui::IconTile(panel, "RewardPicture2", {60, 520, 100, 100}, "");
-    auto& rewardLine2 = ui::Caption(panel, "RewardLine2", {200, 520, 600, 100}, {}, 32, "text", ui::palette::kCream,
+    // The info panel, on the right of the list: the quest's words above, what it pays in a well
+    // below, and its button or stamp at the foot.
+    Object& panel = ui::Panel(menu, "Info", {kInfoBesideList, 240, kInfoWidth, 760});
+    auto& title = ui::Caption(panel, "Title", {40, 26, 780, 84}, {}, 44, "title", ui::palette::kGold);
+    panel.Add("Rule", {130, 114, 600, 4}).AddComponent<engine::Image>("", ui::palette::kGold.WithAlpha(0.45f));
+    auto& description = ui::Caption(panel, "Description", {50, 130, 760, 140}, {}, 32);
+    panel.Add("ObjectivePill", {250, 282, 360, 72}).AddComponent<engine::Image>("ui/pill").slice = 30;
+    auto& objective = ui::Caption(panel, "Objective", {250, 282, 360, 72}, {}, 40, "semibold", ui::palette::kGold);
+    Object& rewards = ui::Well(panel, "Rewards", {40, 374, 780, 240});
+    ui::Caption(rewards, "Heading", {24, 6, 400, 44}, Text{"Reward", "Recompensa"}, 28, "semibold", ui::palette::kMuted,
+                engine::Align::Start);
+    engine::Image& reward = ui::IconTile(panel, "RewardPicture", {64, 424, 90, 90}, "");
+    auto& rewardLine = ui::Caption(panel, "RewardLine", {kRewardLineX, 424, 500, 90}, {}, 34, "semibold",
+                                   ui::palette::kCream, engine::Align::Start);
+    // A count reads before its reward's name, "4 Summon Stone"; the line moves aside for it.
+    auto& rewardCount = ui::Caption(panel, "RewardCount", {kRewardLineX, 424, kCountWidth, 90}, {}, 40, "bold",
+                                    ui::palette::kGold, engine::Align::Start);
+    engine::Image& reward2 = ui::IconTile(panel, "RewardPicture2", {64, 518, 90, 90}, "");
+    auto& rewardLine2 = ui::Caption(panel, "RewardLine2", {176, 518, 620, 90}, {}, 32, "text", ui::palette::kCream,
                                     engine::Align::Start);
-    Object& stamp = panel.Add("Stamp", {560, 600, 260, 120});
-    ui::Caption(stamp, "Text", {0, 0, 260, 120}, Text{"Done!", "¡Hecho!"}, 48, "title", ui::palette::kGold);
-    stamp.rotation = -0.2f;
-    auto& accept = ui::TextButton(panel, "Accept", {40, 630, 360, 110}, Text{"Accept", "Aceptar"}, ui::Tone::Green);
-    auto& collect = ui::TextButton(panel, "Reward", {40, 630, 360, 110}, Text{"Collect", "Recoger"}, ui::Tone::Gold);
+    // A rewarded quest carries a stamp where its button was.
+    Object& stamp = panel.Add("Stamp", {500, 632, 300, 110});
+    stamp.AddComponent<engine::Image>("ui/stamp").slice = 24;
+    ui::IconTile(stamp, "Seal", {22, 17, 76, 76}, ui::QuestStateIcon(3));
+    ui::Caption(stamp, "Text", {104, 8, 180, 94}, Text{"Done!", "¡Hecho!"}, 48, "title", ui::palette::kCream);
+    stamp.rotation = -0.12f;
+    // An active quest has no button; where one would be, it says that it is under way.
+    auto& underWay = ui::Caption(panel, "UnderWay", {56, 636, 420, 104}, Text{"Under way", "En curso"}, 36, "semibold",
+                                 ui::palette::kMuted, engine::Align::Start);
+    underWay.object().SetShown(false);
+    auto& accept = ui::TextButton(panel, "Accept", {40, 636, 360, 104}, Text{"Accept", "Aceptar"}, ui::Tone::Green);
+    auto& collect = ui::TextButton(panel, "Reward", {40, 636, 360, 104}, Text{"Collect", "Recoger"}, ui::Tone::Gold);
     panel.SetShown(false);
 
     // The expedition panel takes the quest menu's place; the expeditions screen fills it.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/quest_board.h"
+#include "engine/audio.h"
 #include "engine/object.h"
 #include "engine/widgets.h"
 #include "lobby/context.h"
@@ -76,10 +77,12 @@ public:
 private:
     void ShowStates();
     void ShowPages();
+    void Play(int clip);
 
     Context context_;
     QuestBoardView view_;
     int questSelected_ = -1;
+    engine::AudioSource* sfxButtons_ = nullptr;
 };
 
 /// Builds menu 8; `sign` is the board in the clearing, which carries the alert mark.

@@ -14,6 +14,17 @@ namespace lobby {
 using engine::Object;
 using engine::Text;
 
+namespace {
+
+// The chest's name by rarity, so that the player knows what luck the day brought.
+const Text kRarityNames[] = {
+    {"Common chest", "Cofre común"},
+    {"Epic chest", "Cofre épico"},
+    {"Legendary chest", "Cofre legendario"},
+};
+
+}  // namespace
+
 DailyChestManager::DailyChestManager(const Context& context, ChestView view)
     : context_(context), view_(std::move(view)) {}
 
@@ -32,6 +43,8 @@ void DailyChestManager::ShowLooks() {
     const bool opened = context_.state.dataBase.dco;
     view_.vendor.sprite = ui::LobbyVendor(!opened);
     view_.chest.sprite = ui::ChestIcon(waiting ? static_cast<int>(*waiting) : openedRarity_, opened);
+    view_.heading.SetText(waiting ? kRarityNames[static_cast<std::size_t>(*waiting)]
+                                  : Text{"Daily chest", "Cofre diario"});
     view_.status.SetText(opened    ? Text{"Come back tomorrow for a new chest", "Vuelve mañana a por otro cofre"}
                          : waiting ? Text{"Tap the chest to open it", "Toca el cofre para abrirlo"}
                                    : Text{});
@@ -78,8 +91,8 @@ void DailyChestManager::AcceptReward() {
 
 DailyChestManager& BuildVendor(const Context& context, Object& vendor) {
     Object& menu = MenuFrame(context, "Vendor", kVendor, Text{"Vendor", "Mercader"});
-    ui::Caption(menu, "Heading", {460, 250, 1000, 80}, Text{"Daily chest", "Cofre diario"}, 48, "title",
-                ui::palette::kGold);
+    auto& heading = ui::Caption(menu, "ChestName", {460, 250, 1000, 80}, Text{"Daily chest", "Cofre diario"}, 48,
+                                "title", ui::palette::kGold);
     Object& chest = menu.Add("Chest", {710, 360, 500, 420});
     auto& chestImage = chest.AddComponent<engine::Image>(ui::ChestIcon(0));
     auto& open = chest.AddComponent<engine::Button>();
@@ -95,7 +108,7 @@ DailyChestManager& BuildVendor(const Context& context, Object& vendor) {
     reward.SetShown(false);
 
     auto& manager = menu.AddComponent<DailyChestManager>(
-        context, ChestView{menu, chestImage, status, reward, gains, *vendor.Get<engine::Image>()});
+        context, ChestView{menu, chestImage, heading, status, reward, gains, *vendor.Get<engine::Image>()});
     open.Bind([&manager] { manager.ButtonChest(); });
     accept.Bind([&manager] { manager.AcceptReward(); });
     return manager;

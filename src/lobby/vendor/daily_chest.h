@@ -10,7 +10,8 @@ namespace lobby {
 
 struct ChestView {
     engine::Object& menu;
-    engine::Image& chest;  // the chest's button, by rarity, empty once opened
+    engine::Image& chest;    // the chest's button, by rarity, empty once opened
+    engine::Label& heading;  // names the waiting chest's rarity
     engine::Label& status;
     engine::Object& reward;  // the reward panel
     engine::Object& gains;   // its rows, rebuilt for each chest
