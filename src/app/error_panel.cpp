@@ -4,7 +4,7 @@
 
 namespace app {
 
-ErrorPanel& ErrorPanel::Make(engine::Object& parent, std::function<void()> retry) {
+ErrorPanel& ErrorPanel::Make(engine::Object& parent, const std::function<void()>& retry) {
     engine::Object& root = parent.Add("ErrorPanel", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
     ui::Dimmer(root, "Dim");
     engine::Object& panel = ui::Panel(root, "Box", {460, 300, 1000, 480});

@@ -13,7 +13,7 @@ namespace app {
 class ErrorPanel : public engine::Component {
 public:
     /// Builds the panel under `parent`, hidden. `retry` empty: a close button instead.
-    static ErrorPanel& Make(engine::Object& parent, std::function<void()> retry);
+    static ErrorPanel& Make(engine::Object& parent, const std::function<void()>& retry);
 
     void Show(const engine::Text& message);
     void Hide();

@@ -24,7 +24,7 @@ void Login::Start() {
 }
 
 void Login::LogIn() {
-    engine().services().games.Authenticate([this, alive = alive_](engine::GameServices::Player player) {
+    engine().services().games.Authenticate([this, alive = alive_](const engine::GameServices::Player& player) {
         if (!*alive) return;
         if (!player.ok) {
             errors_.Show(form_ == SignInForm::Google ? kGoogleFailed : kAppleFailed);

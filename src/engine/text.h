@@ -15,7 +15,7 @@ struct Text {
     Text() = default;
     Text(std::string en, std::string es) : english(std::move(en)), spanish(std::move(es)) {}
     /// A text that reads the same in both languages, such as a number.
-    static Text Same(std::string both) { return {both, both}; }
+    static Text Same(const std::string& both) { return {both, both}; }
 
     [[nodiscard]] const std::string& In(Language language) const {
         return language == Language::Spanish ? spanish : english;

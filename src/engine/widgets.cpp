@@ -93,7 +93,9 @@ Label::Layout Label::Fit(const Rect& area) const {
                 auto sp = para.find(' ', i);
                 if (sp == std::string::npos) sp = para.size();
                 const std::string word = para.substr(i, sp - i);
-                const std::string trial = line.empty() ? word : line + " " + word;
+                std::string trial = line;
+                if (!trial.empty()) trial += ' ';
+                trial += word;
                 if (!line.empty() && metrics.Width(face, sz, trial) > area.w) {
                     l.lines.push_back(line);
                     line = word;

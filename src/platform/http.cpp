@@ -116,8 +116,11 @@ std::shared_ptr<engine::HttpCall> CurlHttp::Send(engine::HttpRequest request) {
         curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
     t->headers = curl_slist_append(t->headers, "Expect:");
-    for (const auto& [name, value] : request.headers)
-        t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
+    for (const auto& [name, value] : request.headers) {
+        std::string line = name;
+        line.append(": ").append(value);
+        t->headers = curl_slist_append(t->headers, line.c_str());
+    }
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
     curl_multi_add_handle(multi_, e);

@@ -195,7 +195,7 @@ void SaveService::Routes() {
     using httplib::Request;
     using httplib::Response;
     server_->set_exception_handler(
-        [](const Request&, Response& r, std::exception_ptr) { Answer(r, 500, "Internal error", kPlain); });
+        [](const Request&, Response& r, const std::exception_ptr&) { Answer(r, 500, "Internal error", kPlain); });
 
     server_->Post("/connect/token", [this](const Request& q, Response& r) {
         if (!ClientAuthorized(q.get_header_value("Authorization"))) {

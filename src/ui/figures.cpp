@@ -48,7 +48,7 @@ public:
     }
     /// Adds a track; every clip of a figure carries the same set, so that no motion leaves a
     /// layer where another put it.
-    Motion& Add(const char* target, Channel channel, std::vector<std::pair<float, float>> keys) {
+    Motion& Add(const char* target, Channel channel, const std::vector<std::pair<float, float>>& keys) {
         Track t{.target = Path(target), .channel = channel};
         const bool turns = channel == Channel::Rotation;
         const bool moves = channel == Channel::OffsetX || channel == Channel::OffsetY;

@@ -110,7 +110,8 @@ void Bats(Object& bg) {
         const float p = 16 + 8 * Spread(i, 11);
         Loop(o,
              {Wrap(Channel::OffsetX, 0, 2100, p, Spread(i, 12)), Swing(Channel::OffsetY, -40, 40, p, Spread(i, 13), 7),
-              Swing(Channel::ScaleY, 1, 0.55f, p, 0, static_cast<int>(p / 0.35f))},
+              Swing(Channel::ScaleY, 1, 0.55f, p, 0,
+                    static_cast<int>(p / 0.35f))},  // NOLINT(bugprone-swapped-arguments): a count of cycles
              p);
     }
 }

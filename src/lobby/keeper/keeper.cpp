@@ -57,7 +57,7 @@ bool AnyAscendedFiveStar(const core::GameState& state) {
 }  // namespace
 
 MenuKepperManager::MenuKepperManager(const Context& context, KeeperView view)
-    : context_(context), state_(context.state), view_(std::move(view)) {}
+    : context_(context), state_(context.state), view_(view) {}
 
 void MenuKepperManager::Start() {
     sfxKeeper_ = &object().AddComponent<engine::AudioSource>();

@@ -104,7 +104,7 @@ struct Press {
 
 }  // namespace
 
-SelecMapManager::SelecMapManager(const Context& context, LevelsView view) : context_(context), view_(std::move(view)) {}
+SelecMapManager::SelecMapManager(const Context& context, LevelsView view) : context_(context), view_(view) {}
 
 void SelecMapManager::Start() {
     ShowPage(0);

@@ -27,7 +27,7 @@ Object* FigureOf(const PartySlotView& slot) { return slot.stage.Find("Figure"); 
 }  // namespace
 
 MenuAlliesManager::MenuAlliesManager(const Context& context, PartyView view)
-    : context_(context), state_(context.state), view_(std::move(view)) {}
+    : context_(context), state_(context.state), view_(view) {}
 
 void MenuAlliesManager::Start() {
     core::DataBase& db = state_.dataBase;

@@ -26,7 +26,7 @@ const Text kRarityNames[] = {
 }  // namespace
 
 DailyChestManager::DailyChestManager(const Context& context, ChestView view)
-    : context_(context), view_(std::move(view)) {}
+    : context_(context), view_(view) {}
 
 void DailyChestManager::Start() {
     auto& db = context_.state.dataBase;

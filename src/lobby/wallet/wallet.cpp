@@ -11,7 +11,7 @@ using engine::Object;
 using engine::Rect;
 using engine::Text;
 
-MenuInventario::MenuInventario(const Context& context, WalletView view) : context_(context), view_(std::move(view)) {}
+MenuInventario::MenuInventario(const Context& context, WalletView view) : context_(context), view_(view) {}
 
 void MenuInventario::Start() {
     ActuTextCurrency();
