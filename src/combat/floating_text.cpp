@@ -110,7 +110,7 @@ bool Succeeds(const Case& c, const TextValues& v) {
 engine::Text Number(int n, bool mark) {
     std::string s = std::to_string(n);
     if (mark) s += "!";
-    return engine::Text::Same(std::move(s));
+    return engine::Text::Same(s);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ public:
 
     void SetText(Text text) { text_ = std::move(text); }
     /// Text that reads the same in both languages (numbers, names).
-    void SetString(std::string s) { text_ = Text::Same(std::move(s)); }
+    void SetString(const std::string& s) { text_ = Text::Same(s); }
     [[nodiscard]] const Text& text() const { return text_; }
     /// The text in the language the player sees.
     [[nodiscard]] const std::string& Shown() const;

@@ -102,6 +102,7 @@ const Graph* GraphOf(int map) {
 
 std::vector<const Graph*> AllGraphs() {
     std::vector<const Graph*> all;
+    all.reserve(kGraphs.size());
     for (const Graph& g : kGraphs) all.push_back(&g);
     return all;
 }

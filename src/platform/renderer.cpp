@@ -23,8 +23,8 @@ bool Opaque(const SDL_Surface* s) {
     const std::uint32_t alpha = s->format->Amask;
     if (alpha == 0) return true;
     for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] & alpha) != alpha) return false;
     }

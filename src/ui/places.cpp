@@ -108,10 +108,10 @@ void Bats(Object& bg) {
     for (int i = 0; i < 4; ++i) {
         Object& o = Picture(bg, "Bat" + std::to_string(i), {-100, 140 + 260 * Spread(i, 10), 90, 48}, "place/part/bat");
         const float p = 16 + 8 * Spread(i, 11);
+        const int flaps = static_cast<int>(p / 0.35f);
         Loop(o,
              {Wrap(Channel::OffsetX, 0, 2100, p, Spread(i, 12)), Swing(Channel::OffsetY, -40, 40, p, Spread(i, 13), 7),
-              Swing(Channel::ScaleY, 1, 0.55f, p, 0,
-                    static_cast<int>(p / 0.35f))},  // NOLINT(bugprone-swapped-arguments): a count of cycles
+              Swing(Channel::ScaleY, 1, 0.55f, p, 0.f, flaps)},
              p);
     }
 }

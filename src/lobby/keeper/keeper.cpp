@@ -406,8 +406,11 @@ void MenuKepperManager::ShowSpells(const core::Ally& hero) {
         }
         const std::string orbs = std::to_string(step->orbs);
         const std::string gold = std::to_string(step->gold);
-        row.price.SetText(
-            Text{"Next: " + orbs + " orbs, " + gold + " gold", "Siguiente: " + orbs + " orbes, " + gold + " de oro"});
+        std::string english = "Next: ";
+        english.append(orbs).append(" orbs, ").append(gold).append(" gold");
+        std::string spanish = "Siguiente: ";
+        spanish.append(orbs).append(" orbes, ").append(gold).append(" de oro");
+        row.price.SetText(Text{english, spanish});
         // A step the wallet cannot pay reads red on a grey button, so that a tap that buys nothing
         // is no surprise.
         const auto& wallet = state_.dataBase.currency;
