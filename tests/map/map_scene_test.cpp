@@ -168,6 +168,22 @@ TEST(MapScene, BackFromAWonFightTheBoardIsWhereItWasLeft) {
     EXPECT_EQ(s.mapRun.btnMap, 31);
 }
 
+TEST(MapScene, ALongBoardFollowsThePartyToItsEnd) {
+    ScriptedPlayer p;
+    StartRun(p, 14, core::kNormal);  // a long board
+    core::GameState& s = p.game().state();
+    const map::Graph& g = *map::GraphOf(14);
+    std::ranges::fill(s.mapRun.eventSlotsId, BoxCode::Empty);
+    // Tapped where they stand, with no drag: each next box must have come into sight.
+    for (int box = 0; box != g.boss;) {
+        box = testing_support::NextOnMain(g, box);
+        p.Frames(60);
+        p.Tap("Box" + std::to_string(box));
+        ASSERT_EQ(s.mapRun.btnMap, box);
+    }
+    EXPECT_FLOAT_EQ(s.mapRun.positionOfScroll, 1);
+}
+
 TEST(MapScene, MapItemsShowWhatTheBoxesHold) {
     ScriptedPlayer p;
     p.WaitForScene("Lobby", 10);
