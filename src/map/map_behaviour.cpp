@@ -64,6 +64,7 @@ void MapBehaviour::Start() {
     // Every fight of the run finds enemies fresh from the catalogue, unscaled and unhurt.
     state_.RebuildEnemies();
     if (state_.sceneLobby) NewRun();
+    for (int box : state_.mapRun.cleared) SetLook(box, ui::BoxMark::Cleared);
     SetLook(state_.mapRun.btnMap, ui::BoxMark::Player);
     ActuSprite();
     ActuAlliesPortrait();
@@ -88,6 +89,7 @@ void MapBehaviour::NewRun() {
     core::StartRun(state_);
     state_.sceneLobby = false;
     run.positionOfScroll = 0;
+    run.cleared.clear();
 }
 
 void MapBehaviour::Update(double dt) {
@@ -129,7 +131,10 @@ void MapBehaviour::Step(int num) {
         open_.push_back(next);
     }
     SetLook(num, ui::BoxMark::Player);
-    for (int left : ClearedBy(graph_, run.btnMapAnterior, num)) SetLook(left, ui::BoxMark::Cleared);
+    for (int left : ClearedBy(graph_, run.btnMapAnterior, num)) {
+        SetLook(left, ui::BoxMark::Cleared);
+        if (std::ranges::find(run.cleared, left) == run.cleared.end()) run.cleared.push_back(left);
+    }
     ActiveEvent(num);
     run.btnMapAnterior = num;
     MarkOpen();

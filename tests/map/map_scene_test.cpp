@@ -163,7 +163,9 @@ TEST(MapScene, BackFromAWonFightTheBoardIsWhereItWasLeft) {
     EXPECT_EQ(board.OpenBoxes(), (std::vector<int>{30, 31}));
     EXPECT_FLOAT_EQ(board.view().board.scroll->HorizontalPosition(), view);
     EXPECT_EQ(p.Find("Box30/Face").Get<engine::Image>()->sprite, "icon/box/player");
-    EXPECT_EQ(p.Find("Box5/Face").Get<engine::Image>()->sprite, "icon/box/cleared");  // its fork
+    // Every box walked past still looks walked, the fork as well.
+    for (int b = 0; b <= 5; ++b)
+        EXPECT_EQ(p.Find("Box" + std::to_string(b) + "/Face").Get<engine::Image>()->sprite, "icon/box/cleared") << b;
     StepOn(p, 31);
     EXPECT_EQ(s.mapRun.btnMap, 31);
 }
