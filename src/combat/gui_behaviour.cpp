@@ -13,6 +13,9 @@ namespace {
 
 using engine::Text;
 
+/// The hero panel's buttons while it shows a hero whose turn it is not.
+constexpr engine::Color kOutOfTurn{120, 120, 135, 255};
+
 std::string N(int n) { return std::to_string(n); }
 
 /// A stat line: its label in both languages followed by the same value.
@@ -101,6 +104,10 @@ void GuiBehaviour::ButtonOpenInfoAllies(int numAlly) {
     battle_.heroes->ActuImgSpells(numAlly);
     battle_.heroes->ActuImgItems();
     state.combat.notYourTurn = numAlly != state.combat.activeTurn;
+    // Another hero's buttons start nothing, so they look it.
+    const engine::Color page = state.combat.notYourTurn ? kOutOfTurn : engine::kWhite;
+    h.spells->tint = page;
+    h.items->tint = page;
 }
 
 void GuiBehaviour::UpdatePortraitImg(int target) {

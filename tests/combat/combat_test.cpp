@@ -369,6 +369,8 @@ TEST_P(BothLanguages, ThePanelsShowHeroesWithTheirModifiersAndEnemiesWithout) {
     EXPECT_EQ(p.Read("HeroPanel/Damage"), (Words{"DMG: 5 - 11", "DAÑO: 5 - 11"}.In(lang)));
     EXPECT_EQ(p.Read("HeroPanel/Armor"), "ARM: -3");
     EXPECT_TRUE(f.state().combat.notYourTurn);
+    EXPECT_NE(p.Find("HeroPanel/Spells").tint, engine::kWhite);  // and they look it
+    EXPECT_NE(p.Find("HeroPanel/Items").tint, engine::kWhite);
     p.Tap(SpellButton(0));  // another hero's panel: its buttons cast nothing
     EXPECT_FALSE(f.Lit(4));
 
@@ -380,6 +382,7 @@ TEST_P(BothLanguages, ThePanelsShowHeroesWithTheirModifiersAndEnemiesWithout) {
 
     p.Tap(FighterButton(1));
     EXPECT_FALSE(f.state().combat.notYourTurn);
+    EXPECT_EQ(p.Find("HeroPanel/Spells").tint, engine::kWhite);
     p.Tap(SpellButton(0));
     EXPECT_FALSE(p.Shown("InfoPanel/EnemyInfo"));
     EXPECT_FALSE(f.Lit(6));
