@@ -123,6 +123,7 @@ void GuiBehaviour::UpdatePortraitImg(int target) {
 void GuiBehaviour::ShowInfo(engine::Object* panel) {
     HudView& h = battle_.view.hud;
     for (engine::Object* p : {h.objInfoSpells, h.objInfoItems, h.objInfoEnemies}) p->SetShown(p == panel);
+    h.infoHint->SetShown(panel == nullptr);
 }
 
 void GuiBehaviour::ButtonOpenInfoEnemies(int numEnem) {

@@ -302,6 +302,14 @@ void BuildInfoPanel(Object& root, HudView& h) {
     h.initEnemy = &Line(enemies, "Initiative", {250, 170, 210, 46}, 32);
     h.dodgeEnemy = &Line(enemies, "Dodge", {466, 170, 210, 46}, 32);
     enemies.SetShown(false);
+
+    Object& hint = panel.Add("Hint", {34, 24, 642, 218});
+    ui::Caption(hint, "Text", {0, 0, 642, 218},
+                Text{"On a hero's turn, tap one of its spells, then a lit target.\nTap any fighter to see it here.",
+                     "En el turno de un héroe, toca uno de sus hechizos y luego un objetivo iluminado.\n"
+                     "Toca a cualquier luchador para verlo aquí."},
+                30, "text", ui::palette::kMuted);
+    h.infoHint = &hint;
 }
 
 }  // namespace

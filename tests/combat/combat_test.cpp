@@ -364,7 +364,8 @@ TEST_P(BothLanguages, ThePanelsShowHeroesWithTheirModifiersAndEnemiesWithout) {
     f.hero(0).BuffArmor = 15;
     f.hero(0).DebuffArmor = 20;
     f.enemy(0).BuffDmg = 50;
-    testing_support::WaitForFirstRound(p);  // hero 9 (initiative 3) acts first
+    testing_support::WaitForFirstRound(p);   // hero 9 (initiative 3) acts first
+    EXPECT_TRUE(p.Shown("InfoPanel/Hint"));  // how to play, until the panel has something to show
     p.Tap(FighterButton(0));
     EXPECT_EQ(p.Read("HeroPanel/Damage"), (Words{"DMG: 5 - 11", "DAÑO: 5 - 11"}.In(lang)));
     EXPECT_EQ(p.Read("HeroPanel/Armor"), "ARM: -3");
@@ -376,6 +377,7 @@ TEST_P(BothLanguages, ThePanelsShowHeroesWithTheirModifiersAndEnemiesWithout) {
 
     p.Tap(FighterButton(4));
     EXPECT_EQ(p.Read("InfoPanel/EnemyInfo/Name"), (Words{"Brute Skeleton", "Esqueleto Bruto"}.In(lang)));
+    EXPECT_FALSE(p.Shown("InfoPanel/Hint"));
     EXPECT_EQ(p.Read("InfoPanel/EnemyInfo/Damage"), (Words{"DMG: 3 - 5", "DAÑO: 3 - 5"}.In(lang)));
     EXPECT_EQ(p.Read("InfoPanel/EnemyInfo/Armor"), "ARM: 25");
     EXPECT_EQ(p.Read("InfoPanel/EnemyInfo/Dodge"), (Words{"DODGE: 0", "ESQ: 0"}.In(lang)));
