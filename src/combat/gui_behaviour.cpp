@@ -13,7 +13,7 @@ namespace {
 
 using engine::Text;
 
-/// The hero panel's buttons while it shows a hero whose turn it is not.
+/// The hero panel's buttons while a press on them starts nothing.
 constexpr engine::Color kOutOfTurn{120, 120, 135, 255};
 
 std::string N(int n) { return std::to_string(n); }
@@ -53,6 +53,13 @@ void GuiBehaviour::Start() {
 }
 
 void GuiBehaviour::LateUpdate(double) {
+    // The hero panel's buttons look pressable while a press may start something: not on an
+    // enemy's turn, nor while the panel shows a hero whose turn it is not.
+    const core::CombatState& c = battle_.state.combat;
+    const bool live = (battle_.HeroMayAct() || c.heroTurn.Acting()) && !c.notYourTurn;
+    const engine::Color page = live ? engine::kWhite : kOutOfTurn;
+    battle_.view.hud.spells->tint = page;
+    battle_.view.hud.items->tint = page;
     if (!battle_.state.enemyFlag2) return;
     InitHP();
     battle_.state.enemyFlag2 = false;
@@ -104,10 +111,6 @@ void GuiBehaviour::ButtonOpenInfoAllies(int numAlly) {
     battle_.heroes->ActuImgSpells(numAlly);
     battle_.heroes->ActuImgItems();
     state.combat.notYourTurn = numAlly != state.combat.activeTurn;
-    // Another hero's buttons start nothing, so they look it.
-    const engine::Color page = state.combat.notYourTurn ? kOutOfTurn : engine::kWhite;
-    h.spells->tint = page;
-    h.items->tint = page;
 }
 
 void GuiBehaviour::UpdatePortraitImg(int target) {
