@@ -49,7 +49,8 @@ void InicioManager::BarController() {
 }
 
 void PubliController::Start() {
-    if (engine().services().random.Range(0, 6) == 0) {
+    // With no other game's page to open, there is nothing to promote.
+    if (engine().services().random.Range(0, 6) == 0 && !url_.empty()) {
         publi_.SetShown(true);
         publi_.BringToFront();
     }

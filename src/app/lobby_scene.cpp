@@ -156,11 +156,13 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
         state, MenuOpcionesManager::View{credits, bgmImg, sfxImg, username, bgm, bgmPortal});
     optionsBody.Find("Music/Switch")->Get<engine::Button>()->Bind([&opciones] { opciones.MuteBgm(); });
     optionsBody.Find("Sound/Switch")->Get<engine::Button>()->Bind([&opciones] { opciones.MuteSfx(); });
-    ui::TextButton(optionsBody, "OpenCredits", {60, 450, 320, 110}, Text{"Credits", "Créditos"}, ui::Tone::Blue,
-                   [&opciones] { opciones.OpenCredits(); });
+    // A build with no store page offers no button that would go nowhere.
     const std::string store = settings.storeUrl;
-    ui::TextButton(optionsBody, "Store", {420, 450, 320, 110}, Text{"Rate us", "Valóranos"}, ui::Tone::Gold,
-                   [&opciones, store] { opciones.URLRedirect(store); });
+    ui::TextButton(optionsBody, "OpenCredits", {store.empty() ? 240.f : 60.f, 450, 320, 110},
+                   Text{"Credits", "Créditos"}, ui::Tone::Blue, [&opciones] { opciones.OpenCredits(); });
+    if (!store.empty())
+        ui::TextButton(optionsBody, "Store", {420, 450, 320, 110}, Text{"Rate us", "Valóranos"}, ui::Tone::Gold,
+                       [&opciones, store] { opciones.URLRedirect(store); });
     auto& replayTutorial =
         ui::TextButton(optionsBody, "Tutorial", {240, 590, 320, 110}, Text{"Tutorial", "Tutorial"}, ui::Tone::Green);
     ui::Dimmer(credits, "Dim");

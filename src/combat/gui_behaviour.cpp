@@ -13,6 +13,9 @@ namespace {
 
 using engine::Text;
 
+/// The hero panel's buttons while a press on them starts nothing.
+constexpr engine::Color kOutOfTurn{120, 120, 135, 255};
+
 std::string N(int n) { return std::to_string(n); }
 
 /// A stat line: its label in both languages followed by the same value.
@@ -40,6 +43,13 @@ void GuiBehaviour::Start() {
 }
 
 void GuiBehaviour::LateUpdate(double) {
+    // The hero panel's buttons look pressable while a press may start something: not on an
+    // enemy's turn, nor while the panel shows a hero whose turn it is not.
+    const core::CombatState& c = battle_.state.combat;
+    const bool live = (battle_.HeroMayAct() || c.heroTurn.Acting()) && !c.notYourTurn;
+    const engine::Color page = live ? engine::kWhite : kOutOfTurn;
+    battle_.view.hud.spells->tint = page;
+    battle_.view.hud.items->tint = page;
     if (!battle_.state.enemyFlag2) return;
     InitHP();
     battle_.state.enemyFlag2 = false;
@@ -106,6 +116,7 @@ void GuiBehaviour::UpdatePortraitImg(int target) {
 void GuiBehaviour::ShowInfo(engine::Object* panel) {
     HudView& h = battle_.view.hud;
     for (engine::Object* p : {h.objInfoSpells, h.objInfoItems, h.objInfoEnemies}) p->SetShown(p == panel);
+    h.infoHint->SetShown(panel == nullptr);
 }
 
 void GuiBehaviour::ButtonOpenInfoEnemies(int numEnem) {

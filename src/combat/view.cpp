@@ -154,9 +154,10 @@ ActionButton MakeActionButton(Object& page, std::string name, Rect r, bool item)
         b.uses->wrap = false;
         b.uses->horizontal = Align::End;
     }
-    // The cancel mark is drawn behind the button; its corner cross sits on top.
+    // The mark is drawn behind the button; its corner sign sits on top: a cross where a second
+    // press disarms the spell, a tick where it uses the item.
     Object& cross = glow.Add("Cross", {r.w - 6, -2, 56, 56});
-    cross.AddComponent<Image>("icon/ui/close");
+    cross.AddComponent<Image>(item ? "icon/ui/use" : "icon/ui/close");
     b.button = &o.AddComponent<engine::Button>();
     return b;
 }
@@ -302,6 +303,14 @@ void BuildInfoPanel(Object& root, HudView& h) {
     h.initEnemy = &Line(enemies, "Initiative", {250, 170, 210, 46}, 32);
     h.dodgeEnemy = &Line(enemies, "Dodge", {466, 170, 210, 46}, 32);
     enemies.SetShown(false);
+
+    Object& hint = panel.Add("Hint", {34, 24, 642, 218});
+    ui::Caption(hint, "Text", {0, 0, 642, 218},
+                Text{"On a hero's turn, tap a spell, then a lit target.\nTap any fighter to see it here.",
+                     "En el turno de un héroe, toca un hechizo y luego un objetivo iluminado.\n"
+                     "Toca a un luchador para verlo aquí."},
+                30, "text", ui::palette::kMuted);
+    h.infoHint = &hint;
 }
 
 }  // namespace

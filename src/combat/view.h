@@ -93,6 +93,8 @@ struct HudView {
     engine::Label *itemName = nullptr, *itemDescription = nullptr, *itemHeal = nullptr, *itemBoost = nullptr,
                   *itemDebuff = nullptr;
     engine::Object* objInfoEnemies = nullptr;
+    /// How to play, until the panel first shows a spell, an item or an enemy.
+    engine::Object* infoHint = nullptr;
     engine::Label *nameEnemy = nullptr, *dmgEnemy = nullptr, *accEnemy = nullptr, *critEnemy = nullptr,
                   *armEnemy = nullptr, *initEnemy = nullptr, *dodgeEnemy = nullptr;
 };

@@ -16,6 +16,8 @@ struct MapRun {
     std::vector<BoxCode> eventSlotsId;
     /// A long board's horizontal view, 0 at its start and 1 at its end.
     float positionOfScroll = 0;
+    /// The boxes walked past, so that the board looks walked again when a fight hands it back.
+    std::vector<int> cleared;
 };
 
 }  // namespace core

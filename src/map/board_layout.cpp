@@ -22,7 +22,7 @@ constexpr float kMargin = 110;
 constexpr float kTightMargin = 56;
 // Across the main path: from one lane to the next, on the short and the long layouts.
 constexpr float kShortLane = 178;
-constexpr float kRowLane = 240;  // a short layout in one row has room to spare
+constexpr float kRowLane = 260;  // a short layout in one row has room to spare
 constexpr float kLongLaneMost = 175;
 // Two rows of a short layout are joined by a half circle of this radius.
 constexpr float kBend = 135;
@@ -33,6 +33,9 @@ constexpr float kRoom = 172;
 // little where they stand well apart, more where they would stand too close for their trail.
 constexpr float kZigLeast = 34;
 constexpr float kZigMost = 58;
+// In one row the lanes lie far enough apart for the main path to wind more, which keeps its boxes
+// clear of each other where many of them share the row.
+constexpr float kRowRoom = 210;
 
 float Length(Vec2 v) { return std::hypot(v.x, v.y); }
 
@@ -219,6 +222,8 @@ BoardLayout LayOut(const Graph& g, Vec2 view) {
     Track t = Solve(g, g.Long() ? kLongGap : kShortGap);
     float lane = kShortLane;
     float scale = 1;
+    float room = kRoom;
+    float zigMost = kZigMost;
     Centerline line;
     if (g.Long()) {
         lane =
@@ -231,6 +236,8 @@ BoardLayout LayOut(const Graph& g, Vec2 view) {
         // One row across the view, its boxes spread to fill it.
         out.size = view;
         lane = kRowLane;
+        room = kRowRoom;
+        zigMost = (kRowLane - kBoxSize) / 2;
         const float margin = std::clamp((view.x - t.length) / 2, kTightMargin, kMargin);
         scale = (view.x - 2 * margin) / t.length;
         const float y = view.y / 2 + static_cast<float>(highLane + lowLane) / 2 * lane;
@@ -247,9 +254,8 @@ BoardLayout LayOut(const Graph& g, Vec2 view) {
 
     // Boxes of the main path too close in a row for their trail step aside, in turn.
     const float spacing = t.closest * scale;
-    const float zig = spacing >= kRoom
-                          ? kZigLeast
-                          : std::clamp(std::sqrt(kRoom * kRoom - spacing * spacing) / 2, kZigLeast, kZigMost);
+    const float zig =
+        spacing >= room ? kZigLeast : std::clamp(std::sqrt(room * room - spacing * spacing) / 2, kZigLeast, zigMost);
     auto point = [&](float s, float l, float z) {
         const Vec2 c = line.At(s * scale);
         const Vec2 n = line.Left(s * scale);

@@ -1,6 +1,7 @@
 #include "map/map_behaviour.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/run.h"
 #include "engine/engine.h"
@@ -52,6 +53,7 @@ void MapBehaviour::Start() {
     // Every fight of the run finds enemies fresh from the catalogue, unscaled and unhurt.
     state_.RebuildEnemies();
     if (state_.sceneLobby) NewRun();
+    for (int box : state_.mapRun.cleared) SetLook(box, ui::BoxMark::Cleared);
     SetLook(state_.mapRun.btnMap, ui::BoxMark::Player);
     ActuSprite();
     ActuAlliesPortrait();
@@ -76,9 +78,11 @@ void MapBehaviour::NewRun() {
     core::StartRun(state_);
     state_.sceneLobby = false;
     run.positionOfScroll = 0;
+    run.cleared.clear();
 }
 
 void MapBehaviour::Update(double dt) {
+    Glide(dt);
     EventsBG();
     ControlCombats(dt);
     MarkOpen();
@@ -103,7 +107,11 @@ void MapBehaviour::Step(int num) {
             scroll->SetHorizontalPosition(run.positionOfScroll);
             flag_ = false;
         }
-        run.positionOfScroll = scroll->HorizontalPosition();
+        // The view follows the party, so that the boxes it may step on next are in sight; back
+        // from a fight it is already there.
+        follow_ = FollowPosition(num);
+        glidedTo_ = scroll->HorizontalPosition();
+        run.positionOfScroll = *follow_;
     }
     DesactiveBoxes(num);
     open_ = {num};
@@ -112,10 +120,41 @@ void MapBehaviour::Step(int num) {
         open_.push_back(next);
     }
     SetLook(num, ui::BoxMark::Player);
-    for (int left : ClearedBy(graph_, run.btnMapAnterior, num)) SetLook(left, ui::BoxMark::Cleared);
+    for (int left : ClearedBy(graph_, run.btnMapAnterior, num)) {
+        SetLook(left, ui::BoxMark::Cleared);
+        if (std::ranges::find(run.cleared, left) == run.cleared.end()) run.cleared.push_back(left);
+    }
     ActiveEvent(num);
     run.btnMapAnterior = num;
     MarkOpen();
+}
+
+float MapBehaviour::FollowPosition(int box) const {
+    const engine::ScrollView* scroll = view_.board.scroll;
+    if (scroll == nullptr || box < 0 || box >= graph_.boxes) return 0;
+    const engine::Rect& b = view_.board.boxes[static_cast<std::size_t>(box)].object->rect;
+    const float width = view_.board.root->rect.w;
+    const float range = scroll->content->rect.w - width;
+    if (range <= 0) return 0;
+    // A little left of the middle: the way on lies to the right.
+    constexpr float kAt = 0.4f;
+    return std::clamp((b.x + b.w / 2 - kAt * width) / range, 0.f, 1.f);
+}
+
+void MapBehaviour::Glide(double dt) {
+    engine::ScrollView* scroll = view_.board.scroll;
+    if (!follow_ || scroll == nullptr) return;
+    const float at = scroll->HorizontalPosition();
+    const float range = scroll->content->rect.w - view_.board.root->rect.w;
+    if (std::abs(at - glidedTo_) * range > 0.5f) {
+        follow_.reset();  // the player has moved the view
+        return;
+    }
+    const float gap = *follow_ - at;
+    const float next = std::abs(gap) * range < 1 ? *follow_ : at + gap * static_cast<float>(1 - std::exp(-6 * dt));
+    scroll->SetHorizontalPosition(next);
+    glidedTo_ = scroll->HorizontalPosition();
+    if (next == *follow_) follow_.reset();
 }
 
 void MapBehaviour::DesactiveBoxes(int num) {

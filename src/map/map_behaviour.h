@@ -66,6 +66,10 @@ private:
     void CloseEvents();
     void Grey(int option, bool greyed);
 
+    /// The view of a long board that shows the box stepped on, with the boxes ahead of it.
+    [[nodiscard]] float FollowPosition(int box) const;
+    void Glide(double dt);
+
     /// Launches a due fight once its second has passed; only the first launch counts.
     void ControlCombats(double dt);
 
@@ -77,6 +81,10 @@ private:
     std::vector<int> open_;
     int bossSlot_ = 0;
     bool flag_ = true;  // a long board's view is still to be put back where it was
+    // Where a long board's view glides to after a step, and where the glide last left it; a
+    // drag or the wheel in between ends the glide.
+    std::optional<float> follow_;
+    float glidedTo_ = 0;
     bool combate_ = false;
     bool bossFinal_ = false;
     int eventCombat_ = 0;

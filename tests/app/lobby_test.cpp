@@ -46,6 +46,21 @@ TEST(Lobby, MenusAreModalAndHomeClosesThem) {
     EXPECT_TRUE(p.Shown("Menus/Options"));
 }
 
+TEST(Lobby, WithNoStorePagesNoButtonGoesNowhere) {
+    // A build configured with neither store page: no cross-promotion at any start, no "Rate us".
+    for (std::uint64_t seed = 1; seed <= 18; ++seed) {
+        ScriptedPlayer p({.seed = seed});
+        ASSERT_EQ(p.SceneName(), "Inicio");
+        EXPECT_FALSE(p.Shown("Publi")) << "seed " << seed;
+        if (seed > 1) continue;
+        ToLobby(p);
+        p.Tap("Header/Options");
+        EXPECT_FALSE(p.Shown("Menus/Options/Body/Store"));
+        p.Tap("Menus/Options/Body/OpenCredits");
+        EXPECT_TRUE(p.Shown("Credits"));
+    }
+}
+
 TEST(Lobby, RatingPaysOnceAndNeverAsksAgain) {
     ScriptedPlayer p;
     ToLobby(p);

@@ -364,22 +364,27 @@ TEST_P(BothLanguages, ThePanelsShowHeroesWithTheirModifiersAndEnemiesWithout) {
     f.hero(0).BuffArmor = 15;
     f.hero(0).DebuffArmor = 20;
     f.enemy(0).BuffDmg = 50;
-    testing_support::WaitForFirstRound(p);  // hero 9 (initiative 3) acts first
+    testing_support::WaitForFirstRound(p);   // hero 9 (initiative 3) acts first
+    EXPECT_TRUE(p.Shown("InfoPanel/Hint"));  // how to play, until the panel has something to show
     p.Tap(FighterButton(0));
     EXPECT_EQ(p.Read("HeroPanel/Damage"), (Words{"DMG: 5 - 11", "DAÑO: 5 - 11"}.In(lang)));
     EXPECT_EQ(p.Read("HeroPanel/Armor"), "ARM: -3");
     EXPECT_TRUE(f.state().combat.notYourTurn);
+    EXPECT_NE(p.Find("HeroPanel/Spells").tint, engine::kWhite);  // and they look it
+    EXPECT_NE(p.Find("HeroPanel/Items").tint, engine::kWhite);
     p.Tap(SpellButton(0));  // another hero's panel: its buttons cast nothing
     EXPECT_FALSE(f.Lit(4));
 
     p.Tap(FighterButton(4));
     EXPECT_EQ(p.Read("InfoPanel/EnemyInfo/Name"), (Words{"Brute Skeleton", "Esqueleto Bruto"}.In(lang)));
+    EXPECT_FALSE(p.Shown("InfoPanel/Hint"));
     EXPECT_EQ(p.Read("InfoPanel/EnemyInfo/Damage"), (Words{"DMG: 3 - 5", "DAÑO: 3 - 5"}.In(lang)));
     EXPECT_EQ(p.Read("InfoPanel/EnemyInfo/Armor"), "ARM: 25");
     EXPECT_EQ(p.Read("InfoPanel/EnemyInfo/Dodge"), (Words{"DODGE: 0", "ESQ: 0"}.In(lang)));
 
     p.Tap(FighterButton(1));
     EXPECT_FALSE(f.state().combat.notYourTurn);
+    EXPECT_EQ(p.Find("HeroPanel/Spells").tint, engine::kWhite);
     p.Tap(SpellButton(0));
     EXPECT_FALSE(p.Shown("InfoPanel/EnemyInfo"));
     EXPECT_FALSE(f.Lit(6));

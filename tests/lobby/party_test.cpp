@@ -91,6 +91,11 @@ TEST(Party, TapsFormThePartyMoveTheLeaderWithItsHeroAndTheCloseSavesIt) {
     EXPECT_EQ(p.game().state().allies[2], p.game().state().Hero(33));
     EXPECT_TRUE(p.Find(Slot(2) + "/Leader").Shown());
     EXPECT_FALSE(p.Find(Slot(1) + "/Leader").Shown());
+    // The party stands at its camp in the clearing.
+    p.Frames(1);
+    EXPECT_FALSE(p.Exists("Clearing/Party/Hero0"));
+    EXPECT_TRUE(p.Shown("Clearing/Party/Hero1"));
+    EXPECT_TRUE(p.Shown("Clearing/Party/Hero2"));
 
     // Emptying the leader's slot leaves no leader.
     p.Tap("Clearing/Party");
@@ -100,6 +105,9 @@ TEST(Party, TapsFormThePartyMoveTheLeaderWithItsHeroAndTheCloseSavesIt) {
     EXPECT_EQ(p.game().state().dataBase.alliesEquiped[2], 0);
     EXPECT_FALSE(p.Shown(Slot(2) + "/Leader"));
     EXPECT_FALSE(p.Shown("Menus/Party/Unequip"));
+    p.Frames(1);
+    EXPECT_FALSE(p.Exists("Clearing/Party/Hero2"));  // and leaves it with the party
+    EXPECT_TRUE(p.Shown("Clearing/Party/Hero1"));
 }
 
 TEST(Party, EquipWithNoSheetOpenedAndEmptyCellsDoNothing) {

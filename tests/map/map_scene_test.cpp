@@ -163,9 +163,27 @@ TEST(MapScene, BackFromAWonFightTheBoardIsWhereItWasLeft) {
     EXPECT_EQ(board.OpenBoxes(), (std::vector<int>{30, 31}));
     EXPECT_FLOAT_EQ(board.view().board.scroll->HorizontalPosition(), view);
     EXPECT_EQ(p.Find("Box30/Face").Get<engine::Image>()->sprite, "icon/box/player");
-    EXPECT_EQ(p.Find("Box5/Face").Get<engine::Image>()->sprite, "icon/box/cleared");  // its fork
+    // Every box walked past still looks walked, the fork as well.
+    for (int b = 0; b <= 5; ++b)
+        EXPECT_EQ(p.Find("Box" + std::to_string(b) + "/Face").Get<engine::Image>()->sprite, "icon/box/cleared") << b;
     StepOn(p, 31);
     EXPECT_EQ(s.mapRun.btnMap, 31);
+}
+
+TEST(MapScene, ALongBoardFollowsThePartyToItsEnd) {
+    ScriptedPlayer p;
+    StartRun(p, 14, core::kNormal);  // a long board
+    core::GameState& s = p.game().state();
+    const map::Graph& g = *map::GraphOf(14);
+    std::ranges::fill(s.mapRun.eventSlotsId, BoxCode::Empty);
+    // Tapped where they stand, with no drag: each next box must have come into sight.
+    for (int box = 0; box != g.boss;) {
+        box = testing_support::NextOnMain(g, box);
+        p.Frames(60);
+        p.Tap("Box" + std::to_string(box));
+        ASSERT_EQ(s.mapRun.btnMap, box);
+    }
+    EXPECT_FLOAT_EQ(s.mapRun.positionOfScroll, 1);
 }
 
 TEST(MapScene, MapItemsShowWhatTheBoxesHold) {

@@ -238,6 +238,13 @@ std::vector<Stop> GameStops() {
              p.Tap(testing_support::FighterButton(1));
              p.Frames(20);
          }},
+        {"combat-other-hero",
+         [](ScriptedPlayer& p) {
+             CombatStart(p);
+             HeroTurn(p);
+             const int acting = BattleOf(p).state.combat.activeTurn;
+             p.Tap(testing_support::FighterButton(acting == 0 ? 1 : 0));
+         }},
         {"combat-enemy-panel",
          [](ScriptedPlayer& p) {
              CombatStart(p);

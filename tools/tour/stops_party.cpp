@@ -48,6 +48,7 @@ void OpenShop(ScriptedPlayer& p, int map) {
 
 std::vector<Stop> PartyStops() {
     std::vector<Stop> stops;
+    stops.push_back({"lobby-camp", Full});  // the party at its camp
     Both(stops, "party", [](ScriptedPlayer& p) { p.Tap("Clearing/Party"); });
     Both(stops, "party-sheet", [](ScriptedPlayer& p) {
         p.Tap("Clearing/Party");

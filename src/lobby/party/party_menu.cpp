@@ -1,6 +1,7 @@
 #include "lobby/party/party_menu.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "core/growth.h"
@@ -23,6 +24,32 @@ constexpr int kNoLeader = -1;
 
 // The figure of a slot is rebuilt whenever its hero changes; its aura goes with it.
 Object* FigureOf(const PartySlotView& slot) { return slot.stage.Find("Figure"); }
+
+/// The party at its camp in the clearing, two to each side of the fire, as it stands now.
+class CampParty : public engine::Component {
+public:
+    explicit CampParty(const core::GameState& state) : state_(state) {}
+    void Start() override { Update(0); }
+    void Update(double) override {
+        std::array<int, kSlots> ids{};
+        for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = state_.allies[i] != nullptr ? state_.allies[i]->Id : 0;
+        if (ids == shown_) return;
+        shown_ = ids;
+        // Where each slot stands, in the camp's space: the leader's side of the fire first.
+        static constexpr std::array<Rect, kSlots> kPlaces = {
+            {{-95, 100, 130, 170}, {330, 125, 130, 170}, {-215, 120, 130, 170}, {445, 140, 130, 170}}};
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const std::string name = "Hero" + std::to_string(i);
+            if (Object* old = object().Find(name)) object().Remove(*old);
+            if (ids[i] != 0) ui::MakeFigure(object(), name, kPlaces[i], ui::Side::Hero, ids[i]);
+        }
+        if (Object* caption = object().Find("Caption")) caption->BringToFront();
+    }
+
+private:
+    const core::GameState& state_;
+    std::array<int, kSlots> shown_{};
+};
 
 }  // namespace
 
@@ -260,6 +287,7 @@ MenuAlliesManager& BuildPartyMenu(const Context& context) {
     sort.onClose = [&m] { m.ButtonCloseSort(); };
     closeSheet.Bind([&m] { m.ButtonCloseInfo(); });
     equip.Bind([&m] { m.ButtonEquip(); });
+    if (Object* camp = context.root.Find("Clearing/Party")) camp->AddComponent<CampParty>(context.state);
     return m;
 }
 
