@@ -71,8 +71,7 @@ std::shared_ptr<engine::AnimatorController> Turning(float degrees) {
 
 }  // namespace
 
-InvocationManager::InvocationManager(const Context& context, AltarView view)
-    : context_(context), view_(view) {}
+InvocationManager::InvocationManager(const Context& context, AltarView view) : context_(context), view_(view) {}
 
 void InvocationManager::Start() {
     sfxInvocation_ = &object().AddComponent<engine::AudioSource>(ui::CueSound(ui::Cue::Summon));

@@ -36,8 +36,7 @@ void Relayout(Object& list) {
 
 }  // namespace
 
-MenuBuyItemsManager::MenuBuyItemsManager(const Context& context, ShopView view)
-    : context_(context), view_(view) {}
+MenuBuyItemsManager::MenuBuyItemsManager(const Context& context, ShopView view) : context_(context), view_(view) {}
 
 void MenuBuyItemsManager::Start() {
     sfxCoins_ = &object().AddComponent<engine::AudioSource>(ui::CueSound(ui::Cue::Coin));

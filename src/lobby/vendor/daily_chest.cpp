@@ -25,8 +25,7 @@ const Text kRarityNames[] = {
 
 }  // namespace
 
-DailyChestManager::DailyChestManager(const Context& context, ChestView view)
-    : context_(context), view_(view) {}
+DailyChestManager::DailyChestManager(const Context& context, ChestView view) : context_(context), view_(view) {}
 
 void DailyChestManager::Start() {
     auto& db = context_.state.dataBase;
