@@ -127,7 +127,4 @@ void ButtonsManager::ChangeScene(int map, std::string difficulty) {
     engine().LoadScene("Map");
 }
 
-void ButtonsManager::GotoMap() { engine().LoadScene("Map"); }
-void ButtonsManager::GotoLobby() { engine().LoadScene("Lobby"); }
-
 }  // namespace app

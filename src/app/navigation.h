@@ -55,8 +55,6 @@ public:
     void ButtonHome();
     /// Starts a run of `map` at `difficulty` ("Fácil", "Normal", "Difícil").
     void ChangeScene(int map, std::string difficulty);
-    void GotoMap();
-    void GotoLobby();
     void SfxClick();
     [[nodiscard]] bool AnyMenuShown() const;
 

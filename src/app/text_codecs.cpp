@@ -21,10 +21,6 @@ std::string PercentEncode(std::string_view text) {
     return out;
 }
 
-std::string FormField(std::string_view name, std::string_view value) {
-    return PercentEncode(name) + "=" + PercentEncode(value);
-}
-
 bool HeaderSafe(std::string_view text) {
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);

@@ -140,9 +140,6 @@ EnemySpell Take(const Pick& p, bool twoStand) { return twoStand || !p.alone ? p.
 
 }  // namespace
 
-std::span<const EnemyStrike> EnemyStrikes() { return kStrikes; }
-std::span<const EnemySupport> EnemySupports() { return kSupports; }
-
 const EnemyStrike* FindStrike(EnemySpell s) {
     for (const EnemyStrike& row : kStrikes)
         if (row.spell == s) return &row;

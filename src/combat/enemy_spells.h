@@ -90,8 +90,6 @@ struct EnemySupport {
 /// The strike of that spell, or none for a support spell; likewise the support.
 const EnemyStrike* FindStrike(EnemySpell s);
 const EnemySupport* FindSupport(EnemySpell s);
-std::span<const EnemyStrike> EnemyStrikes();
-std::span<const EnemySupport> EnemySupports();
 
 /// The sound of a strike for this caster, where it depends on the caster's kind.
 int StrikeSound(const EnemyStrike& s, int casterId);

@@ -38,7 +38,6 @@ public:
     /// The combat was lost.
     [[nodiscard]] bool defeat() const { return defeat_; }
     /// What the combat booked and the run paid out, once they have.
-    [[nodiscard]] const std::optional<core::CombatLoot>& combatLoot() const { return combatLoot_; }
     [[nodiscard]] const std::optional<core::RunResult>& runResult() const { return runResult_; }
 
 private:

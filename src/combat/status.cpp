@@ -30,12 +30,6 @@ const ModifierRow& Row(Modifier m) { return kModifiers[static_cast<std::size_t>(
 
 std::string_view StatusKey(Status s) { return kKeys[static_cast<std::size_t>(s)]; }
 
-std::optional<Status> StatusFromKey(std::string_view key) {
-    for (std::size_t i = 0; i < kKeys.size(); ++i)
-        if (kKeys[i] == key) return static_cast<Status>(i);
-    return std::nullopt;
-}
-
 Status BuffStatus(Modifier m) { return Row(m).buff; }
 Status DebuffStatus(Modifier m) { return Row(m).debuff; }
 int& BuffField(core::Character& c, Modifier m) { return c.*Row(m).buffField; }

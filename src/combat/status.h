@@ -28,7 +28,6 @@ inline constexpr int kStatusCount = 13;
 
 /// The word by which spells and icons name a status: "Poison", "AtkUp", ...
 std::string_view StatusKey(Status s);
-std::optional<Status> StatusFromKey(std::string_view key);
 
 /// The four kinds of buff and debuff; each has its own turn counters.
 enum class Modifier { Dmg, Armor, Critic, Dodge };

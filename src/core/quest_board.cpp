@@ -98,11 +98,6 @@ bool PageOpen(const GameState& state, int page) {
     return true;
 }
 
-bool IsPassive(int num) {
-    return std::ranges::find(kPassive, num) != kPassive.end() ||
-           std::ranges::any_of(kRealmPassives, [num](const RealmPassives& r) { return r.quests.Holds(num); });
-}
-
 bool IsExclusive(int num) { return FindStoryQuest(num) != nullptr; }
 
 void SetUpBoard(GameState& state, engine::Random& random) {

@@ -97,8 +97,6 @@ inline constexpr int kDailyAlert = 7;
 /// A page can be opened once the player's progress has shown it.
 bool PageOpen(const GameState& state, int page);
 
-/// Quests activated at every board set-up, and those of a realm once a map of it is finished.
-bool IsPassive(int num);
 /// Accepting returns these to "not taken" unless they are the one accepted.
 bool IsExclusive(int num);
 

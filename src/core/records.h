@@ -59,8 +59,6 @@ struct Character {
     Text PDescription;
     /// Codes of the effects this hero's spells cause, e.g. "2,5"; tested by substring.
     std::string QuestStates;
-
-    [[nodiscard]] bool IsAlive() const { return Hp > 0; }
 };
 
 /// A hero.

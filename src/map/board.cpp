@@ -50,12 +50,6 @@ std::vector<int> Graph::MainPath() const {
     return path;
 }
 
-bool Graph::Fork(int box) const {
-    for (int i = 0; i < sideCount; ++i)
-        if (sides[i].fork == box) return true;
-    return false;
-}
-
 std::optional<int> Graph::Skip(int box) const {
     if (SideOf(box) != nullptr) return std::nullopt;
     const std::vector<int> path = MainPath();

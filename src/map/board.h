@@ -44,8 +44,6 @@ struct Graph {
     [[nodiscard]] std::vector<int> MainPath() const;
 
     // The stepping's words for the boxes that open others.
-    /// Opens its next box and the first boxes of the side paths leaving it.
-    [[nodiscard]] bool Fork(int box) const;
     /// A main-path box whose next main-path box lies past a side path; opens only that box.
     [[nodiscard]] std::optional<int> Skip(int box) const;
     /// The last box of a side path; opens only the box where it rejoins.

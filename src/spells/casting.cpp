@@ -67,12 +67,6 @@ void StrikeLoss(Caster& caster, const Struck& struck) {
                {.roll = struck.roll, .amount = struck.dmg, .armor = victim.Armor});
 }
 
-Struck StrikeOne(Caster& caster, const core::Spell& spell, int hero, int target, StrikeLook look) {
-    const Struck struck = StrikeHit(caster, spell, hero, target, look);
-    StrikeLoss(caster, struck);
-    return struck;
-}
-
 void CloseStrike(Caster& caster, int hero, int target) {
     combat::Battle& b = caster.battle();
     b.view.Pose(hero, "attack", false);

@@ -63,8 +63,6 @@ Struck StrikeHit(Caster& caster, const core::Spell& spell, int hero, int target,
 /// The second half: the hit points lost with the victim's armour modifiers, its bar and the
 /// damage number, which tells the hit roll's outcome whatever a rider rolled since.
 void StrikeLoss(Caster& caster, const Struck& struck);
-/// Both halves, for a strike without a rider.
-Struck StrikeOne(Caster& caster, const core::Spell& spell, int hero, int target, StrikeLook look);
 /// An effect over the fighter of a slot, if it stands.
 void ShowEffect(combat::Battle& b, int slot, int effect);
 /// The closing step after the wait: poses, effect and text cleared, the victim's death settled,

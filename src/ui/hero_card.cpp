@@ -87,7 +87,6 @@ HeroCard& HeroCard::Make(Object& parent, std::string name, Rect r) {
 }
 
 void HeroCard::Show(const core::Ally& hero) {
-    heroId_ = hero.Id;
     name->SetText(hero.Name);
     const std::string lv = std::to_string(hero.Level);
     level->SetText(Text{"LvL " + lv, "Nvl " + lv});

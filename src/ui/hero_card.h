@@ -19,7 +19,6 @@ public:
     static HeroCard& Make(engine::Object& parent, std::string name, engine::Rect r);
 
     void Show(const core::Ally& hero);
-    [[nodiscard]] int HeroId() const { return heroId_; }
 
     /// The parts a test or a tour reads.
     engine::Label* name = nullptr;
@@ -34,7 +33,6 @@ public:
     engine::Label* passive = nullptr;
 
 private:
-    int heroId_ = 0;
 };
 
 /// The experience text and fill of a hero's bar: the experience towards the next level, or an

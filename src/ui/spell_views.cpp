@@ -97,20 +97,6 @@ SpellIconView MakeSpellIcon(Object& parent, std::string name, Rect r) {
     return {root, frame, icon};
 }
 
-void SpellIconsRow::Set(const core::Character& hero) const {
-    for (int k = 0; k < 3; ++k) icons[static_cast<std::size_t>(k)].Set(hero, k);
-}
-
-SpellIconsRow MakeSpellIconsRow(Object& parent, std::string name, Rect r) {
-    Object& root = parent.Add(std::move(name), r);
-    const float side = std::min(r.h, (r.w - 40) / 3);
-    auto make = [&](int k) { return MakeSpellIcon(root, "Spell" + std::to_string(k + 1), {0, 0, side, side}); };
-    SpellIconsRow row{root, {make(0), make(1), make(2)}};
-    std::vector<Object*> items = {&row.icons[0].root, &row.icons[1].root, &row.icons[2].root};
-    engine::PlaceRow(items, {0, 0, r.w, r.h}, 20);
-    return row;
-}
-
 void SpellLine::Set(const core::Character& hero, int slot, const core::Spell& spell) const {
     icon.Set(hero, slot);
     level.sprite = SpellLevelIcon(hero.LevelSpell[static_cast<std::size_t>(slot)]);

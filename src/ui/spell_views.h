@@ -42,14 +42,6 @@ struct SpellIconView {
 };
 SpellIconView MakeSpellIcon(engine::Object& parent, std::string name, engine::Rect r);
 
-/// A hero's three spell icons side by side, as the keeper and the spell buttons show them.
-struct SpellIconsRow {
-    engine::Object& root;
-    std::array<SpellIconView, 3> icons;
-    void Set(const core::Character& hero) const;
-};
-SpellIconsRow MakeSpellIconsRow(engine::Object& parent, std::string name, engine::Rect r);
-
 /// One spell as the hero sheet lists it: icon, level, name, description and reach.
 struct SpellLine {
     engine::Object& root;

@@ -72,8 +72,6 @@ public:
     void ShowBanner(int banner);
 
     [[nodiscard]] int BannerActive() const { return bannerActive_; }
-    /// The reveal is under way or done: the summon scene shows no start button.
-    [[nodiscard]] bool Revealing() const { return revealing_; }
 
 private:
     void Summon(int place);

@@ -189,9 +189,6 @@ void SelecMapManager::CloseInfo() {
     view_.bgBlack->SetShown(false);
 }
 
-void SelecMapManager::ActiveBlackBg() { view_.bgBlack->SetShown(true); }
-void SelecMapManager::DesactiveBlackBg() { view_.bgBlack->SetShown(false); }
-
 SelecMapManager& BuildLevels(const Context& context) {
     LevelsView v;
     Object& menu = MenuFrame(context, "Levels", kLevels, {"Adventure", "Aventura"});

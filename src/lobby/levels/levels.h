@@ -46,8 +46,6 @@ public:
     /// Starts the chosen run once the last exchange with the save server has finished well.
     void Ready();
     void CloseInfo();
-    void ActiveBlackBg();
-    void DesactiveBlackBg();
 
     [[nodiscard]] int mapselected() const { return mapselected_; }
     [[nodiscard]] int mapactive() const { return mapactive_; }

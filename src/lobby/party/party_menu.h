@@ -67,9 +67,6 @@ public:
     void ButtonClassify(core::HeroClass cls);
     void ButtonClassifybyRating();
 
-    [[nodiscard]] int SlotSelected() const { return slotSelected_; }
-    [[nodiscard]] int AllySelected() const { return allySelected_; }
-
 private:
     void ShowSlot(int slot);
     void ShowLeaderMark();
