@@ -90,9 +90,9 @@ Image& IconTile(Object& parent, std::string name, Rect r, std::string sprite) {
     return image;
 }
 
-void Bar::Set(float amount, std::string text) const {
+void Bar::Set(float amount, const std::string& text) const {
     fill.SetFill(amount);
-    label.SetString(std::move(text));
+    label.SetString(text);
 }
 
 Bar MakeBar(Object& parent, std::string name, Rect r, std::string fillSprite) {

@@ -58,7 +58,7 @@ struct Bar {
     engine::Object& root;
     engine::Image& fill;
     engine::Label& label;
-    void Set(float amount, std::string text) const;
+    void Set(float amount, const std::string& text) const;
 };
 Bar MakeBar(engine::Object& parent, std::string name, Rect r, std::string fillSprite = "ui/bar_green");
 
