@@ -40,12 +40,13 @@ void BM_FrameLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLogic)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-/// A still window, as the window runs it: the frame's logic, its draw list compared with what is
-/// shown, and what changed drawn with SDL's software renderer. The scenes' scenery moves on its own.
-void BM_StillWindow(benchmark::State& state) {
+/// The window as it runs on its own: the frame's logic, its draw list compared with what is
+/// shown, and what changed drawn with SDL's software renderer. `still` waits until the scenery
+/// rests, as it does when the player leaves the screen alone; else the scenery moves.
+void Window(benchmark::State& state, bool still) {
     const auto place = static_cast<bench::Place>(state.range(0));
     auto p = bench::Reach(place);
-    p->Wait(5);
+    p->Wait(still ? engine::Engine::kRestAfter + 1 : 5);
     state.SetLabel(p->SceneName());
     bench::Canvas canvas;
     canvas.Draw(p->engine());
@@ -55,7 +56,11 @@ void BM_StillWindow(benchmark::State& state) {
         drawn += canvas.DrawChanges(p->engine()) ? 1 : 0;
     });
     state.counters["frames_drawn"] = drawn;
+    if (still && !p->engine().Resting()) state.SkipWithError("the scene never rested");
 }
+void BM_StillWindow(benchmark::State& state) { Window(state, true); }
+void BM_MovingScenery(benchmark::State& state) { Window(state, false); }
+BENCHMARK(BM_MovingScenery)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StillWindow)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "engine/widgets.h"
 
 namespace engine {
@@ -76,6 +77,8 @@ void Animator::Update(double dt) {
         state_ = next;
         time_ = 0;
     } else {
+        // Looping motion is scenery, and rests while the player does.
+        if (controller_->states[state_].clip.loop && object().scene().engine().Resting()) return;
         time_ += dt;
     }
     Apply();

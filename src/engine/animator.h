@@ -44,7 +44,7 @@ struct AnimatorController {
 };
 
 /// Plays a controller on an object and the parts under it. Giving it a controller restarts it;
-/// time stands still while the object is hidden.
+/// time stands still while the object is hidden, and a looping clip holds while the engine rests.
 class Animator : public Component {
 public:
     Animator() = default;

@@ -36,6 +36,9 @@ public:
     using SceneBuilder = std::function<void(Scene&)>;
     static constexpr double kFixedStep = 0.02;
     static constexpr float kDragThreshold = 18;
+    /// Left alone this long, with nothing under way, a scene's looping motion rests, so that a
+    /// screen nobody watches closely costs next to nothing to show. Any input wakes it.
+    static constexpr double kRestAfter = 30;
 
     explicit Engine(Services services);
     ~Engine();
@@ -64,6 +67,8 @@ public:
     /// Seconds of all frames run.
     [[nodiscard]] double Time() const { return time_; }
     [[nodiscard]] std::uint64_t FrameCount() const { return frames_; }
+    /// No input nor scene change for kRestAfter seconds, and no timed sequence running.
+    [[nodiscard]] bool Resting() const;
     /// Drops every reference to an object that is going away.
     void Forget(const Object* object);
     /// Called after each scene has been built and started, for tools that watch the game.
@@ -86,6 +91,7 @@ private:
     std::deque<Pointer> pointers_;
     double time_ = 0;
     double fixedDebt_ = 0;
+    double quiet_ = 0;  // seconds since the last input or scene load
     std::uint64_t frames_ = 0;
 
     // The press under way.

@@ -1,6 +1,7 @@
 #include "map/scenery.h"
 
 #include "core/maps.h"
+#include "engine/engine.h"
 #include "ui/places.h"
 
 namespace map {
@@ -16,6 +17,7 @@ void BGMapSelector::Start() {
 }
 
 void FogMovement::Update(double dt) {
+    if (object().scene().engine().Resting()) return;  // scenery rests while the player does
     engine::Object& o = object();
     o.offset.x += static_cast<float>(dt) * speed * (activa ? 1.f : -1.f);
     const float middle = o.rect.x + o.offset.x + o.rect.w / 2;
@@ -26,6 +28,7 @@ void FogMovement::Update(double dt) {
 void SkyMovement::Start() { Move(1.0 / 60); }
 
 void SkyMovement::FixedUpdate(double dt) {
+    if (object().scene().engine().Resting()) return;
     Move(dt);
     engine::Object& o = object();
     if (o.rect.x + o.offset.x >= engine::kCanvasWidth) {

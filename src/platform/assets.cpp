@@ -43,14 +43,18 @@ std::filesystem::path Assets::Picture(const std::string& sprite, bool sharp, flo
 }
 
 engine::Vec2 Assets::Size(const std::string& sprite) {
+    if (const auto it = sizes_.find(sprite); it != sizes_.end()) return it->second;
     // The width and height stand at bytes 16 to 23 of a PNG, big-endian.
     std::ifstream in(root_ / "img" / (sprite + ".png"), std::ios::binary);
     std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return {};
-    auto word = [&](int at) {
-        return static_cast<float>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]);
-    };
-    return {word(16), word(20)};
+    engine::Vec2 size;
+    if (in.read(reinterpret_cast<char*>(head.data()), head.size())) {
+        auto word = [&](int at) {
+            return static_cast<float>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]);
+        };
+        size = {word(16), word(20)};
+    }
+    return sizes_.emplace(sprite, size).first->second;
 }
 
 }  // namespace platform

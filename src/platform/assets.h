@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 
 #include "engine/draw.h"
 
@@ -21,10 +22,12 @@ public:
 
     /// A picture's file, with its scale: "ui/panel" is img/ui/panel.png, or @2x when sharper is asked.
     [[nodiscard]] std::filesystem::path Picture(const std::string& sprite, bool sharp, float* scale) const;
+    /// Read once from the file's head: labels and pictures ask for sizes every frame.
     engine::Vec2 Size(const std::string& sprite) override;
 
 private:
     std::filesystem::path root_;
+    std::unordered_map<std::string, engine::Vec2> sizes_;
 };
 
 /// Ends the program after one clear message; for what the game cannot go on without.

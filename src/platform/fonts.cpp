@@ -40,10 +40,18 @@ TTF_Font* Fonts::Open(std::string_view face, int pixels, int outline) {
 float Fonts::Width(std::string_view face, float size, std::string_view text) {
     if (text.empty()) return 0;
     const int pixels = static_cast<int>(std::lround(size));
-    int w = 0;
-    int h = 0;
-    TTF_SizeUTF8(Open(face, pixels), std::string(text).c_str(), &w, &h);
-    return static_cast<float>(w) * size / static_cast<float>(std::max(pixels, 4));
+    auto key = std::make_tuple(std::string(face), pixels, std::string(text));
+    auto it = widths_.find(key);
+    if (it == widths_.end()) {
+        // Counters write new texts all the time; the cache starts afresh rather than grow.
+        constexpr std::size_t kWidthsKept = 4096;
+        if (widths_.size() >= kWidthsKept) widths_.clear();
+        int w = 0;
+        int h = 0;
+        TTF_SizeUTF8(Open(face, pixels), std::get<2>(key).c_str(), &w, &h);
+        it = widths_.emplace(std::move(key), w).first;
+    }
+    return static_cast<float>(it->second) * size / static_cast<float>(std::max(pixels, 4));
 }
 
 float Fonts::LineHeight(std::string_view face, float size) {

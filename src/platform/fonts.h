@@ -28,6 +28,8 @@ public:
 private:
     const Assets& assets_;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
+    // Widths in pixels by face, size and text: shaping a line costs more than drawing it.
+    std::map<std::tuple<std::string, int, std::string>, int, std::less<>> widths_;
 };
 
 }  // namespace platform

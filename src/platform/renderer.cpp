@@ -374,17 +374,45 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
     return true;
 }
 
+std::size_t SdlRenderer::FirstSeen(const engine::DrawList& list, const SDL_Rect& area) {
+    // What lies under an opaque picture or fill that covers all of the area, outside any clip, is
+    // never seen: the drawing starts there.
+    const auto& commands = list.commands();
+    int depth = 0;
+    std::size_t first = commands.size();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const auto& c = commands[i];
+        if (c.kind == engine::DrawCommand::Kind::PushClip) ++depth;
+        if (c.kind == engine::DrawCommand::Kind::PopClip) depth = std::max(0, depth - 1);
+        if (depth > 0 || c.color.a != 255 || c.rotation != 0) continue;
+        const bool fill = c.kind == engine::DrawCommand::Kind::Fill;
+        const bool picture = c.kind == engine::DrawCommand::Kind::Sprite && c.slice <= 0 &&
+                             c.source == engine::Rect{0, 0, 1, 1} && Load(c.sprite).opaque;
+        if (!fill && !picture) continue;
+        const SDL_FRect f = Place(c.area);
+        if (f.x <= static_cast<float>(area.x) && f.y <= static_cast<float>(area.y) &&
+            f.x + f.w >= static_cast<float>(area.x + area.w) && f.y + f.h >= static_cast<float>(area.y + area.h))
+            first = i;
+    }
+    return first;
+}
+
 void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* area) {
     SDL_RenderSetClipRect(renderer_, area);
-    SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
-    if (area == nullptr) {
-        SDL_RenderClear(renderer_);
-    } else {
-        SDL_RenderFillRect(renderer_, area);  // clearing ignores the clip
+    const SDL_Rect all{0, 0, width_, height_};
+    const std::size_t first = FirstSeen(list, area != nullptr ? *area : all);
+    if (first == list.commands().size()) {
+        SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
+        if (area == nullptr) {
+            SDL_RenderClear(renderer_);
+        } else {
+            SDL_RenderFillRect(renderer_, area);  // clearing ignores the clip
+        }
     }
     clips_.clear();
     if (area != nullptr) clips_.push_back(*area);
-    for (const auto& c : list.commands()) {
+    for (std::size_t i = first == list.commands().size() ? 0 : first; i < list.commands().size(); ++i) {
+        const auto& c = list.commands()[i];
         const bool drawn = c.kind == engine::DrawCommand::Kind::Sprite || c.kind == engine::DrawCommand::Kind::Text ||
                            c.kind == engine::DrawCommand::Kind::Fill;
         if (drawn && !clips_.empty()) {

@@ -63,6 +63,8 @@ private:
     /// Lets go of what has not been shown lately; `shown` is what the output shows now.
     void Sweep(const engine::DrawList& shown);
     void DrawSprite(const engine::DrawCommand& c);
+    /// The first command of the list whose drawing can show within `area`: all when it is the size.
+    [[nodiscard]] std::size_t FirstSeen(const engine::DrawList& list, const SDL_Rect& area);
     /// Draws the list within `area` of the output, or all of it when that is null.
     void RenderWithin(const engine::DrawList& list, const SDL_Rect* area);
     /// The output pixels that a command may touch.

@@ -107,13 +107,20 @@ void Window::Handle(const SDL_Event& e, engine::Engine& engine) {
 void Window::Run(engine::Engine& engine) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16'667);
+    // A resting scene draws nothing new; fewer frames then, and the first input ends the wait.
+    constexpr auto kRestingFrame = std::chrono::milliseconds(50);
     auto last = Clock::now();
     while (open_) {
         const auto start = Clock::now();
         Step(engine, std::min(std::chrono::duration<double>(start - last).count(), 0.25));
         last = start;
         const auto spent = Clock::now() - start;
-        if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+        if (engine.Resting() && spent < kRestingFrame) {
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kRestingFrame - spent);
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+        } else if (spent < kFrame) {
+            std::this_thread::sleep_for(kFrame - spent);
+        }
     }
 }
 

@@ -10,8 +10,8 @@
 
 namespace platform {
 
-/// The game's window and its frame loop: at most 60 frames a second, and nothing drawn
-/// when nothing changed or while minimised.
+/// The game's window and its frame loop: at most 60 frames a second, 20 while the scene rests,
+/// and nothing drawn when nothing changed or while minimised.
 class Window {
 public:
     Window(Assets& assets, Fonts& fonts, int width, int height);

@@ -248,6 +248,53 @@ TEST_F(EngineTest, AnimatorRestartsOnEveryControllerAndHoldsTheLastValue) {
     EXPECT_EQ(figure->tint.a, 0);
 }
 
+/// Keeps a timed sequence running until told to stop.
+class Busy : public engine::Component {
+public:
+    void Start() override { StartSequence(Work()); }
+    bool done = false;
+
+private:
+    engine::Sequence Work() {
+        engine::WaitUntil finished([this] { return done; });
+        co_await finished;
+    }
+};
+
+TEST_F(EngineTest, LoopingMotionRestsWhenLeftAloneAndWakesOnInput) {
+    Object* cloud = nullptr;
+    Busy* busy = nullptr;
+    engine.RegisterScene("A", [&](Scene& s) {
+        cloud = &s.root().Add("Cloud", {0, 0, 10, 10});
+        auto drift = std::make_shared<engine::AnimatorController>();
+        drift->states.push_back(
+            {"drift", "", {.length = 4, .loop = true, .tracks = {{"", engine::Channel::OffsetX, {{0, 0}, {4, 400}}}}}});
+        cloud->AddComponent<engine::Animator>(drift);
+        busy = &s.root().AddComponent<Busy>();
+    });
+    engine.LoadScene("A");
+    const auto drifts = [&] {
+        const float before = cloud->offset.x;
+        Frames(6);
+        return cloud->offset.x != before;
+    };
+    Frames(60 * static_cast<int>(engine::Engine::kRestAfter) + 60);
+    EXPECT_FALSE(engine.Resting()) << "a sequence under way keeps the scene awake";
+    EXPECT_TRUE(drifts());
+    busy->done = true;
+    Frames(2);
+    EXPECT_TRUE(engine.Resting());
+    EXPECT_FALSE(drifts());
+    engine.PointerMove({500, 500});
+    EXPECT_TRUE(drifts()) << "any input wakes it";
+    EXPECT_FALSE(engine.Resting());
+    Frames(60 * static_cast<int>(engine::Engine::kRestAfter) + 1);
+    EXPECT_FALSE(drifts());
+    engine.LoadScene("A");
+    Frames(1);
+    EXPECT_FALSE(engine.Resting()) << "a new scene starts awake";
+}
+
 TEST_F(EngineTest, FillIsClampedAndAVoicePlaysOneClipAtATime) {
     engine::Image* image = nullptr;
     engine::AudioSource* source = nullptr;
