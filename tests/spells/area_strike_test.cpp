@@ -155,6 +155,19 @@ TEST(AreaStrikes, DebuffsAndTheBuffRideOnEachHit) {
         EXPECT_EQ(f.enemy(1).DebuffArmor, 0);
     }
     {
+        SCOPED_TRACE("magic shards lower damage on the hit roll itself, with no roll of their own");
+        Area f(82, 165, {1, 1});
+        f.spell().Debuff = 10;
+        f.Cast(4, {50, 1, 5, 20, 50, 1, 50, 20});
+        EXPECT_EQ(f.enemy(0).DebuffDmg, 15);
+        EXPECT_EQ(f.enemy(1).DebuffDmg, 10);
+        EXPECT_EQ(f.enemy(0).Hp, 30);  // no armour debuff: the loss is the hit's
+        EXPECT_EQ(f.enemy(1).Hp, 40);
+        EXPECT_EQ(f.enemy(1).DebuffArmor, 0);
+        EXPECT_TRUE(f.Shows(5, Status::AtkDown));
+        EXPECT_EQ(f.Voice(), combat::look::SpellSound(165));
+    }
+    {
         SCOPED_TRACE("the buff of one entry widens the next one's damage");
         Area f(84, 171);
         f.hero(0).MinDamage = 10;
