@@ -72,6 +72,28 @@ TEST(AreaStrikes, BothEntriesStrikeTheGuard) {
     EXPECT_EQ(f.enemy(1).Hp, 20);
 }
 
+// A guard struck down by both entries dies once: the first entry's clean-up removes it and frees
+// its ward, the second finds its slot empty.
+TEST(AreaStrikes, AGuardKilledByBothEntriesDiesOnce) {
+    Area f(7, 19, {1, 1, 1});
+    combat::ActionBehaviour& a = f.battle().action;
+    a.hit = true;
+    a.Protect(5, 4);
+    f.enemy(1).Hp = 30;
+    core::DataBase& db = f.state().dataBase;
+    db.questCompleted[1] = 1;
+    db.questActiveNum = 1;
+    const int deaths = f.Plays(combat::look::DeathSound());
+    f.Cast(4, {50, 1, 50, 20, 50, 1, 50, 20});
+    EXPECT_EQ(f.enemy(1).Hp, -10);
+    f.WaitForHandOvers(1);
+    EXPECT_EQ(f.Plays(combat::look::DeathSound()), deaths + 1);
+    EXPECT_EQ(f.quests.calls, (std::vector<std::string>{"story 1 -1"}));
+    EXPECT_FALSE(f.state().combat.targetToProtect[4]);
+    EXPECT_EQ(f.enemy(0).Hp, 60);
+    EXPECT_EQ(f.counts().handOvers, 1);
+}
+
 // Riders run on each landed hit, after its damage number; the sound check hears the rider.
 TEST(AreaStrikes, StatesAndStunsRideOnEachLandedHit) {
     {
@@ -131,6 +153,19 @@ TEST(AreaStrikes, DebuffsAndTheBuffRideOnEachHit) {
         EXPECT_TRUE(f.Shows(4, Status::AtkDown));
         EXPECT_TRUE(f.Shows(4, Status::DefDown));
         EXPECT_EQ(f.enemy(1).DebuffArmor, 0);
+    }
+    {
+        SCOPED_TRACE("magic shards lower damage on the hit roll itself, with no roll of their own");
+        Area f(82, 165, {1, 1});
+        f.spell().Debuff = 10;
+        f.Cast(4, {50, 1, 5, 20, 50, 1, 50, 20});
+        EXPECT_EQ(f.enemy(0).DebuffDmg, 15);
+        EXPECT_EQ(f.enemy(1).DebuffDmg, 10);
+        EXPECT_EQ(f.enemy(0).Hp, 30);  // no armour debuff: the loss is the hit's
+        EXPECT_EQ(f.enemy(1).Hp, 40);
+        EXPECT_EQ(f.enemy(1).DebuffArmor, 0);
+        EXPECT_TRUE(f.Shows(5, Status::AtkDown));
+        EXPECT_EQ(f.Voice(), combat::look::SpellSound(165));
     }
     {
         SCOPED_TRACE("the buff of one entry widens the next one's damage");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/look.h"
 #include "spell_fixture.h"
 
 namespace {
@@ -245,6 +246,15 @@ TEST(SingleStrikes, TheEffectFollowsTheCaster) {
         const std::vector<int> shown = f.Effects(4);
         EXPECT_NE(std::ranges::find(shown, effect), shown.end());
     }
+}
+
+// Judgment sounds with its own clip when its hit lands, as the other stunning strikes do.
+TEST(StunningStrikes, JudgmentSoundsWithItsOwnClip) {
+    Strike f(26, 27);
+    f.spell().StateAcc = 0;
+    f.Cast(6, {50, 1, 50, 20, 91});
+    EXPECT_EQ(f.Voice(), combat::look::SpellSound(27));
+    EXPECT_EQ(f.enemy(2).Hp, 40);
 }
 
 }  // namespace

@@ -334,3 +334,58 @@ TEST(Guards, ProtectionReportsNoQuest) {
 }
 
 }  // namespace
+
+namespace {
+
+// Party buffs tell only the quests of their own kinds; the squire's notable improvement sounds
+// with the second set's cheer; the fear's effect is the caster's own.
+TEST(SupportSpells, ColumnsThatDifferByMember) {
+    for (auto [hero, clip] :
+         {std::pair(28, combat::look::SpellSoundSecond(1)), std::pair(6, combat::look::SpellSound(18))}) {
+        SCOPED_TRACE("notable improvement by hero " + std::to_string(hero));
+        Support f(hero, 18);
+        f.Cast(0, {50, 1, 50});
+        EXPECT_EQ(f.Voice(), clip);
+    }
+    struct Reports {
+        int hero, spell;
+        std::vector<std::string> calls;
+    };
+    for (const Reports& c :
+         {Reports{61, 126, {"story 71 5", "daily 14 5"}}, Reports{72, 151, {"story 71 5", "story 71 7", "daily 14 5"}},
+          Reports{84, 169, {"story 71 7"}}}) {
+        SCOPED_TRACE("spell " + std::to_string(c.spell));
+        Support f(c.hero, c.spell, {1, 1}, {1});
+        core::DataBase& db = f.state().dataBase;
+        db.questCompleted[71] = db.questCompleted[111] = 1;
+        db.questActiveNum = 71;
+        db.dqc = 1;
+        db.dqid = 14;
+        f.Cast(1, {50, 1, 50});
+        EXPECT_EQ(f.quests.calls, c.calls);
+    }
+    {
+        SCOPED_TRACE("ninpiden: critic and dodge both go to the critic field");
+        Support f(84, 169, {1, 1}, {1});
+        f.spell().Boosting = 10;
+        f.hero(1).BuffDmg = 7;
+        f.Cast(1, {50, 1, 5});
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(f.hero(k).BuffCritic, 15) << k;
+            EXPECT_EQ(f.Turns(Status::CriticUp, k), 3) << k;
+            EXPECT_EQ(f.Turns(Status::DodgeUp, k), 3) << k;
+            EXPECT_TRUE(f.Shows(k, Status::DodgeUp)) << k;
+            EXPECT_EQ(f.TextOver(k), "+CRIT +DODGE!") << k;
+        }
+        EXPECT_EQ(f.hero(1).BuffDmg, 7);
+    }
+    for (auto [hero, effect] : {std::pair(51, 46), std::pair(55, 58)}) {
+        SCOPED_TRACE("fear by hero " + std::to_string(hero));
+        Care f(hero, 106, {1, 1});
+        f.Cast(4, {50, 1, 50, 50, 1, 50});
+        for (int slot : {4, 5}) EXPECT_EQ(f.Effects(slot), std::vector<int>{effect}) << slot;
+        EXPECT_EQ(f.Voice(), combat::look::SpellSound(106));
+    }
+}
+
+}  // namespace
