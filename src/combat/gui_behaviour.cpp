@@ -71,6 +71,12 @@ void GuiBehaviour::InitHP() {
 void GuiBehaviour::GUIActive() {
     battle_.view.hud.heroPanel->SetShown(true);
     battle_.view.hud.infoPanel->SetShown(true);
+    // The panel shows a hero from the start, also while an enemy opens the round.
+    for (int slot = 0; slot < 4; ++slot) {
+        if (battle_.state.allies[static_cast<std::size_t>(slot)] == nullptr) continue;
+        ButtonOpenInfoAllies(slot);
+        break;
+    }
 }
 
 void GuiBehaviour::TurnBarController(int num) {

@@ -18,7 +18,7 @@ public:
     /// The bars are built once a combat, after the first frame.
     void LateUpdate(double dt) override;
 
-    /// Shows the hero and information panels when the first round begins.
+    /// Shows the hero and information panels when the first round begins, the first hero on it.
     void GUIActive();
     /// The turn marker over the fighter of this slot, and no other.
     void TurnBarController(int num);

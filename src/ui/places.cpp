@@ -189,9 +189,11 @@ Object& MakeCombatBackground(Object& parent, int background) {
     Object& far =
         Picture(bg, "Far", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, Numbered("combat", b) + "/far");
     (void)far;
+    // Open skies only: the two night regions share their clouds, and no cloud drifts under the
+    // catacombs' vault or over the burning river.
     if (b == 0) Clouds(bg, 4, Color::Hex(0xe8c8e0, 150), 90, 300);
     if (b == 1) Clouds(bg, 5, Color::Hex(0xffffff, 190), 80, 320);
-    if (b == 5) Clouds(bg, 4, Color::Hex(0x6a2a2a, 170), 90, 300);
+    if (b == 2 || b == 4) Clouds(bg, 4, Color::Hex(0x8a7aa8, 120), 70, 280);
     if (b == 2) Bats(bg);
     Picture(bg, "Mid", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, Numbered("combat", b) + "/mid");
     if (b == 3) Torches(bg);

@@ -399,6 +399,16 @@ TEST_P(BothLanguages, ThePanelsShowHeroesWithTheirModifiersAndEnemiesWithout) {
         EXPECT_EQ(p.Shown("InfoPanel/SpellInfo/Range/Place" + std::to_string(i) + "/Lit"), i == 2) << i;
 }
 
+TEST(Combat, AnEnemyOpeningTheRoundFindsTheHeroPanelFilled) {
+    CombatFixture f(Lineup{.heroes = {1}, .enemies = {5}});  // the goblin's initiative 8 beats 2
+    auto& p = f.player;
+    testing_support::WaitForFirstRound(p);
+    ASSERT_TRUE(f.state().combat.enemyTurn);
+    EXPECT_EQ(p.Read("HeroPanel/HpBar/Value"), "33 / 33");
+    EXPECT_TRUE(p.Shown("HeroPanel/Portrait/Face"));
+    EXPECT_NE(p.Find("HeroPanel/Spells").tint, engine::kWhite);  // not the hero's turn yet
+}
+
 TEST(Combat, EveryHeroSpellSitsOnItsOwnButton) {
     // The spells that a family plays are cast from the button that the heroes' spell lists give.
     core::GameState state;

@@ -474,7 +474,6 @@ Layers Region(int region, int variant = 0) {
     default: {  // the burning river
         const std::string haze = "#e2562a";
         skyStrip("#2e0b10", haze);
-        FlatClouds(l.far, r, 6, 100, 320, "#6a2a2a", 0.6);
         Volcano(l.far, 520, 620, 700, 320, Mix("#3a1a1a", haze, 0.35));
         Volcano(l.far, 1460, 620, 620, 260, Mix("#3a1a1a", haze, 0.4));
         Ridge(l.far, r, 620, 30, Mix("#2a1414", haze, 0.3), 6);

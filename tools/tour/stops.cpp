@@ -202,6 +202,18 @@ std::vector<Stop> GameStops() {
              p.Wait(0.5);
          }},
         {"combat-start", CombatStart},
+        {"combat-halloween",
+         [](ScriptedPlayer& p) {
+             // The goblins dressed up for the night, under its drifting clouds.
+             testing_support::StartCombat(p, {.heroes = {54, 9}, .enemies = {8, 10, 9, 11}, .map = 42});
+             testing_support::WaitForFirstRound(p);
+             p.Wait(2);
+         }},
+        {"combat-burning-river",
+         [](ScriptedPlayer& p) {
+             testing_support::StartCombat(p, {.heroes = {1, 9, 5, 13}, .enemies = {29, 30, 31}, .map = 70});
+             testing_support::WaitForFirstRound(p);
+         }},
         {"combat-spell-armed",
          [](ScriptedPlayer& p) {
              CombatStart(p);
