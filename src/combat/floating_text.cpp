@@ -39,13 +39,6 @@ constexpr auto kTranslations = std::to_array<Translation>({
     {"+ARMOR +DMG!", "+AR +DÑO!"},
     {"-DMG -ARMOR", "-DÑO -AR"},
     {"-DMG -ARMOR!", "-DÑO -AR!"},
-    // The heroes' own pairs, so that no floating word stays English on a Spanish system.
-    {"-ARMOR -DMG", "-AR -DÑO"},
-    {"-ARMOR -DMG!", "-AR -DÑO!"},
-    {"+DMG +CRIT", "+DÑO +CRIT"},
-    {"+DMG +CRIT!", "+DÑO +CRIT!"},
-    {"+CRIT +DODGE", "+CRIT +ESQ"},
-    {"+CRIT +DODGE!", "+CRIT +ESQ!"},
 });
 
 /// When a case shows its success text.
