@@ -13,6 +13,13 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kWords = {"incomplete", "inprogress", "reward", "done", "failed"};
 
+/// A trace of the expedition countdown for a debug build; silent otherwise.
+void DebugLine([[maybe_unused]] const char* line) {
+#ifndef NDEBUG
+    std::fprintf(stderr, "%s\n", line);
+#endif
+}
+
 /// The number written in `width` digits from `at`, or none.
 std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t width) {
     int n = 0;
@@ -268,8 +275,14 @@ void CountDownExpeditions(std::array<std::string, 5>& records) {
     for (std::string& text : records) {
         auto e = Expedition::Parse(text);
         if (!e || e->state != ExpeditionState::InProgress) continue;
-        if (e->count >= 1) --e->count;
-        if (e->count < 1) e->state = ExpeditionState::Reward;
+        if (e->count >= 1) {
+            DebugLine("Entra a la resta de counter");
+            --e->count;
+        }
+        if (e->count < 1) {
+            DebugLine("Entra a indicar Reward");
+            e->state = ExpeditionState::Reward;
+        }
         text = e->ToText();
     }
 }

@@ -195,6 +195,19 @@ TEST(ExpeditionLife, StartOneAtATimeRollOnceAndCollectOnce) {
     EXPECT_EQ(random.Left(), 0u);
 }
 
+TEST(ExpeditionLife, ABossVictoryCountsDownOnlyTheExpeditionsUnderWay) {
+    std::array<std::string, 5> records = {"001-05-040-inprogress", "002-00-060-inprogress", "003-01-070-reward",
+                                          "004-02-080-done", "005-02-090-failed"};
+    core::CountDownExpeditions(records);
+    EXPECT_EQ(records, (std::array<std::string, 5>{"001-04-040-inprogress", "002-00-060-reward", "003-01-070-reward",
+                                                   "004-02-080-done", "005-02-090-failed"}));
+    // Empty slots and records of no fixed form are passed over as they are.
+    records = {"", "01-2-3-inprogress", "006-0x-050-inprogress", "", "007-01-100-inprogress"};
+    core::CountDownExpeditions(records);
+    EXPECT_EQ(records,
+              (std::array<std::string, 5>{"", "01-2-3-inprogress", "006-0x-050-inprogress", "", "007-00-100-reward"}));
+}
+
 TEST(ExpeditionRewards, EachKindPaysItsCurrencyAndAmount) {
     struct Case {
         int id;

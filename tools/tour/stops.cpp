@@ -181,6 +181,17 @@ std::vector<Stop> GameStops() {
              p.Tap("Results/ContinueBtnLS");
              p.Wait(2.5);
          }},
+        {"game-end-halloween",
+         [](ScriptedPlayer& p) {
+             RunOn(p, 43, core::kHard, true);
+             core::GameState& s = p.game().state();
+             s.dataBase.levelCompleted[43] = 7;  // a repeat clear: its reward is candies or a book
+             s.obtainedCandy = 120;
+             Fight(p, testing_support::Ending::Victory);
+             p.Wait(3.2);
+             p.Tap("Results/ContinueBtnLS");
+             p.Wait(2.5);
+         }},
         {"game-end-long-list",
          [](ScriptedPlayer& p) {
              core::DataBase& db = p.game().state().dataBase;

@@ -112,7 +112,7 @@ Object& MakeRow(Object& list, const core::GameState& state, int item, ShopPage p
     ui::IconTile(row, "Icon", {16, 14, r.h - 28, r.h - 28}, ui::ItemIcon(item));
     const core::Item* stock = state.FindItem(item);
     const float textX = r.h + 6;
-    const float textW = r.w - textX - 380;
+    const float textW = r.w - textX - 404;
     auto& name = ui::Caption(row, "Name", {textX, 10, textW, 46}, stock ? stock->Name : Text{}, 34, "bold",
                              ui::palette::kGold, engine::Align::Start);
     name.wrap = false;
@@ -120,7 +120,7 @@ Object& MakeRow(Object& list, const core::GameState& state, int item, ShopPage p
                               "text", ui::palette::kCream, engine::Align::Start);
     about.vertical = engine::Align::Start;
     about.minSize = 20;
-    Object& price = row.Add("Price", {r.w - 370, (r.h - 70) / 2, 170, 70});
+    Object& price = row.Add("Price", {r.w - 394, (r.h - 70) / 2, 170, 70});
     price.Add("Icon", {0, 7, 56, 56}).AddComponent<engine::Image>(ui::CurrencyGlyph(PageCurrency(page))).keepAspect =
         true;
     const int cost = kShopPrices[static_cast<std::size_t>(item)];
@@ -128,9 +128,9 @@ Object& MakeRow(Object& list, const core::GameState& state, int item, ShopPage p
                                cost == 0 ? Text{"Free", "Gratis"} : Text::Same(std::to_string(cost)), 36, "semibold",
                                ui::palette::kCream, engine::Align::Start);
     amount.wrap = false;
-    Object& buy = row.Add("Buy", {r.w - 186, (r.h - 86) / 2, 166, 86});
+    Object& buy = row.Add("Buy", {r.w - 210, (r.h - 86) / 2, 190, 86});
     buy.AddComponent<engine::Image>("ui/button_green").slice = 30;
-    auto& caption = ui::Caption(buy, "Caption", {12, 4, 142, 70}, Text{"Buy", "Comprar"}, 32, "bold");
+    auto& caption = ui::Caption(buy, "Caption", {14, 4, 162, 70}, Text{"Buy", "Comprar"}, 32, "bold");
     caption.outline = 3;
     caption.wrap = false;
     return row;
