@@ -213,6 +213,7 @@ Object& MakeLobbyClearing(Object& parent) {
     clearing.clipChildren = true;
     Picture(clearing, "Back", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, "place/lobby/back");
     Clouds(clearing, 4, Color::Hex(0xf0d0e0, 140), 90, 260);
+    Picture(clearing, "Front", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, "place/lobby/front");
     for (const Thing& t : kThings) {
         Object& o = clearing.Add(t.name, t.rect);
         o.AddComponent<engine::Image>(t.sprite).keepAspect = true;

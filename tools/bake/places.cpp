@@ -520,20 +520,23 @@ void Tree(Svg& s, double x, double base, double h) {
     s.Circle(x, base - h * 1.0, 120, "#f6ecd5", "opacity=\"0.18\"");
 }
 
-Svg LobbyBack() {
-    Svg s;
+// The clearing in two layers, so that the drifting clouds pass behind the sacred tree: the sky
+// and the ground, then the trees over them.
+std::string LobbyBack(bool front) {
+    Svg back;
+    Svg near;
     Rng r(7);
-    Sky(s, "#2d3f7a", "#f0b27a");
-    FlatClouds(s, r, 6, 100, 280, "#e8c8d8", 0.5);
-    Peaks(s, r, 7, 560, 180, 320, Mix("#6c5a9a", "#f0b27a", 0.5), "", 9999);
-    Pines(s, r, 70, 600, 120, 220, Mix("#2a4a52", "#f0b27a", 0.3));
-    Pines(s, r, 40, 640, 160, 260, Mix("#1e3a40", "#f0b27a", 0.15));
-    Ground(s, r, 620, "#6aa046", "#2f5a2a", "gr");
-    s.Ellipse(960, 820, 760, 200, "#7ab450", "opacity=\"0.6\"");
-    Tree(s, 960, 650, 520);
-    Tufts(s, r, 60, 700, 1070, "#3f7a32");
-    SideTrees(s, "#1f2a3a");
-    return s;
+    Sky(back, "#2d3f7a", "#f0b27a");
+    FlatClouds(back, r, 6, 100, 280, "#e8c8d8", 0.5);
+    Peaks(back, r, 7, 560, 180, 320, Mix("#6c5a9a", "#f0b27a", 0.5), "", 9999);
+    Pines(back, r, 70, 600, 120, 220, Mix("#2a4a52", "#f0b27a", 0.3));
+    Pines(back, r, 40, 640, 160, 260, Mix("#1e3a40", "#f0b27a", 0.15));
+    Ground(back, r, 620, "#6aa046", "#2f5a2a", "gr");
+    back.Ellipse(960, 820, 760, 200, "#7ab450", "opacity=\"0.6\"");
+    Tree(near, 960, 650, 520);
+    Tufts(near, r, 60, 700, 1070, "#3f7a32");
+    SideTrees(near, "#1f2a3a");
+    return front ? near.Text() : back.Text();
 }
 
 // A standing person of the clearing, in the style of the heroes: big head, small body.
@@ -912,7 +915,8 @@ void BakePlaces(const std::string& group, const fs::path& glyphsFile, const fs::
         for (const char* p : {"cloud", "flake", "ember", "mote", "bat", "bulb", "glow"})
             out(std::string("part/") + p, Part(p).Text());
     } else if (group == "lobby") {
-        out("lobby/back", LobbyBack().Text());
+        out("lobby/back", LobbyBack(false));
+        out("lobby/front", LobbyBack(true));
         for (const char* t : {"keeper", "vendor", "vendor_rest", "altar", "board", "door", "portal", "party", "chest_0",
                               "chest_1", "chest_2", "chest_0_open", "chest_1_open", "chest_2_open"})
             out(std::string("lobby/") + t, Thing(t).Text());
