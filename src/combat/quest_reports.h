@@ -12,6 +12,9 @@ namespace combat {
 /// Returns whether the story quest was told.
 bool ReportEvent(const core::DataBase& db, QuestTracker& quests, std::span<const int> story, int dailyKind, int code);
 
+/// An enemy's death, told to the quests that count kills of its kind.
+void ReportKill(const core::DataBase& db, QuestTracker& quests, int enemyId);
+
 /// Quest event codes.
 inline constexpr int kPlainEvent = -1;
 

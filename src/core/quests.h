@@ -90,12 +90,6 @@ public:
     void CompleteDailyQuest(int num);
 
     // The game's events, each reported only while a quest that counts it is active.
-    /// An enemy's death, reported before its slot is emptied.
-    void EnemyKilled(int enemyId);
-    /// A hero spell's poison, bleeding, burn or buff has landed.
-    void EffectLanded(int code);
-    /// A run item has done its work: item 3 drunk, or items 12, 13, 14 curing their state.
-    void ItemUsed(int itemId);
     /// A combat won, ordinary or the boss.
     void CombatWon();
     /// The end-of-run screen's first step, after the boss victory or a defeat.

@@ -17,27 +17,6 @@ namespace {
 
 using Phase = core::HeroTurn::Phase;
 
-/// Whose kill counts for which story quests and daily kind; 0 for none.
-struct KillReport {
-    std::array<int, 4> enemies;
-    std::array<int, 2> story;
-    int dailyKind;
-};
-constexpr auto kKillReports = std::to_array<KillReport>({
-    {{1, 2, 3}, {1}, 1},
-    {{4, 5, 6, 7}, {2}, 2},
-    {{8, 9}, {19, 83}, 3},
-    {{12, 13}, {30}, 4},
-    {{14, 15}, {29}, 5},
-    {{16}, {84, 44}, 6},
-    {{18, 19}, {68}, 7},
-    {{20, 21}, {100}, 8},
-    {{22, 23}, {69}, 9},
-    {{24}, {85}, 10},
-    {{28}, {108}, 0},
-    {{29, 32}, {109}, 0},
-});
-
 }  // namespace
 
 AllyBehaviour::AllyBehaviour(combat::Battle& battle, std::array<engine::AudioSource*, 4> charAS,
@@ -226,16 +205,7 @@ engine::Sequence AllyBehaviour::ItemSequence(int k, int hero) {
         int& counter = a.Turns(st, hero);
         if (counter > 0) counter = 0;
         if (counter == 0) {
-            bool told = false;
-            if (db.questCompleted[static_cast<std::size_t>(use.storyQuest)] == 1) {
-                b.quests.CheckQuest(db.questActiveNum);
-                b.quests.ContinueQuest(db.questActiveNum, combat::kPlainEvent);
-                told = true;
-            }
-            if (!told && use.dailyKind != 0 && db.dqid == use.dailyKind && db.dqc == 1) {
-                b.quests.CheckDailyQuest(db.dqid);
-                b.quests.ContinueDailyQuest(db.dqid, combat::kPlainEvent);
-            }
+            ReportCure(db, b.quests, use);
             a.DesactivaNumberTurnsStates(hero, st);
             a.States(hero, 0, use.cures, 0);
             a.DesactiveStatesImage(hero, st);
@@ -247,10 +217,7 @@ engine::Sequence AllyBehaviour::ItemSequence(int k, int hero) {
     b.PlayEffectSound(*charAS_[static_cast<std::size_t>(hero)], combat::look::ItemSound(use.sound));
     b.ShowText(combat::TextSide::Hero, hero, 17, {.amount = heal});
     --item->Uses;
-    if (use.reportsEveryUse && db.questCompleted[static_cast<std::size_t>(use.storyQuest)] == 1) {
-        b.quests.CheckQuest(db.questActiveNum);
-        b.quests.ContinueQuest(db.questActiveNum, combat::kPlainEvent);
-    }
+    ReportUse(db, b.quests, use);
     ActuImgItems();
 
     const auto wait = engine::Wait(1.2);
@@ -286,9 +253,7 @@ void AllyBehaviour::EnemyDead(int side) {
     auto& c = state.combat;
 
     // The tracker still finds the dying enemy in its slot.
-    for (const KillReport& r : kKillReports)
-        if (std::ranges::find(r.enemies, enemy->Id) != r.enemies.end())
-            combat::ReportEvent(state.dataBase, battle_.quests, r.story, r.dailyKind, combat::kPlainEvent);
+    combat::ReportKill(state.dataBase, battle_.quests, enemy->Id);
 
     auto guardedBy = [&c, p](int i) { return c.targetProtector[static_cast<std::size_t>(i)] == p; };
     if (a.turnsProtect(p) >= 0) {

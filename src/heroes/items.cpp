@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "combat/quest_reports.h"
+
 namespace heroes {
 
 namespace {
@@ -23,6 +25,22 @@ constexpr auto kItems = std::to_array<CombatItem>({
 const CombatItem* FindCombatItem(int id) {
     const auto it = std::ranges::find(kItems, id, &CombatItem::id);
     return it != kItems.end() ? &*it : nullptr;
+}
+
+void ReportCure(const core::DataBase& db, combat::QuestTracker& quests, const CombatItem& use) {
+    if (db.questCompleted[static_cast<std::size_t>(use.storyQuest)] == 1) {
+        quests.CheckQuest(db.questActiveNum);
+        quests.ContinueQuest(db.questActiveNum, combat::kPlainEvent);
+    } else if (use.dailyKind != 0 && db.dqid == use.dailyKind && db.dqc == 1) {
+        quests.CheckDailyQuest(db.dqid);
+        quests.ContinueDailyQuest(db.dqid, combat::kPlainEvent);
+    }
+}
+
+void ReportUse(const core::DataBase& db, combat::QuestTracker& quests, const CombatItem& use) {
+    if (!use.reportsEveryUse || db.questCompleted[static_cast<std::size_t>(use.storyQuest)] != 1) return;
+    quests.CheckQuest(db.questActiveNum);
+    quests.ContinueQuest(db.questActiveNum, combat::kPlainEvent);
 }
 
 }  // namespace heroes

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "combat/outcome.h"
+#include "core/database.h"
 #include "core/records.h"
 
 namespace heroes {
@@ -22,5 +24,10 @@ struct CombatItem {
 
 /// The item of that catalogue id usable in combat, or none: items 4 to 11 cannot be used there.
 const CombatItem* FindCombatItem(int id);
+
+/// The item has cured its state: its story quest is told, or else its daily kind.
+void ReportCure(const core::DataBase& db, combat::QuestTracker& quests, const CombatItem& use);
+/// The item has been used up once: the potion tells its story quest.
+void ReportUse(const core::DataBase& db, combat::QuestTracker& quests, const CombatItem& use);
 
 }  // namespace heroes

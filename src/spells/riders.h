@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/battle.h"
+#include "core/quests.h"
 #include "core/records.h"
 
 /// What rides on a landed hit, shared by the single and the area strikes: each step rolls (or
@@ -13,11 +14,12 @@ struct QuestEvent {
     std::array<int, 2> story;
     int daily;
 };
-inline constexpr QuestEvent kPoisoned{1, {9, 0}, 11};
-inline constexpr QuestEvent kBled{2, {10, 0}, 12};
-inline constexpr QuestEvent kBurnt{3, {70, 110}, 13};
-inline constexpr QuestEvent kDamageRaised{5, {71, 0}, 14};
-inline constexpr QuestEvent kArmorRaised{6, {72, 0}, 15};
+inline constexpr QuestEvent kPoisoned{core::kPoisonEvent, {9, 0}, 11};
+inline constexpr QuestEvent kBled{core::kBleedEvent, {10, 0}, 12};
+inline constexpr QuestEvent kBurnt{core::kBurnEvent, {70, 110}, 13};
+inline constexpr QuestEvent kDamageRaised{core::kDamageBuffEvent, {71, 0}, 14};
+inline constexpr QuestEvent kArmorRaised{core::kArmorBuffEvent, {72, 0}, 15};
+inline constexpr QuestEvent kCriticRaised{core::kCriticalBuffEvent, {111, 0}, 0};
 
 /// Tells the event to the active story quest it counts for, then to the daily quest of its kind.
 void Report(combat::Battle& b, const QuestEvent& e);

@@ -4,9 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "app/combat_end.h"
+#include "combat/quest_reports.h"
 #include "core/quests.h"
 #include "core/run.h"
 #include "fixtures.h"
+#include "heroes/items.h"
+#include "spells/riders.h"
 
 namespace {
 
@@ -39,6 +43,21 @@ struct Run {
     bool daily;
 };
 
+/// A hero spell's state or buff has landed, reported as the spells report it.
+void ReportEffect(const core::DataBase& db, combat::QuestTracker& quests, int code) {
+    for (const spells::QuestEvent& e : {spells::kPoisoned, spells::kBled, spells::kBurnt, spells::kDamageRaised,
+                                        spells::kArmorRaised, spells::kCriticRaised})
+        if (e.code == code) combat::ReportEvent(db, quests, e.story, e.daily, e.code);
+}
+
+/// A run item has done its work in combat: drunk, and its state cured where it cures one.
+void ReportItem(const core::DataBase& db, combat::QuestTracker& quests, int item) {
+    const heroes::CombatItem* use = heroes::FindCombatItem(item);
+    ASSERT_NE(use, nullptr);
+    if (use->cures != core::DotState::None) heroes::ReportCure(db, quests, *use);
+    heroes::ReportUse(db, quests, *use);
+}
+
 /// Plays `limit` combats (or runs, for the run-end quests) with the case's event in each, and
 /// answers after how many the goal was met, or 0.
 int Drive(const Case& c, bool daily, int map, const std::vector<int>& party, const char* difficulty, int param,
@@ -67,12 +86,13 @@ int Drive(const Case& c, bool daily, int map, const std::vector<int>& party, con
     }
     int met = 0;
     for (int i = 1; i <= limit && met == 0; ++i) {
-        QuestProgress q(s);  // every combat is a fresh scene
+        app::GameQuests tracker(s);  // every combat is a fresh scene
+        QuestProgress& q = tracker.progress;
         q.StartCombat();
         switch (c.ev) {
-        case Ev::Kill: q.EnemyKilled(param); break;
-        case Ev::Effect: q.EffectLanded(param); break;
-        case Ev::Item: q.ItemUsed(param); break;
+        case Ev::Kill: combat::ReportKill(s.dataBase, tracker, param); break;
+        case Ev::Effect: ReportEffect(s.dataBase, tracker, param); break;
+        case Ev::Item: ReportItem(s.dataBase, tracker, param); break;
         case Ev::MapEvent: q.MapEventChosen(param); break;
         case Ev::LootBox: q.LootBoxOpened(); break;
         case Ev::Win:
@@ -411,12 +431,13 @@ TEST(Quests, EventsCountOncePerReportAndOnlyForTheActiveQuest) {
     core_testing::Party(s, {6, 7});  // "2,5" and "5"
     s.enemies[0] = s.enemyRoster.Share(4);
     s.enemies[2] = s.enemyRoster.Share(5);
-    QuestProgress q(s);
+    app::GameQuests tracker(s);
+    QuestProgress& q = tracker.progress;
 
     // No active quest: nothing counts, nothing completes, nothing breaks.
     s.dataBase.questActiveNum = -1;
     q.StartCombat();
-    q.EnemyKilled(4);
+    combat::ReportKill(s.dataBase, tracker, 4);
     q.CompleteQuest(-1);
     q.CompleteQuest(0);
     q.CompleteQuest(149);
@@ -428,15 +449,15 @@ TEST(Quests, EventsCountOncePerReportAndOnlyForTheActiveQuest) {
     // Two goblins in the slots count once.
     s.dataBase.questCompleted[2] = 1;
     s.dataBase.questActiveNum = 2;
-    q.EnemyKilled(4);
+    combat::ReportKill(s.dataBase, tracker, 4);
     EXPECT_EQ(s.dataBase.questInt[2], 1);
 
     // Two heroes able to bleed count once per report.
     s.dataBase.questCompleted[2] = 0;
     s.dataBase.questCompleted[10] = 1;
     s.dataBase.questActiveNum = 10;
-    q.EffectLanded(core::kBleedEvent);
-    q.EffectLanded(core::kDamageBuffEvent);
+    ReportEffect(s.dataBase, tracker, core::kBleedEvent);
+    ReportEffect(s.dataBase, tracker, core::kDamageBuffEvent);
     EXPECT_EQ(s.dataBase.questInt[10], 1);
 
     // Quest 58 counts each Halloween hero.

@@ -21,7 +21,7 @@ constexpr Modifier A = Modifier::Armor;
 constexpr Modifier C = Modifier::Critic;
 
 // The quest events of the buffs, by the index the rows name.
-constexpr std::array<QuestEvent, 3> kBuffEvents = {kDamageRaised, kArmorRaised, QuestEvent{7, {111, 0}, 0}};
+constexpr std::array<QuestEvent, 3> kBuffEvents = {kDamageRaised, kArmorRaised, kCriticRaised};
 constexpr int kDmgEvent = 0, kArmorEvent = 1, kCriticEvent = 2;
 
 // name, spell, button, reach, kinds, kind count, store, reckoned after a miss, text, text after a
