@@ -107,22 +107,28 @@ void Window::Handle(const SDL_Event& e, engine::Engine& engine) {
 void Window::Run(engine::Engine& engine) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16'667);
-    // A resting scene draws nothing new; fewer frames then, and the first input ends the wait.
+    // A resting scene draws nothing new, and a minimised window nothing at all: fewer frames
+    // then, and the first event ends the wait.
     constexpr auto kRestingFrame = std::chrono::milliseconds(50);
+    constexpr auto kHiddenFrame = std::chrono::milliseconds(100);
     auto last = Clock::now();
     while (open_) {
         const auto start = Clock::now();
         Step(engine, std::min(std::chrono::duration<double>(start - last).count(), 0.25));
         last = start;
         const auto spent = Clock::now() - start;
-        if (engine.Resting() && spent < kRestingFrame) {
-            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kRestingFrame - spent);
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
-        } else if (spent < kFrame) {
+        const auto frame = Minimised() ? kHiddenFrame : engine.Resting() ? kRestingFrame : kFrame;
+        if (spent >= frame) continue;
+        if (frame == kFrame) {
             std::this_thread::sleep_for(kFrame - spent);
+        } else {
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(frame - spent);
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
         }
     }
 }
+
+bool Window::Minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void Window::Step(engine::Engine& engine, double dt) {
     SDL_Event e;
@@ -134,8 +140,7 @@ void Window::Step(engine::Engine& engine, double dt) {
         lastScene_ = engine.scene();
         dirty_ = true;
     }
-    const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
-    if (minimised) return;
+    if (Minimised()) return;
     engine.Draw(list_);
     if (!dirty_ && list_ == shown_) return;
     int pw = 0;

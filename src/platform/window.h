@@ -10,8 +10,8 @@
 
 namespace platform {
 
-/// The game's window and its frame loop: at most 60 frames a second, 20 while the scene rests,
-/// and nothing drawn when nothing changed or while minimised.
+/// The game's window and its frame loop: at most 60 frames a second, 20 while the scene rests and
+/// 10 while minimised, and nothing drawn when nothing changed or while minimised.
 class Window {
 public:
     Window(Assets& assets, Fonts& fonts, int width, int height);
@@ -33,6 +33,7 @@ public:
 private:
     void Handle(const SDL_Event& e, engine::Engine& engine);
     [[nodiscard]] engine::Vec2 ToCanvas(int x, int y) const;
+    [[nodiscard]] bool Minimised() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
