@@ -26,9 +26,11 @@ public:
     virtual ~Component();
 
     virtual void Start() {}
-    virtual void Update(double /*dt*/) {}
-    virtual void FixedUpdate(double /*dt*/) {}
-    virtual void LateUpdate(double /*dt*/) {}
+    // A component that does not override one of these is soon left out of that pass: most are
+    // pictures and labels that never need a frame.
+    virtual void Update(double /*dt*/) { unused_ |= 1u << kUpdatePass; }
+    virtual void FixedUpdate(double /*dt*/) { unused_ |= 1u << kFixedPass; }
+    virtual void LateUpdate(double /*dt*/) { unused_ |= 1u << kLatePass; }
     /// Emits this component's pictures; `area` is its object's place on the canvas.
     virtual void Draw(DrawList& /*out*/, const Rect& /*area*/, Color /*tint*/) const {}
     /// Presses land on the topmost object that has a component saying yes here.
@@ -43,9 +45,13 @@ public:
     void StopSequence(SequenceId id);
     void StopSequences();
 
+    enum Pass : unsigned { kUpdatePass, kFixedPass, kLatePass, kPasses };
+
 private:
     friend class Object;
+    friend class Scene;
     Object* object_ = nullptr;
+    unsigned unused_ = 0;  // the passes whose call reached the empty default
 };
 
 /// A node of a scene: a place on the canvas, a shown flag, components and children.

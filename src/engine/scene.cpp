@@ -25,10 +25,13 @@ void Scene::Unregister(Component* c) {
         return;
     }
     // Leave a hole, so that a pass under way keeps its place; the newest go first.
-    const auto it = std::find(started_.rbegin(), started_.rend(), c);
-    if (it == started_.rend()) return;
-    *it = nullptr;
-    ++holes_;
+    for (std::size_t pass = 0; pass < started_.size(); ++pass) {
+        auto& list = started_[pass];
+        const auto it = std::find(list.rbegin(), list.rend(), c);
+        if (it == list.rend()) continue;
+        *it = nullptr;
+        ++holes_[pass];
+    }
 }
 
 void Scene::StartPending() {
@@ -37,34 +40,46 @@ void Scene::StartPending() {
     for (; next < pending_.size() && !engine_->LoadPending(); ++next) {
         Component* c = std::exchange(pending_[next], nullptr);
         if (c == nullptr) continue;
-        started_.push_back(c);
+        for (auto& list : started_) list.push_back(c);
         c->Start();
     }
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(next));
 }
 
 template <typename Call>
-void Scene::EachStarted(Call call) {
-    // Those started during the pass wait for the next; those removed are holes, skipped.
-    const std::size_t count = started_.size();
-    for (std::size_t i = 0; i < count && !engine_->LoadPending(); ++i)
-        if (Component* c = started_[i]; c != nullptr) call(c);
-    if (holes_ > 0) {
-        std::erase(started_, nullptr);
-        holes_ = 0;
+void Scene::EachStarted(Component::Pass pass, Call call) {
+    // Those started during the pass wait for the next; those removed are holes, skipped, and so
+    // become those that turned out to have nothing to do in it.
+    auto& list = started_[pass];
+    std::size_t& holes = holes_[pass];
+    const unsigned bit = 1u << pass;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count && !engine_->LoadPending(); ++i) {
+        Component* c = list[i];
+        if (c == nullptr) continue;
+        call(c);
+        // A component removed by the call has left a hole already.
+        if (list[i] == c && (c->unused_ & bit) != 0) {
+            list[i] = nullptr;
+            ++holes;
+        }
+    }
+    if (holes > 0) {
+        std::erase(list, nullptr);
+        holes = 0;
     }
 }
 
 void Scene::Update(double dt) {
-    EachStarted([dt](Component* c) { c->Update(dt); });
+    EachStarted(Component::kUpdatePass, [dt](Component* c) { c->Update(dt); });
 }
 
 void Scene::FixedUpdate(double dt) {
-    EachStarted([dt](Component* c) { c->FixedUpdate(dt); });
+    EachStarted(Component::kFixedPass, [dt](Component* c) { c->FixedUpdate(dt); });
 }
 
 void Scene::LateUpdate(double dt) {
-    EachStarted([dt](Component* c) { c->LateUpdate(dt); });
+    EachStarted(Component::kLatePass, [dt](Component* c) { c->LateUpdate(dt); });
 }
 
 void Scene::TickSequences(double dt, const std::function<bool()>& halt) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,15 +44,16 @@ private:
     void Register(Component* c) { pending_.push_back(c); }
     void Unregister(Component* c);
     template <typename Call>
-    void EachStarted(Call call);
+    void EachStarted(Component::Pass pass, Call call);
 
     std::string name_;
     Engine* engine_;
     Scheduler scheduler_;
-    std::vector<Component*> started_;
+    // Started components in the order of their start, one list for each frame pass.
+    std::array<std::vector<Component*>, Component::kPasses> started_;
     std::vector<Component*> pending_;
     std::unique_ptr<Object> root_;
-    std::size_t holes_ = 0;  // removed components still in started_
+    std::array<std::size_t, Component::kPasses> holes_{};  // removed components still in started_
     bool closing_ = false;
     double time_ = 0;
 };
