@@ -12,10 +12,11 @@ using Event = engine::Ads::Event;
 
 namespace {
 
-// The ads' debug lines, written only by debug builds.
+// The ads' debug lines, written only by debug builds. A show refused by the ads service has no
+// line of its own.
 void DebugLine(const char* line) {
 #ifndef NDEBUG
-    std::fprintf(stderr, "%s\n", line);
+    if (line != nullptr) std::fprintf(stderr, "%s\n", line);
 #else
     (void)line;
 #endif
@@ -28,9 +29,9 @@ const char* RewardedLine(Event e) {
     case Event::Opened: return "HandleRewardBasedVideoOpened event received";
     case Event::Rewarded: return "HandleRewardBasedVideoRewarded event received for ";
     case Event::Closed: return "HandleRewardBasedVideoClosed event received";
-    case Event::FailedToShow: return "HandleRewardBasedVideoLeftApplication event received";
+    case Event::FailedToShow: break;
     }
-    return "HandleRewardBasedVideoStarted event received";
+    return nullptr;
 }
 
 const char* InterstitialLine(Event e) {
@@ -39,8 +40,10 @@ const char* InterstitialLine(Event e) {
     case Event::FailedToLoad: return "HandleFailedToReceiveAd event received with message: ";
     case Event::Opened: return "HandleAdOpened event received";
     case Event::Closed: return "HandleAdClosed event received";
-    default: return "HandleAdLeavingApplication event received";
+    case Event::Rewarded:
+    case Event::FailedToShow: break;
     }
+    return nullptr;
 }
 
 }  // namespace

@@ -93,15 +93,16 @@ void BuildInicio(engine::Scene& scene, core::GameState& state, const Settings& s
     engine::Object& publi = root.Add("Publi", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
     ui::Dimmer(publi, "Dim");
     engine::Object& card = ui::Panel(publi, "Card", {560, 240, 800, 560});
-    ui::Caption(card, "Text", {60, 70, 680, 260},
+    ui::TitlePlate(publi, "Heading", {660, 190, 600, 110}, Text{"Our other game", "Nuestro otro juego"});
+    ui::Caption(card, "Text", {60, 90, 680, 240},
                 Text{"Enjoying Grelvane? Try our other game, free on the store.",
                      "¿Te gusta Grelvane? Prueba nuestro otro juego, gratis en la tienda."},
                 40);
     publi.SetShown(false);
     auto& promo = root.AddComponent<PubliController>(publi, settings.promoUrl);
-    ui::TextButton(card, "Open", {90, 390, 280, 110}, Text{"Take a look", "Echar un vistazo"}, ui::Tone::Green,
+    ui::TextButton(card, "Open", {50, 390, 340, 110}, Text{"Take a look", "Echar un vistazo"}, ui::Tone::Green,
                    [&promo] { promo.Open(); });
-    ui::TextButton(card, "Close", {430, 390, 280, 110}, Text{"Not now", "Ahora no"}, ui::Tone::Plum,
+    ui::TextButton(card, "Close", {410, 390, 340, 110}, Text{"Not now", "Ahora no"}, ui::Tone::Plum,
                    [&promo] { promo.Close(); });
 
     // The error panel offers to try again: the sign-in, or the download, whichever failed.

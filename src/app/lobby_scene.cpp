@@ -191,14 +191,24 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
         o.SetShown(false);
         return o;
     };
-    Object& notasENG = notesPanel("English", Text::Same("Version 0.1.0\n\n"
-                                                        "- The sacred tree's clearing opens its gates.\n"
-                                                        "- Your progress is kept safe after every change.\n"
-                                                        "- Music and sound effects can be switched off in Options."));
-    Object& notasESP = notesPanel("Spanish", Text::Same("Versión 0.1.0\n\n"
-                                                        "- El claro del árbol sagrado abre sus puertas.\n"
-                                                        "- Tu progreso se guarda tras cada cambio.\n"
-                                                        "- La música y los efectos se pueden apagar en Opciones."));
+    Object& notasENG = notesPanel(
+        "English", Text::Same("Version 0.1.0\n\n"
+                              "- 84 heroes to summon at the altar, each with three spells and a leader passive.\n"
+                              "- 80 maps in four realms and the maps of two seasonal events, each at Normal, "
+                              "Hard and Nightmare.\n"
+                              "- Story and daily quests, expeditions and the vendor's daily chest.\n"
+                              "- The Tree Guardian trains and ascends your heroes and upgrades their spells.\n"
+                              "- Your progress is kept safe after every change.\n"
+                              "- Music and sound effects can be switched off in Options."));
+    Object& notasESP = notesPanel(
+        "Spanish", Text::Same("Versión 0.1.0\n\n"
+                              "- 84 héroes que invocar en el altar, cada uno con tres hechizos y una pasiva de líder.\n"
+                              "- 80 mapas en cuatro reinos y los mapas de dos eventos de temporada, cada uno en "
+                              "Normal, Difícil y Pesadilla.\n"
+                              "- Misiones de historia y diarias, expediciones y el cofre diario del mercader.\n"
+                              "- El Guardián del Árbol entrena y asciende a tus héroes y mejora sus hechizos.\n"
+                              "- Tu progreso se guarda tras cada cambio.\n"
+                              "- La música y los efectos se pueden apagar en Opciones."));
     root.AddComponent<MenuPatchNotes>(notasENG, notasESP);
 
     // The rating prompt.

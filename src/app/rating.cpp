@@ -1,18 +1,11 @@
 #include "app/rating.h"
 
+#include "core/maps.h"
 #include "core/wallet.h"
 
 namespace app {
 
-int StarSum(const core::DataBase& db) {
-    static constexpr std::array<int, 8> kStars = {0, 1, 1, 1, 2, 2, 2, 3};
-    int sum = 0;
-    for (std::size_t map = 1; map < db.levelCompleted.size(); ++map) {
-        const int code = db.levelCompleted[map];
-        if (code >= 0 && code <= 7) sum += kStars[static_cast<std::size_t>(code)];
-    }
-    return sum;
-}
+int StarSum(const core::DataBase& db) { return core::StarsOfMaps(db.levelCompleted, 1, core::kMapCount); }
 
 void MenuRateManager::Start() {
     int& answer = state_.dataBase.questCompleted[kSlot];

@@ -7,6 +7,7 @@
 #include "engine/audio.h"
 #include "engine/widgets.h"
 #include "support/scripted_player.h"
+#include "ui/sounds.h"
 
 namespace {
 
@@ -132,6 +133,34 @@ TEST(Lobby, RewardedVideoGivesAStoneOnlyWhenWatched) {
     p.Tap("Header/Video");
     EXPECT_EQ(p.game().state().dataBase.currency[core::kSummonStones], stones + 2);
     EXPECT_EQ(p.Read("Counters/Stones/Value"), std::to_string(stones + 2));
+}
+
+// A menu closed by itself sounds its close; the sweeps of home and of the vendor's menu close
+// every menu in silence, and a menu refused offline changes nothing.
+TEST(Lobby, SweepsCloseMenusInSilence) {
+    ScriptedPlayer p;
+    ToLobby(p);
+    auto& buttons = *p.engine().scene()->root().Get<app::ButtonsManager>();
+    auto closes = [&] { return p.audio().playsOf[ui::CueSound(ui::Cue::Close)]; };
+    int heard = closes();
+    p.Tap("Chest");
+    p.Tap("Menus/Wallet/Close");
+    EXPECT_EQ(closes(), ++heard);
+
+    p.Tap("Party");
+    p.Tap("Home");
+    EXPECT_FALSE(p.Shown("Menus/Party"));
+    p.Tap("Chest");
+    buttons.OpenMenu(app::ButtonsManager::kVendor);
+    EXPECT_FALSE(p.Shown("Menus/Wallet"));
+    EXPECT_TRUE(p.Shown("Menus/Vendor"));
+    EXPECT_EQ(closes(), heard);
+
+    p.system().reachable = false;
+    buttons.OpenMenu(app::ButtonsManager::kParty);
+    EXPECT_TRUE(p.Shown("Menus/Vendor"));
+    EXPECT_FALSE(p.Shown("Menus/Party"));
+    EXPECT_TRUE(p.Shown("ErrorPanel"));
 }
 
 }  // namespace

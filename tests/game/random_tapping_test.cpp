@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "core/growth.h"
 #include "core/heroes.h"
 #include "core/maps.h"
 #include "core/wallet.h"
 #include "support/monkey.h"
+#include "ui/sounds.h"
 
 namespace {
 
@@ -82,6 +85,42 @@ TEST_P(RandomTapping, BreaksNoRule) {
     }
     testing_support::Monkey monkey(p, {.seed = Seed(GetParam().seed)});
     monkey.Run(Actions());
+    RecordProperty("scenes", monkey.scenesSeen());
+}
+
+/// The sound effects played since `before`, by clip.
+std::string EffectsSince(const std::map<std::string, int>& before, const engine::SilentAudio& audio) {
+    std::string played;
+    for (const auto& [clip, plays] : audio.playsOf) {
+        const auto it = before.find(clip);
+        // The lobby's second music source loops an effect's recording; it follows the music switch.
+        if (clip == ui::Music("portal")) continue;
+        if (clip.starts_with("sfx/") && plays > (it == before.end() ? 0 : it->second)) played += clip + " ";
+    }
+    return played;
+}
+
+// With sound effects off, no screen of the lobby, the map or a combat plays one; music is not
+// an effect. A tap on the switch itself turns them back on, so it is turned off again.
+TEST(RandomTapping, WithSoundEffectsOffNothingPlaysOne) {
+    ScriptedPlayer p({.seed = Seed(21)});
+    p.WaitForScene("Lobby", 10);
+    Middling(p.game().state());
+    p.game().state().dataBase.muteSFX = true;
+    SaveAndRelaunch(p);
+    ASSERT_TRUE(p.game().state().dataBase.muteSFX);
+    testing_support::Monkey monkey(p, {.seed = Seed(21)});
+    for (int k = 0; k < Actions(); ++k) {
+        const std::map<std::string, int> before = p.audio().playsOf;
+        monkey.Run(1);
+        core::DataBase& db = p.game().state().dataBase;
+        if (!db.muteSFX) {
+            db.muteSFX = true;
+            continue;
+        }
+        ASSERT_EQ(EffectsSince(before, p.audio()), "")
+            << "action " << k << ", scene " << p.SceneName() << ", seed " << Seed(21);
+    }
     RecordProperty("scenes", monkey.scenesSeen());
 }
 

@@ -73,6 +73,7 @@ public:
     }
     [[nodiscard]] bool Ready(Kind kind) const override { return loaded[static_cast<int>(kind)]; }
     void Show(Kind kind) override {
+        ++shows[static_cast<int>(kind)];
         if (!onEvent) return;
         loaded[static_cast<int>(kind)] = false;
         onEvent(kind, Event::Opened);
@@ -83,6 +84,7 @@ public:
     bool loads = true;
     bool rewards = true;
     bool loaded[2] = {false, false};
+    int shows[2] = {0, 0};
 };
 
 /// Every service on fakes, for an engine or a whole game without a window or a network.

@@ -119,6 +119,12 @@ std::vector<Stop> Stops() {
 std::vector<Stop> GameStops() {
     return {
         {"inicio", [](ScriptedPlayer& p) { p.Wait(2); }},
+        {"inicio-promo",
+         [](ScriptedPlayer& p) {
+             // A build with the other game's page set shows this one start in six.
+             p.Find("Publi").SetShown(true);
+             p.Wait(1);
+         }},
         {"inicio-offline",
          [](ScriptedPlayer& p) {
              p.system().reachable = false;
