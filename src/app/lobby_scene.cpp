@@ -280,7 +280,7 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
 
     auto refresh = [&links] { links.RefreshCounters(); };
     auto& rating = root.AddComponent<MenuRateManager>(
-        state, rate, [&links] { links.api->ForcePostOnLobby(); }, refresh);
+        state, rate, !settings.storeUrl.empty(), [&links] { links.api->ForcePostOnLobby(); }, refresh);
     std::vector<Object*> rateButtons;
     for (const auto& [name, caption] : answers) {
         auto& b = ui::TextButton(ratePanel, name, {0, 380, 280, 110}, caption,

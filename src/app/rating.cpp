@@ -8,6 +8,7 @@ namespace app {
 int StarSum(const core::DataBase& db) { return core::StarsOfMaps(db.levelCompleted, 1, core::kMapCount); }
 
 void MenuRateManager::Start() {
+    if (!storePage_) return;
     int& answer = state_.dataBase.questCompleted[kSlot];
     if (answer == 0 && StarSum(state_.dataBase) >= 5) m_Rate_.SetShown(true);
     if (answer == 1 && state_.dataBase.rateScene == "Inicio") {

@@ -8,16 +8,21 @@
 namespace app {
 
 /// Asks for a rating once the player has five stars on the maps. Its answer lives in quest
-/// slot 149: 0 never answered, 1 remind later, 2 answered.
+/// slot 149: 0 never answered, 1 remind later, 2 answered. A build with no store page never asks:
+/// there would be nowhere to rate.
 class MenuRateManager : public engine::Component {
 public:
     static constexpr int kSlot = 149;
     static constexpr int kStones = 25;
 
     /// `upload` asks the save client for an upload on demand.
-    MenuRateManager(core::GameState& state, engine::Object& panel, std::function<void()> upload,
+    MenuRateManager(core::GameState& state, engine::Object& panel, bool storePage, std::function<void()> upload,
                     std::function<void()> refreshCounters)
-        : state_(state), m_Rate_(panel), upload_(std::move(upload)), refreshCounters_(std::move(refreshCounters)) {}
+        : state_(state),
+          m_Rate_(panel),
+          storePage_(storePage),
+          upload_(std::move(upload)),
+          refreshCounters_(std::move(refreshCounters)) {}
 
     void Start() override;
     void ButtonRate();
@@ -27,6 +32,7 @@ public:
 private:
     core::GameState& state_;
     engine::Object& m_Rate_;
+    bool storePage_;
     std::function<void()> upload_;
     std::function<void()> refreshCounters_;
 };

@@ -59,11 +59,21 @@ TEST(Lobby, WithNoStorePagesNoButtonGoesNowhere) {
         EXPECT_FALSE(p.Shown("Menus/Options/Body/Store"));
         p.Tap("Menus/Options/Body/OpenCredits");
         EXPECT_TRUE(p.Shown("Credits"));
+        // Nor a rating prompt, however many stars: there is nowhere to rate.
+        p.game().state().dataBase.levelCompleted[1] = 7;
+        p.game().state().dataBase.levelCompleted[2] = 7;
+        p.Tap("Home");
+        p.Relaunch();
+        p.game().state().dataBase.levelCompleted[1] = 7;
+        p.game().state().dataBase.levelCompleted[2] = 7;
+        ToLobby(p);
+        EXPECT_FALSE(p.Shown("Rate"));
     }
 }
 
 TEST(Lobby, RatingPaysOnceAndNeverAsksAgain) {
-    ScriptedPlayer p;
+    constexpr const char* kStore = "https://store.invalid/grelvane";
+    ScriptedPlayer p({.storeUrl = kStore});
     ToLobby(p);
     EXPECT_FALSE(p.Shown("Rate"));
     // Five stars: one map at all three difficulties, another at two.
@@ -81,6 +91,7 @@ TEST(Lobby, RatingPaysOnceAndNeverAsksAgain) {
     EXPECT_EQ(p.game().state().dataBase.currency[core::kSummonStones], stones + 25);
     EXPECT_FALSE(p.Shown("Rate"));
     p.WaitFor([&] { return !p.game().state().buttonRate; }, 5, "the upload after rating");
+    EXPECT_EQ(p.system().opened, std::vector<std::string>{kStore});
     p.Relaunch();
     ToLobby(p);
     EXPECT_FALSE(p.Shown("Rate"));

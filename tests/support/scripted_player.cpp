@@ -55,6 +55,7 @@ void ScriptedPlayer::Launch() {
         settings.builtInService = true;
     }
     settings.firstRunTutorial = options_.tutorial;
+    settings.storeUrl = options_.storeUrl;
     game_ = std::make_unique<app::Application>(
         engine::Services{*random_, system_, http_, audio_, fonts_, assets_, games_, ads_}, settings, fault);
     Frames(1);

@@ -38,6 +38,8 @@ public:
         /// The first-run tutorial starts by itself, as it does for a real new player. Off, the
         /// lobby opens as for a player who has been through it.
         bool tutorial = false;
+        /// The game's store page; with none, as in a default build, the game never asks for a rating.
+        std::string storeUrl;
     };
     explicit ScriptedPlayer(Options options);
     ScriptedPlayer() : ScriptedPlayer(Options{}) {}

@@ -148,12 +148,14 @@ std::vector<Stop> GameStops() {
              Lobby(p);
              p.Tap("Header/PatchNotes");
          }},
-        {"lobby-rate",
-         [](ScriptedPlayer& p) {
-             p.game().state().dataBase.levelCompleted[1] = 7;
-             p.game().state().dataBase.levelCompleted[2] = 7;
-             Lobby(p);
-         }},
+        {.name = "lobby-rate",
+         .reach =
+             [](ScriptedPlayer& p) {
+                 p.game().state().dataBase.levelCompleted[1] = 7;
+                 p.game().state().dataBase.levelCompleted[2] = 7;
+                 Lobby(p);
+             },
+         .storePage = true},
         {"lobby-offline",
          [](ScriptedPlayer& p) {
              Lobby(p);

@@ -56,7 +56,11 @@ int main(int argc, char** argv) {
                 for (float r : stop.rolls) rolls.QueueReal({r});
                 tour::rolls = &rolls;
                 testing_support::ScriptedPlayer player(
-                    {.seed = 1, .language = language, .random = &rolls, .tutorial = stop.tutorial});
+                    {.seed = 1,
+                     .language = language,
+                     .random = &rolls,
+                     .tutorial = stop.tutorial,
+                     .storeUrl = stop.storePage ? "https://store.invalid/grelvane" : ""});
                 stop.reach(player);
                 player.Frames(30);
                 platform::SdlRenderer renderer(sdl, assets, fonts);

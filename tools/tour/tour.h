@@ -17,6 +17,8 @@ struct Stop {
     std::vector<float> rolls = {};
     /// The first-run tutorial starts by itself, as for a new player.
     bool tutorial = false;
+    /// Built with a store page, as the rating prompt needs.
+    bool storePage = false;
 };
 
 /// The random numbers of the stop being reached, seeded as ever; a stop may queue the rolls that
