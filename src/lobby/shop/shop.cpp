@@ -205,9 +205,9 @@ MenuBuyItemsManager& BuildShop(const Context& context) {
                                                                           .halloweenItems = halloween,
                                                                           .slots = {slots[0], slots[1], slots[2]},
                                                                           .purse = purse});
-    for (const auto& [item, row] : goldRows) row->Get<engine::Button>()->Bind([&shop, item] { shop.Items(item); });
-    for (const auto& [item, row] : candyRows)
-        row->Get<engine::Button>()->Bind([&shop, item] { shop.ItemsHalloween(item); });
+    for (const auto& [id, row] : goldRows) row->Get<engine::Button>()->Bind([&shop, item = id] { shop.Items(item); });
+    for (const auto& [id, row] : candyRows)
+        row->Get<engine::Button>()->Bind([&shop, item = id] { shop.ItemsHalloween(item); });
     return shop;
 }
 
