@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <numbers>
 #include <thread>
 
 namespace platform {
@@ -12,6 +13,9 @@ namespace platform {
 namespace {
 
 constexpr engine::Color kWhite{255, 255, 255, 255};
+// What the turned copies of all pictures may hold together; past it, turned pictures are drawn as
+// they come. A fight's swaying figures need about a third of it.
+constexpr std::size_t kTurnedBytes = std::size_t{64} << 20;
 
 void Tint(SDL_Texture* t, engine::Color c) {
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
@@ -54,11 +58,23 @@ void SdlRenderer::Picture::Destroy() {
     SDL_DestroyTexture(texture);
     for (const auto& copy : copies)
         if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
+    for (const auto& t : turned)
+        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
 }
 
 void SdlRenderer::ReleasePictures() {
     for (auto& [k, p] : pictures_) p.Destroy();
     pictures_.clear();
+    turnedBytes_ = 0;
+}
+
+void SdlRenderer::ForgetTurned(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from) {
+    std::erase_if(p.turned, [&](const Picture::Turned& t) {
+        if (from != nullptr ? t.from != from : frame_ - t.lastUsed < unusedFor) return false;
+        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+        turnedBytes_ -= static_cast<std::size_t>(t.size) * static_cast<std::size_t>(t.size) * 4;
+        return true;
+    });
 }
 
 void SdlRenderer::SetOutputSize(int width, int height) {
@@ -168,7 +184,10 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h) {
     auto it = std::ranges::find_if(p.copies, [&](const Picture::Copy& c) { return c.w == w && c.h == h; });
     if (it == p.copies.end()) {
         if (p.copies.size() == kSizesKept) {
-            if (p.copies.front().texture != nullptr) SDL_DestroyTexture(p.copies.front().texture);
+            if (p.copies.front().texture != nullptr) {
+                ForgetTurned(p, 0, p.copies.front().texture);
+                SDL_DestroyTexture(p.copies.front().texture);
+            }
             p.copies.erase(p.copies.begin());
         }
         p.copies.push_back({w, h, nullptr});
@@ -217,7 +236,7 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
         }
         if (c.rotation == 0 && flip == 0)
             SDL_RenderCopyF(renderer_, texture, &src, &at);
-        else
+        else if (!DrawTurned(p, texture, src, at, c.rotation, flip, c.color))
             SDL_RenderCopyExF(renderer_, texture, &src, &at, c.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
@@ -237,6 +256,70 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
             if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(renderer_, p.texture, &s, &d);
         }
     }
+}
+
+bool SdlRenderer::DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees,
+                             int flip, engine::Color color) {
+    // A graphics card turns pictures as it draws them; only software gains by keeping them.
+    if (!wholePixels_) return false;
+    const int w = static_cast<int>(std::lround(at.w));
+    const int h = static_cast<int>(std::lround(at.h));
+    if (w <= 0 || h <= 0) return false;
+    // Steps that move the corners by under a pixel: a turn between two of them shows as neither.
+    const double radius = std::hypot(w, h) / 2;
+    const int steps = std::max(8, static_cast<int>(std::ceil(2 * std::numbers::pi * radius)));
+    const double turns = degrees / 360.0 - std::floor(degrees / 360.0);
+    const int step = static_cast<int>(std::lround(turns * steps)) % steps;
+    auto it = std::ranges::find_if(p.turned, [&](const Picture::Turned& t) {
+        return t.from == from && SDL_RectEquals(&t.source, &source) && t.w == w && t.h == h && t.flip == flip &&
+               t.step == step;
+    });
+    // An angle met once may never come back, as with a picture turning steadily round: only an
+    // angle asked for twice, as a swaying figure asks, is worth a copy.
+    const double angle = step * 360.0 / steps;
+    const auto direct = [&] {
+        // Blended, as the copy would be, so that the picture looks the same either way.
+        Tint(from, color);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyExF(renderer_, from, &source, &at, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return true;
+    };
+    if (it == p.turned.end()) {
+        p.turned.push_back({from, source, w, h, flip, step, 0, nullptr, frame_});
+        return direct();
+    }
+    if (it->texture == nullptr) {
+        const int size = static_cast<int>(std::ceil(2 * radius)) + 2;
+        const auto bytes = static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4;
+        if (turnedBytes_ + bytes > kTurnedBytes) {
+            for (auto& [k, q] : pictures_) ForgetTurned(q, 60);
+            if (turnedBytes_ + bytes > kTurnedBytes) return direct();
+        }
+        SDL_Texture* turned =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size, size);
+        if (turned == nullptr) return direct();
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, turned);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        // Copied, not blended, so that the copy keeps the picture's own colours and alpha.
+        Tint(from, kWhite);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        const SDL_Rect middle{(size - w) / 2, (size - h) / 2, w, h};
+        SDL_RenderCopyEx(renderer_, from, &source, &middle, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
+        turnedBytes_ += bytes;
+        it->size = size;
+        it->texture = turned;
+    }
+    it->lastUsed = frame_;
+    Tint(it->texture, color);
+    const int offset = (it->size - w) / 2;
+    const SDL_Rect d{static_cast<int>(std::lround(at.x)) - offset, static_cast<int>(std::lround(at.y)) - offset,
+                     it->size, it->size};
+    SDL_RenderCopy(renderer_, it->texture, nullptr, &d);
+    return true;
 }
 
 void SdlRenderer::DrawText(const engine::DrawCommand& c) {
@@ -277,9 +360,11 @@ void SdlRenderer::Sweep(const engine::DrawList& shown) {
     constexpr std::uint64_t kKept = 240;
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (frame_ - it->second.lastUsed <= kKept) {
+            ForgetTurned(it->second, kKept);
             ++it;
             continue;
         }
+        ForgetTurned(it->second, 0);
         it->second.Destroy();
         it = pictures_.erase(it);
     }

@@ -48,6 +48,20 @@ private:
             SDL_Texture* texture = nullptr;  // null while asked for once only
         };
         std::vector<Copy> copies;
+        // Turned copies, made once per step of angle: turning a picture in software costs far more
+        // than copying it.
+        struct Turned {
+            SDL_Texture* from = nullptr;  // the picture or one of its copies
+            SDL_Rect source{};
+            int w = 0;
+            int h = 0;
+            int flip = 0;
+            int step = 0;
+            int size = 0;  // the square that holds the picture at any angle
+            SDL_Texture* texture = nullptr;
+            std::uint64_t lastUsed = 0;
+        };
+        std::vector<Turned> turned;
         std::uint64_t lastUsed = 0;  // the frame that last drew it
         void Destroy();
     };
@@ -60,6 +74,11 @@ private:
     Picture& Load(const std::string& sprite);
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
     SDL_Texture* Resized(Picture& p, int w, int h);
+    /// Draws `from` turned through a kept copy, or returns false where none can be had.
+    bool DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees, int flip,
+                    engine::Color color);
+    /// Lets go of a picture's turned copies that are not used lately, or all of them that come from `from`.
+    void ForgetTurned(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from = nullptr);
     /// Lets go of what has not been shown lately; `shown` is what the output shows now.
     void Sweep(const engine::DrawList& shown);
     void DrawSprite(const engine::DrawCommand& c);
@@ -89,6 +108,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::uint64_t frame_ = 0;
+    std::size_t turnedBytes_ = 0;
 };
 
 }  // namespace platform
