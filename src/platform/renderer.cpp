@@ -99,6 +99,12 @@ SDL_FRect SdlRenderer::ToPixels(const engine::Rect& r) const {
     return {offsetX_ + r.x * scale_, offsetY_ + r.y * scale_, r.w * scale_, r.h * scale_};
 }
 
+SDL_Rect SdlRenderer::ClipPixels(const engine::Rect& r) const {
+    const SDL_FRect f = ToPixels(r);
+    return {static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)), static_cast<int>(std::ceil(f.w)),
+            static_cast<int>(std::ceil(f.h))};
+}
+
 SDL_FRect SdlRenderer::Place(const engine::Rect& r) const {
     const SDL_FRect f = ToPixels(r);
     if (!wholePixels_) return f;
@@ -460,16 +466,27 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
 }
 
 std::size_t SdlRenderer::FirstSeen(const engine::DrawList& list, const SDL_Rect& area) {
-    // What lies under an opaque picture or fill that covers all of the area, outside any clip, is
-    // never seen: the drawing starts there.
+    // What lies under an opaque picture or fill that covers all of the area, within clips that
+    // hold all of it, is never seen: the drawing starts there. Clips opened before it need not be
+    // opened, since they cut nothing from the area.
     const auto& commands = list.commands();
-    int depth = 0;
+    std::vector<bool> clipsHold;  // whether each open clip holds all of the area
+    int cutting = 0;
     std::size_t first = commands.size();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const auto& c = commands[i];
-        if (c.kind == engine::DrawCommand::Kind::PushClip) ++depth;
-        if (c.kind == engine::DrawCommand::Kind::PopClip) depth = std::max(0, depth - 1);
-        if (depth > 0 || c.color.a != 255 || c.rotation != 0) continue;
+        if (c.kind == engine::DrawCommand::Kind::PushClip) {
+            const SDL_Rect r = ClipPixels(c.area);
+            SDL_Rect both;
+            const bool holds = SDL_IntersectRect(&r, &area, &both) && SDL_RectEquals(&both, &area);
+            clipsHold.push_back(holds);
+            cutting += holds ? 0 : 1;
+        }
+        if (c.kind == engine::DrawCommand::Kind::PopClip && !clipsHold.empty()) {
+            cutting -= clipsHold.back() ? 0 : 1;
+            clipsHold.pop_back();
+        }
+        if (cutting > 0 || c.color.a != 255 || c.rotation != 0) continue;
         const bool fill = c.kind == engine::DrawCommand::Kind::Fill;
         const bool picture = c.kind == engine::DrawCommand::Kind::Sprite && c.slice <= 0 &&
                              c.source == engine::Rect{0, 0, 1, 1} && Load(c.sprite).opaque;
@@ -514,9 +531,7 @@ void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* are
             break;
         }
         case engine::DrawCommand::Kind::PushClip: {
-            const SDL_FRect f = ToPixels(c.area);
-            SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
-                       static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+            SDL_Rect r = ClipPixels(c.area);
             if (!clips_.empty()) SDL_IntersectRect(&clips_.back(), &r, &r);
             clips_.push_back(r);
             SDL_RenderSetClipRect(renderer_, &clips_.back());

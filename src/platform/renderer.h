@@ -90,6 +90,8 @@ private:
     [[nodiscard]] SDL_Rect Bounds(const engine::DrawCommand& c) const;
     void DrawText(const engine::DrawCommand& c);
     [[nodiscard]] SDL_FRect ToPixels(const engine::Rect& r) const;
+    /// The output pixels a clip keeps.
+    [[nodiscard]] SDL_Rect ClipPixels(const engine::Rect& r) const;
     /// Where a command's area is drawn: in software, on whole pixels, as the software renderer
     /// would cut it anyway, so that a move of less than a pixel shows as none.
     [[nodiscard]] SDL_FRect Place(const engine::Rect& r) const;
