@@ -62,7 +62,14 @@ void SdlRenderer::Picture::Destroy() {
         if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
 }
 
+void SdlRenderer::ReleaseLayers() {
+    for (const Layers& l : layers_)
+        if (l.texture != nullptr) SDL_DestroyTexture(l.texture);
+    layers_.clear();
+}
+
 void SdlRenderer::ReleasePictures() {
+    ReleaseLayers();
     for (auto& [k, p] : pictures_) p.Destroy();
     pictures_.clear();
     turnedBytes_ = 0;
@@ -264,6 +271,39 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
     }
 }
 
+SDL_Texture* SdlRenderer::Turn(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, int size, double angle,
+                               int flip) {
+    SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size, size);
+    if (canvas == nullptr) return nullptr;
+    // Blended over nothing, as copying would place it elsewhere than blending does; that leaves
+    // its colours multiplied by its alpha, which is undone below.
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, canvas);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    Tint(from, kWhite);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyEx(renderer_, from, &source, &at, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), size * 4);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_DestroyTexture(canvas);
+    if (read != 0) return nullptr;
+    for (std::uint32_t& px : pixels) {
+        const std::uint32_t a = px >> 24;
+        if (a == 0 || a == 255) continue;
+        std::uint32_t out = a << 24;
+        for (int shift = 0; shift < 24; shift += 8)
+            out |= std::min<std::uint32_t>(255, (((px >> shift) & 0xff) * 255 + a / 2) / a) << shift;
+        px = out;
+    }
+    SDL_Texture* turned = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+    if (turned == nullptr) return nullptr;
+    SDL_UpdateTexture(turned, nullptr, pixels.data(), size * 4);
+    SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
+    return turned;
+}
+
 bool SdlRenderer::DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees,
                              int flip, engine::Color color) {
     // A graphics card turns pictures as it draws them; only software gains by keeping them.
@@ -301,31 +341,78 @@ bool SdlRenderer::DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& sour
             for (auto& [k, q] : pictures_) ForgetTurned(q, 60);
             if (turnedBytes_ + bytes > kTurnedBytes) return direct();
         }
-        SDL_Texture* turned =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size, size);
+        SDL_Texture* turned = Turn(from, source, {(size - w) / 2, (size - h) / 2, w, h}, size, angle, flip);
         if (turned == nullptr) return direct();
-        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, turned);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-        // Copied, not blended, so that the copy keeps the picture's own colours and alpha.
-        Tint(from, kWhite);
-        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
-        const SDL_Rect middle{(size - w) / 2, (size - h) / 2, w, h};
-        SDL_RenderCopyEx(renderer_, from, &source, &middle, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-        SDL_SetRenderTarget(renderer_, target);
-        SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
         turnedBytes_ += bytes;
         it->size = size;
         it->texture = turned;
     }
     it->lastUsed = frame_;
     Tint(it->texture, color);
-    const int offset = (it->size - w) / 2;
-    const SDL_Rect d{static_cast<int>(std::lround(at.x)) - offset, static_cast<int>(std::lround(at.y)) - offset,
-                     it->size, it->size};
+    const SDL_Rect d{static_cast<int>(std::lround(at.x)) - (it->size - w) / 2,
+                     static_cast<int>(std::lround(at.y)) - (it->size - h) / 2, it->size, it->size};
     SDL_RenderCopy(renderer_, it->texture, nullptr, &d);
     return true;
+}
+
+std::size_t SdlRenderer::DrawLayers(const std::vector<engine::DrawCommand>& commands, std::size_t i) {
+    // Full-screen layers that stand still cost a blend of the whole screen each, every frame; in
+    // software they are blended once into a copy instead. Only the first need be opaque, so
+    // that the copy is too and needs no blending.
+    if (!wholePixels_) return 0;
+    const auto plain = [](const engine::DrawCommand& c) {
+        return c.kind == engine::DrawCommand::Kind::Sprite && c.slice <= 0 && c.rotation == 0 && !c.flipX && !c.flipY &&
+               c.source == engine::Rect{0, 0, 1, 1};
+    };
+    const engine::DrawCommand& first = commands[i];
+    if (!plain(first) || first.color.a != 255 || !Load(first.sprite).opaque) return 0;
+    const SDL_FRect at = Place(first.area);
+    std::size_t end = i + 1;
+    while (end < commands.size() && plain(commands[end])) {
+        const SDL_FRect next = Place(commands[end].area);
+        if (next.x != at.x || next.y != at.y || next.w != at.w || next.h != at.h) break;
+        ++end;
+    }
+    if (end - i < 2) return 0;
+    const auto same = [&](const Layers& l) {
+        return std::equal(l.run.begin(), l.run.end(), commands.begin() + static_cast<std::ptrdiff_t>(i),
+                          commands.begin() + static_cast<std::ptrdiff_t>(end));
+    };
+    auto it = std::ranges::find_if(layers_, same);
+    // Layers whose tint moves would be flattened anew each frame: only a run met twice is kept.
+    if (it == layers_.end()) {
+        constexpr std::size_t kRunsKept = 3;
+        if (layers_.size() == kRunsKept) {
+            auto oldest = std::ranges::min_element(layers_, {}, &Layers::lastUsed);
+            if (oldest->texture != nullptr) SDL_DestroyTexture(oldest->texture);
+            layers_.erase(oldest);
+        }
+        layers_.push_back(
+            {{commands.begin() + static_cast<std::ptrdiff_t>(i), commands.begin() + static_cast<std::ptrdiff_t>(end)},
+             nullptr,
+             frame_});
+        return 0;
+    }
+    if (it->texture == nullptr) {
+        // As large as the output, the layers drawn where they stand, so that each pixel is blended
+        // as it would be on the screen.
+        SDL_Texture* flat =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (flat == nullptr) return 0;
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, flat);
+        for (std::size_t k = i; k < end; ++k) DrawSprite(commands[k]);
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_SetTextureBlendMode(flat, SDL_BLENDMODE_NONE);
+        it->texture = flat;
+    }
+    it->lastUsed = frame_;
+    const SDL_Rect screen{0, 0, width_, height_};
+    const SDL_Rect placed{static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.w),
+                          static_cast<int>(at.h)};
+    SDL_Rect shown;
+    if (SDL_IntersectRect(&placed, &screen, &shown)) SDL_RenderCopy(renderer_, it->texture, &shown, &shown);
+    return end - i;
 }
 
 void SdlRenderer::DrawText(const engine::DrawCommand& c) {
@@ -374,6 +461,11 @@ void SdlRenderer::Sweep(const engine::DrawList& shown) {
         it->second.Destroy();
         it = pictures_.erase(it);
     }
+    std::erase_if(layers_, [&](const Layers& l) {
+        if (frame_ - l.lastUsed <= kKept) return false;
+        if (l.texture != nullptr) SDL_DestroyTexture(l.texture);
+        return true;
+    });
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed <= kKept) {
             ++it;
@@ -520,6 +612,12 @@ void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* are
         if (drawn && !clips_.empty()) {
             const SDL_Rect bounds = Bounds(c);
             if (!SDL_HasIntersection(&bounds, &clips_.back())) continue;
+        }
+        if (c.kind == engine::DrawCommand::Kind::Sprite) {
+            if (const std::size_t n = DrawLayers(list.commands(), i); n > 0) {
+                i += n - 1;
+                continue;
+            }
         }
         switch (c.kind) {
         case engine::DrawCommand::Kind::Sprite: DrawSprite(c); break;

@@ -65,6 +65,12 @@ private:
         std::uint64_t lastUsed = 0;  // the frame that last drew it
         void Destroy();
     };
+    /// A run of whole-picture layers drawn at one place over an opaque first one, kept flattened.
+    struct Layers {
+        std::vector<engine::DrawCommand> run;  // as drawn, with their tints
+        SDL_Texture* texture = nullptr;        // null while met once only
+        std::uint64_t lastUsed = 0;
+    };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int w = 0;
@@ -77,11 +83,17 @@ private:
     /// Draws `from` turned through a kept copy, or returns false where none can be had.
     bool DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees, int flip,
                     engine::Color color);
+    /// A copy of `from` turned by `angle` within a square of `size`, `at` being its place unturned.
+    SDL_Texture* Turn(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, int size, double angle, int flip);
     /// Lets go of a picture's turned copies that are not used lately, or all of them that come from `from`.
     void ForgetTurned(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from = nullptr);
     /// Lets go of what has not been shown lately; `shown` is what the output shows now.
     void Sweep(const engine::DrawList& shown);
     void DrawSprite(const engine::DrawCommand& c);
+    /// Draws the run of layers that starts at `i` as one picture; returns how many commands it drew,
+    /// none where no such run starts there.
+    std::size_t DrawLayers(const std::vector<engine::DrawCommand>& commands, std::size_t i);
+    void ReleaseLayers();
     /// The first command of the list whose drawing can show within `area`: all when it is the size.
     [[nodiscard]] std::size_t FirstSeen(const engine::DrawList& list, const SDL_Rect& area);
     /// Draws the list within `area` of the output, or all of it when that is null.
@@ -102,6 +114,7 @@ private:
     Fonts& fonts_;
     std::map<std::string, Picture> pictures_;
     std::map<std::string, TextTexture> texts_;
+    std::vector<Layers> layers_;
     std::vector<SDL_Rect> clips_;
     float scale_ = 1;
     float offsetX_ = 0;

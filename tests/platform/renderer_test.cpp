@@ -92,3 +92,55 @@ TEST(Renderer, DrawingOnlyWhatChangedGivesThePictureOfDrawingAll) {
 }
 
 }  // namespace
+
+TEST(Renderer, KeptCopiesDrawWhatDrawingAfreshDraws) {
+    // Each frame is drawn by a renderer that has drawn the frames before, and so holds its flattened
+    // layers and turned pictures, and by a new one that holds none.
+    const auto layers = [](engine::Color farTint, float farX) {
+        engine::DrawList list;
+        list.Add({.area = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, .sprite = "place/combat/0/sky"});
+        list.Add({.area = {farX, 0, engine::kCanvasWidth, engine::kCanvasHeight},
+                  .color = farTint,
+                  .sprite = "place/combat/0/far"});
+        list.Add({.area = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, .sprite = "place/combat/0/mid"});
+        return list;
+    };
+    platform::Assets assets(testing_support::AssetRoot());
+    platform::Fonts fonts(assets);
+    // At its own size: a picture drawn at another size is copied at that size, and then turned.
+    const engine::Vec2 size = assets.Size("figure/hero/3/weapon");
+    const auto turned = [size](float degrees, engine::Color tint) {
+        engine::DrawList list;
+        list.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {0, 0, 1920, 1080}, .color = {40, 90, 60, 255}});
+        list.Add(
+            {.area = {700, 300, size.x, size.y}, .color = tint, .sprite = "figure/hero/3/weapon", .rotation = degrees});
+        list.Add({.area = {1200, 500, size.x, size.y},
+                  .sprite = "figure/hero/3/weapon",
+                  .rotation = degrees,
+                  .flipX = true});
+        return list;
+    };
+    const engine::Color white{255, 255, 255, 255};
+    const engine::Color red{255, 60, 60, 160};
+    struct Case {
+        const char* name;
+        std::vector<engine::DrawList> frames;
+    };
+    const std::vector<Case> cases = {
+        {"a layer's tint changes",
+         {layers(white, 0), layers(white, 0), layers(white, 0), layers(red, 0), layers(red, 0), layers(red, 0)}},
+        {"a layer moves", {layers(white, 0), layers(white, 0), layers(white, 0), layers(white, 90), layers(white, 90)}},
+        {"a picture turns",
+         {turned(3, white), turned(3, white), turned(3, white), turned(3, red), turned(-4.5f, white),
+          turned(-4.5f, white), turned(-4.5f, white), turned(357.f, white)}},
+    };
+    for (const Case& c : cases) {
+        Output kept(assets, fonts);
+        for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
+            kept.renderer->Render(c.frames[frame]);
+            Output fresh(assets, fonts);
+            fresh.renderer->Render(c.frames[frame]);
+            EXPECT_EQ(Differing(kept, fresh), 0) << c.name << ", frame " << frame;
+        }
+    }
+}
