@@ -60,6 +60,8 @@ void SdlRenderer::Picture::Destroy() {
         if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
     for (const auto& t : turned)
         if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+    for (const auto& t : tinted)
+        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
 }
 
 void SdlRenderer::ReleaseLayers() {
@@ -75,9 +77,17 @@ void SdlRenderer::ReleasePictures() {
     turnedBytes_ = 0;
 }
 
-void SdlRenderer::ForgetTurned(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from) {
+void SdlRenderer::ForgetKept(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from) {
+    const auto forget = [&](const auto& kept) {
+        return from != nullptr ? kept.from == from : frame_ - kept.lastUsed >= unusedFor;
+    };
+    std::erase_if(p.tinted, [&](const Picture::Tinted& t) {
+        if (!forget(t)) return false;
+        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+        return true;
+    });
     std::erase_if(p.turned, [&](const Picture::Turned& t) {
-        if (from != nullptr ? t.from != from : frame_ - t.lastUsed < unusedFor) return false;
+        if (!forget(t)) return false;
         if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
         turnedBytes_ -= static_cast<std::size_t>(t.size) * static_cast<std::size_t>(t.size) * 4;
         return true;
@@ -198,7 +208,7 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h) {
     if (it == p.copies.end()) {
         if (p.copies.size() == kSizesKept) {
             if (p.copies.front().texture != nullptr) {
-                ForgetTurned(p, 0, p.copies.front().texture);
+                ForgetKept(p, 0, p.copies.front().texture);
                 SDL_DestroyTexture(p.copies.front().texture);
             }
             p.copies.erase(p.copies.begin());
@@ -237,10 +247,17 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
             SDL_QueryTexture(sized, nullptr, nullptr, &src.w, &src.h);
         }
     }
-    Tint(texture, c.color);
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    engine::Color color = c.color;
+    if (c.slice <= 0 && c.rotation == 0 && flip == 0 && color != kWhite) {
+        if (SDL_Texture* tinted = Tinted(p, texture, color)) {
+            texture = tinted;
+            color = kWhite;
+        }
+    }
+    Tint(texture, color);
     // Blending an opaque picture changes nothing, and costs much, most of all when it is stretched.
     SDL_SetTextureBlendMode(texture, p.opaque && c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (c.slice <= 0) {
         // A picture at its own size, give or take rounding, is copied pixel for pixel: far quicker.
         SDL_FRect at = dst;
@@ -269,6 +286,52 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
             if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(renderer_, p.texture, &s, &d);
         }
     }
+}
+
+SDL_Texture* SdlRenderer::Tinted(Picture& p, SDL_Texture* from, engine::Color color) {
+    // A graphics card tints as it draws.
+    if (!wholePixels_) return nullptr;
+    auto it =
+        std::ranges::find_if(p.tinted, [&](const Picture::Tinted& t) { return t.from == from && t.color == color; });
+    // A tint that moves from frame to frame, as a fading picture's, is drawn as it comes.
+    if (it == p.tinted.end()) {
+        constexpr std::size_t kTintsKept = 4;
+        if (p.tinted.size() == kTintsKept) {
+            auto oldest = std::ranges::min_element(p.tinted, {}, &Picture::Tinted::lastUsed);
+            if (oldest->texture != nullptr) SDL_DestroyTexture(oldest->texture);
+            p.tinted.erase(oldest);
+        }
+        p.tinted.push_back({from, color, nullptr, frame_});
+        return nullptr;
+    }
+    it->lastUsed = frame_;
+    if (it->texture != nullptr) return it->texture;
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(from, nullptr, nullptr, &w, &h);
+    SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (canvas == nullptr) return nullptr;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, canvas);
+    Tint(from, kWhite);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, from, nullptr, nullptr);
+    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_DestroyTexture(canvas);
+    if (read != 0) return nullptr;
+    const std::uint32_t by[4] = {color.b, color.g, color.r, color.a};
+    for (std::uint32_t& px : pixels) {
+        std::uint32_t out = 0;
+        for (int k = 0; k < 4; ++k) out |= (((px >> (8 * k)) & 0xff) * by[k] / 255) << (8 * k);
+        px = out;
+    }
+    SDL_Texture* tinted = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (tinted == nullptr) return nullptr;
+    SDL_UpdateTexture(tinted, nullptr, pixels.data(), w * 4);
+    it->texture = tinted;
+    return tinted;
 }
 
 SDL_Texture* SdlRenderer::Turn(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, int size, double angle,
@@ -338,7 +401,7 @@ bool SdlRenderer::DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& sour
         const int size = static_cast<int>(std::ceil(2 * radius)) + 2;
         const auto bytes = static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4;
         if (turnedBytes_ + bytes > kTurnedBytes) {
-            for (auto& [k, q] : pictures_) ForgetTurned(q, 60);
+            for (auto& [k, q] : pictures_) ForgetKept(q, 60);
             if (turnedBytes_ + bytes > kTurnedBytes) return direct();
         }
         SDL_Texture* turned = Turn(from, source, {(size - w) / 2, (size - h) / 2, w, h}, size, angle, flip);
@@ -453,11 +516,11 @@ void SdlRenderer::Sweep(const engine::DrawList& shown) {
     constexpr std::uint64_t kKept = 240;
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (frame_ - it->second.lastUsed <= kKept) {
-            ForgetTurned(it->second, kKept);
+            ForgetKept(it->second, kKept);
             ++it;
             continue;
         }
-        ForgetTurned(it->second, 0);
+        ForgetKept(it->second, 0);
         it->second.Destroy();
         it = pictures_.erase(it);
     }

@@ -62,6 +62,15 @@ private:
             std::uint64_t lastUsed = 0;
         };
         std::vector<Turned> turned;
+        // Tinted copies: blending a picture whose colours or alpha are changed as it is drawn takes
+        // a slow path in software, many times dearer than a plain blend.
+        struct Tinted {
+            SDL_Texture* from = nullptr;
+            engine::Color color;
+            SDL_Texture* texture = nullptr;  // null while asked for once only
+            std::uint64_t lastUsed = 0;
+        };
+        std::vector<Tinted> tinted;
         std::uint64_t lastUsed = 0;  // the frame that last drew it
         void Destroy();
     };
@@ -85,8 +94,11 @@ private:
                     engine::Color color);
     /// A copy of `from` turned by `angle` within a square of `size`, `at` being its place unturned.
     SDL_Texture* Turn(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, int size, double angle, int flip);
-    /// Lets go of a picture's turned copies that are not used lately, or all of them that come from `from`.
-    void ForgetTurned(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from = nullptr);
+    /// `from` with `color` applied to its pixels, once that tint is asked for twice; else null.
+    SDL_Texture* Tinted(Picture& p, SDL_Texture* from, engine::Color color);
+    /// Lets go of a picture's turned and tinted copies that are not used lately, or all of them
+    /// that come from `from`.
+    void ForgetKept(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from = nullptr);
     /// Lets go of what has not been shown lately; `shown` is what the output shows now.
     void Sweep(const engine::DrawList& shown);
     void DrawSprite(const engine::DrawCommand& c);

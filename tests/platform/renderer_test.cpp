@@ -120,6 +120,13 @@ TEST(Renderer, KeptCopiesDrawWhatDrawingAfreshDraws) {
                   .flipX = true});
         return list;
     };
+    const auto tinted = [](engine::Color tint) {
+        engine::DrawList list;
+        list.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {0, 0, 1920, 1080}, .color = {40, 90, 60, 255}});
+        list.Add({.area = {0, 700, 1920, 420}, .color = tint, .sprite = "place/map/fog"});
+        list.Add({.area = {300, 200, 420, 120}, .color = tint, .sprite = "place/part/cloud"});
+        return list;
+    };
     const engine::Color white{255, 255, 255, 255};
     const engine::Color red{255, 60, 60, 160};
     struct Case {
@@ -130,6 +137,9 @@ TEST(Renderer, KeptCopiesDrawWhatDrawingAfreshDraws) {
         {"a layer's tint changes",
          {layers(white, 0), layers(white, 0), layers(white, 0), layers(red, 0), layers(red, 0), layers(red, 0)}},
         {"a layer moves", {layers(white, 0), layers(white, 0), layers(white, 0), layers(white, 90), layers(white, 90)}},
+        {"a tint changes",
+         {tinted({255, 255, 255, 140}), tinted({255, 255, 255, 140}), tinted({255, 255, 255, 140}),
+          tinted({200, 120, 255, 230}), tinted({200, 120, 255, 230}), tinted({200, 120, 255, 230})}},
         {"a picture turns",
          {turned(3, white), turned(3, white), turned(3, white), turned(3, red), turned(-4.5f, white),
           turned(-4.5f, white), turned(-4.5f, white), turned(357.f, white)}},
