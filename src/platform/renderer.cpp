@@ -295,7 +295,7 @@ SDL_Texture* SdlRenderer::Tinted(Picture& p, SDL_Texture* from, engine::Color co
         std::ranges::find_if(p.tinted, [&](const Picture::Tinted& t) { return t.from == from && t.color == color; });
     // A tint that moves from frame to frame, as a fading picture's, is drawn as it comes.
     if (it == p.tinted.end()) {
-        constexpr std::size_t kTintsKept = 4;
+        constexpr std::size_t kTintsKept = 12;
         if (p.tinted.size() == kTintsKept) {
             auto oldest = std::ranges::min_element(p.tinted, {}, &Picture::Tinted::lastUsed);
             if (oldest->texture != nullptr) SDL_DestroyTexture(oldest->texture);
