@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <thread>
 
@@ -33,6 +34,18 @@ bool Opaque(const SDL_Surface* s) {
             if ((row[x] & alpha) != alpha) return false;
     }
     return true;
+}
+
+/// Blending over nothing leaves colours multiplied by their alpha; this undoes it.
+void Unmultiply(std::vector<std::uint32_t>& pixels) {
+    for (std::uint32_t& px : pixels) {
+        const std::uint32_t a = px >> 24;
+        if (a == 0 || a == 255) continue;
+        std::uint32_t out = a << 24;
+        for (int shift = 0; shift < 24; shift += 8)
+            out |= std::min<std::uint32_t>(255, (((px >> shift) & 0xff) * 255 + a / 2) / a) << shift;
+        px = out;
+    }
 }
 
 }  // namespace
@@ -309,62 +322,58 @@ SDL_Texture* SdlRenderer::Tinted(Picture& p, SDL_Texture* from, engine::Color co
     int w = 0;
     int h = 0;
     SDL_QueryTexture(from, nullptr, nullptr, &w, &h);
-    SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (canvas == nullptr) return nullptr;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, canvas);
-    Tint(from, kWhite);
-    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, from, nullptr, nullptr);
-    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_DestroyTexture(canvas);
-    if (read != 0) return nullptr;
+    std::vector<std::uint32_t> pixels = DrawnPixels(w, h, [&] {
+        Tint(from, kWhite);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, from, nullptr, nullptr);
+    });
     const std::uint32_t by[4] = {color.b, color.g, color.r, color.a};
     for (std::uint32_t& px : pixels) {
         std::uint32_t out = 0;
         for (int k = 0; k < 4; ++k) out |= (((px >> (8 * k)) & 0xff) * by[k] / 255) << (8 * k);
         px = out;
     }
-    SDL_Texture* tinted = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* tinted = Texture(w, h, pixels);
     if (tinted == nullptr) return nullptr;
-    SDL_UpdateTexture(tinted, nullptr, pixels.data(), w * 4);
     it->texture = tinted;
     return tinted;
 }
 
-SDL_Texture* SdlRenderer::Turn(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, int size, double angle,
-                               int flip) {
-    SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size, size);
-    if (canvas == nullptr) return nullptr;
-    // Blended over nothing, as copying would place it elsewhere than blending does; that leaves
-    // its colours multiplied by its alpha, which is undone below.
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+std::vector<std::uint32_t> SdlRenderer::DrawnPixels(int w, int h, const std::function<void()>& draw) {
+    std::vector<std::uint32_t> pixels;
+    SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (canvas == nullptr) return pixels;
+    pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, canvas);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    Tint(from, kWhite);
-    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyEx(renderer_, from, &source, &at, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), size * 4);
+    draw();
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) pixels.clear();
     SDL_SetRenderTarget(renderer_, target);
     SDL_DestroyTexture(canvas);
-    if (read != 0) return nullptr;
-    for (std::uint32_t& px : pixels) {
-        const std::uint32_t a = px >> 24;
-        if (a == 0 || a == 255) continue;
-        std::uint32_t out = a << 24;
-        for (int shift = 0; shift < 24; shift += 8)
-            out |= std::min<std::uint32_t>(255, (((px >> shift) & 0xff) * 255 + a / 2) / a) << shift;
-        px = out;
-    }
-    SDL_Texture* turned = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
-    if (turned == nullptr) return nullptr;
-    SDL_UpdateTexture(turned, nullptr, pixels.data(), size * 4);
-    SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
-    return turned;
+    return pixels;
+}
+
+SDL_Texture* SdlRenderer::Texture(int w, int h, const std::vector<std::uint32_t>& pixels) {
+    if (pixels.empty()) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t == nullptr) return nullptr;
+    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+SDL_Texture* SdlRenderer::Turn(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, int size, double angle,
+                               int flip) {
+    // Blended over nothing, as copying would place it elsewhere than blending does.
+    std::vector<std::uint32_t> pixels = DrawnPixels(size, size, [&] {
+        Tint(from, kWhite);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyEx(renderer_, from, &source, &at, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    });
+    Unmultiply(pixels);
+    return Texture(size, size, pixels);
 }
 
 bool SdlRenderer::DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees,
@@ -420,15 +429,15 @@ bool SdlRenderer::DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& sour
 
 std::size_t SdlRenderer::DrawLayers(const std::vector<engine::DrawCommand>& commands, std::size_t i) {
     // Full-screen layers that stand still cost a blend of the whole screen each, every frame; in
-    // software they are blended once into a copy instead. Only the first need be opaque, so
-    // that the copy is too and needs no blending.
+    // software they are blended once into a copy instead.
     if (!wholePixels_) return 0;
     const auto plain = [](const engine::DrawCommand& c) {
         return c.kind == engine::DrawCommand::Kind::Sprite && c.slice <= 0 && c.rotation == 0 && !c.flipX && !c.flipY &&
                c.source == engine::Rect{0, 0, 1, 1};
     };
     const engine::DrawCommand& first = commands[i];
-    if (!plain(first) || first.color.a != 255 || !Load(first.sprite).opaque) return 0;
+    if (!plain(first)) return 0;
+    const bool opaque = first.color.a == 255 && Load(first.sprite).opaque;
     const SDL_FRect at = Place(first.area);
     std::size_t end = i + 1;
     while (end < commands.size() && plain(commands[end])) {
@@ -459,15 +468,13 @@ std::size_t SdlRenderer::DrawLayers(const std::vector<engine::DrawCommand>& comm
     if (it->texture == nullptr) {
         // As large as the output, the layers drawn where they stand, so that each pixel is blended
         // as it would be on the screen.
-        SDL_Texture* flat =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
-        if (flat == nullptr) return 0;
-        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, flat);
-        for (std::size_t k = i; k < end; ++k) DrawSprite(commands[k]);
-        SDL_SetRenderTarget(renderer_, target);
-        SDL_SetTextureBlendMode(flat, SDL_BLENDMODE_NONE);
-        it->texture = flat;
+        std::vector<std::uint32_t> pixels = DrawnPixels(width_, height_, [&] {
+            for (std::size_t k = i; k < end; ++k) DrawSprite(commands[k]);
+        });
+        if (!opaque) Unmultiply(pixels);
+        it->texture = Texture(width_, height_, pixels);
+        if (it->texture == nullptr) return 0;
+        SDL_SetTextureBlendMode(it->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     it->lastUsed = frame_;
     const SDL_Rect screen{0, 0, width_, height_};

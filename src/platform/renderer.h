@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,7 +75,7 @@ private:
         std::uint64_t lastUsed = 0;  // the frame that last drew it
         void Destroy();
     };
-    /// A run of whole-picture layers drawn at one place over an opaque first one, kept flattened.
+    /// A run of whole-picture layers drawn at one place, kept flattened.
     struct Layers {
         std::vector<engine::DrawCommand> run;  // as drawn, with their tints
         SDL_Texture* texture = nullptr;        // null while met once only
@@ -92,6 +93,10 @@ private:
     /// Draws `from` turned through a kept copy, or returns false where none can be had.
     bool DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees, int flip,
                     engine::Color color);
+    /// The pixels that `draw` leaves on a clear canvas of `w` by `h`; none where it cannot be had.
+    std::vector<std::uint32_t> DrawnPixels(int w, int h, const std::function<void()>& draw);
+    /// A texture holding `pixels`, blended; null where there are none.
+    SDL_Texture* Texture(int w, int h, const std::vector<std::uint32_t>& pixels);
     /// A copy of `from` turned by `angle` within a square of `size`, `at` being its place unturned.
     SDL_Texture* Turn(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, int size, double angle, int flip);
     /// `from` with `color` applied to its pixels, once that tint is asked for twice; else null.

@@ -120,6 +120,16 @@ TEST(Renderer, KeptCopiesDrawWhatDrawingAfreshDraws) {
                   .flipX = true});
         return list;
     };
+    // Without an opaque picture under them, as the nearer layers of a fight lie over moving clouds.
+    const auto blended = [](engine::Color nearTint) {
+        engine::DrawList list;
+        list.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {0, 0, 1920, 1080}, .color = {40, 90, 160, 255}});
+        list.Add({.area = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, .sprite = "place/combat/0/mid"});
+        list.Add({.area = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
+                  .color = nearTint,
+                  .sprite = "place/combat/0/near"});
+        return list;
+    };
     const auto tinted = [](engine::Color tint) {
         engine::DrawList list;
         list.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {0, 0, 1920, 1080}, .color = {40, 90, 60, 255}});
@@ -137,6 +147,8 @@ TEST(Renderer, KeptCopiesDrawWhatDrawingAfreshDraws) {
         {"a layer's tint changes",
          {layers(white, 0), layers(white, 0), layers(white, 0), layers(red, 0), layers(red, 0), layers(red, 0)}},
         {"a layer moves", {layers(white, 0), layers(white, 0), layers(white, 0), layers(white, 90), layers(white, 90)}},
+        {"a blended layer's tint changes",
+         {blended(white), blended(white), blended(white), blended(red), blended(red), blended(red)}},
         {"a tint changes",
          {tinted({255, 255, 255, 140}), tinted({255, 255, 255, 140}), tinted({255, 255, 255, 140}),
           tinted({200, 120, 255, 230}), tinted({200, 120, 255, 230}), tinted({200, 120, 255, 230})}},
