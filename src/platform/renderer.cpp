@@ -212,12 +212,13 @@ SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pi
     return it->second;
 }
 
-SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h) {
-    if (w <= 0 || h <= 0 || (std::abs(w - p.w) <= 1 && std::abs(h - p.h) <= 1)) return nullptr;
+SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h, float slice) {
+    if (w <= 0 || h <= 0 || (slice <= 0 && std::abs(w - p.w) <= 1 && std::abs(h - p.h) <= 1)) return nullptr;
     // A size asked for twice is likely to stay: a fighter's, a cloud's. A picture whose size moves
     // from frame to frame is stretched as it is drawn, and its sizes are soon forgotten.
     constexpr std::size_t kSizesKept = 8;
-    auto it = std::ranges::find_if(p.copies, [&](const Picture::Copy& c) { return c.w == w && c.h == h; });
+    auto it = std::ranges::find_if(p.copies,
+                                   [&](const Picture::Copy& c) { return c.w == w && c.h == h && c.slice == slice; });
     if (it == p.copies.end()) {
         if (p.copies.size() == kSizesKept) {
             if (p.copies.front().texture != nullptr) {
@@ -226,10 +227,19 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h) {
             }
             p.copies.erase(p.copies.begin());
         }
-        p.copies.push_back({w, h, nullptr});
+        p.copies.push_back({w, h, nullptr, slice});
         return nullptr;
     }
     if (it->texture != nullptr) return it->texture;
+    if (slice > 0) {
+        // In software the stretched parts take a slow path; one copy of the whole costs a plain blend.
+        it->texture = Texture(w, h, DrawnPixels(w, h, [&] {
+                                  Tint(p.texture, kWhite);
+                                  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+                                  DrawSlices(p, slice, {0, 0, static_cast<float>(w), static_cast<float>(h)});
+                              }));
+        return it->texture;
+    }
     SDL_Texture* sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (sized == nullptr) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
@@ -283,9 +293,25 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
             SDL_RenderCopyExF(renderer_, texture, &src, &at, c.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    // Nine-slice: corners keep their size, edges and middle stretch.
-    const int sb = std::min({static_cast<int>(std::lround(c.slice * p.scale)), p.w / 2, p.h / 2});
-    const float db = std::min({c.slice * scale_, dst.w / 2, dst.h / 2});
+    if (wholePixels_) {
+        const int w = static_cast<int>(std::lround(dst.w));
+        const int h = static_cast<int>(std::lround(dst.h));
+        if (SDL_Texture* whole = Resized(p, w, h, c.slice)) {
+            SDL_Texture* tinted = c.color != kWhite ? Tinted(p, whole, c.color) : nullptr;
+            SDL_Texture* drawn = tinted != nullptr ? tinted : whole;
+            Tint(drawn, tinted != nullptr ? kWhite : c.color);
+            SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+            const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
+            SDL_RenderCopy(renderer_, drawn, nullptr, &at);
+            return;
+        }
+    }
+    DrawSlices(p, c.slice, dst);
+}
+
+void SdlRenderer::DrawSlices(const Picture& p, float slice, const SDL_FRect& dst) {
+    const int sb = std::min({static_cast<int>(std::lround(slice * p.scale)), p.w / 2, p.h / 2});
+    const float db = std::min({slice * scale_, dst.w / 2, dst.h / 2});
     const int sx[4] = {0, sb, p.w - sb, p.w};
     const int sy[4] = {0, sb, p.h - sb, p.h};
     // Whole pixels, so that the nine parts meet without seams.

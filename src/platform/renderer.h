@@ -42,11 +42,13 @@ private:
         bool opaque = false;
         int w = 0;
         int h = 0;
-        // Copies at the sizes it is drawn at, made once a size is asked for twice.
+        // Copies at the sizes it is drawn at, made once a size is asked for twice; a nine-sliced
+        // picture's with its border in place.
         struct Copy {
             int w = 0;
             int h = 0;
             SDL_Texture* texture = nullptr;  // null while asked for once only
+            float slice = 0;
         };
         std::vector<Copy> copies;
         // Turned copies, made once per step of angle: turning a picture in software costs far more
@@ -89,7 +91,9 @@ private:
     };
     Picture& Load(const std::string& sprite);
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
-    SDL_Texture* Resized(Picture& p, int w, int h);
+    SDL_Texture* Resized(Picture& p, int w, int h, float slice = 0);
+    /// Draws a picture in nine parts within `dst`: corners keep their size, edges and middle stretch.
+    void DrawSlices(const Picture& p, float slice, const SDL_FRect& dst);
     /// Draws `from` turned through a kept copy, or returns false where none can be had.
     bool DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees, int flip,
                     engine::Color color);

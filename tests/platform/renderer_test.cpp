@@ -135,6 +135,8 @@ TEST(Renderer, KeptCopiesDrawWhatDrawingAfreshDraws) {
         list.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {0, 0, 1920, 1080}, .color = {40, 90, 60, 255}});
         list.Add({.area = {0, 700, 1920, 420}, .color = tint, .sprite = "place/map/fog"});
         list.Add({.area = {300, 200, 420, 120}, .color = tint, .sprite = "place/part/cloud"});
+        list.Add({.area = {900, 150, 700, 260}, .color = tint, .sprite = "ui/panel", .slice = 40});
+        list.Add({.area = {1000, 500, 333.3f, 181.7f}, .sprite = "ui/panel", .slice = 40});
         return list;
     };
     const engine::Color white{255, 255, 255, 255};
