@@ -15,7 +15,7 @@ namespace {
 
 constexpr engine::Color kWhite{255, 255, 255, 255};
 // What the turned copies of all pictures may hold together; past it, turned pictures are drawn as
-// they come. A fight's swaying figures need about a third of it.
+// they come.
 constexpr std::size_t kTurnedBytes = std::size_t{64} << 20;
 
 void Tint(SDL_Texture* t, engine::Color c) {
@@ -418,8 +418,6 @@ bool SdlRenderer::DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& sour
         return t.from == from && SDL_RectEquals(&t.source, &source) && t.w == w && t.h == h && t.flip == flip &&
                t.step == step;
     });
-    // An angle met once may never come back, as with a picture turning steadily round: only an
-    // angle asked for twice, as a swaying figure asks, is worth a copy.
     const double angle = step * 360.0 / steps;
     const auto direct = [&] {
         // Blended, as the copy would be, so that the picture looks the same either way.
@@ -428,6 +426,8 @@ bool SdlRenderer::DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& sour
         SDL_RenderCopyExF(renderer_, from, &source, &at, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
         return true;
     };
+    // An angle met once may never come back, as with a picture turning steadily round: only an
+    // angle asked for twice, as a swaying figure asks, is worth a copy.
     if (it == p.turned.end()) {
         p.turned.push_back({from, source, w, h, flip, step, 0, nullptr, frame_});
         return direct();
