@@ -168,3 +168,30 @@ TEST(Renderer, KeptCopiesDrawWhatDrawingAfreshDraws) {
         }
     }
 }
+
+TEST(Renderer, AnOpaquePictureHidesOnlyWhatItsClipsLetItCover) {
+    // Red under an opaque picture that a clip keeps to the canvas's left half: the right half stays
+    // red, in a whole drawing and in one of a box across the clip's edge.
+    const auto frame = [](engine::Color under) {
+        engine::DrawList list;
+        list.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {0, 0, 1920, 1080}, .color = under});
+        list.Add({.kind = engine::DrawCommand::Kind::PushClip, .area = {0, 0, 960, 1080}});
+        list.Add({.area = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, .sprite = "place/combat/0/sky"});
+        list.Add({.kind = engine::DrawCommand::Kind::PopClip});
+        return list;
+    };
+    const engine::Color red{255, 0, 0, 255};
+    platform::Assets assets(testing_support::AssetRoot());
+    platform::Fonts fonts(assets);
+    Output out(assets, fonts);
+    out.renderer->Render(frame(red));
+    EXPECT_EQ(out.Pixel(1000, 300), 0xffff0000u);
+    EXPECT_NE(out.Pixel(300, 300), 0xffff0000u);
+    // A small fill at the clip's edge changes: only a box around it is drawn again.
+    engine::DrawList shown = frame(red);
+    engine::DrawList next = frame(red);
+    next.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {940, 500, 40, 40}, .color = {0, 0, 0, 0}});
+    shown.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {940, 500, 40, 30}, .color = {0, 0, 0, 0}});
+    EXPECT_TRUE(out.renderer->RenderChanges(shown, next));
+    EXPECT_EQ(out.Pixel(650, 345), 0xffff0000u);
+}
