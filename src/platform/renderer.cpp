@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
+#include <numbers>
 #include <thread>
 
 namespace platform {
@@ -12,6 +14,9 @@ namespace platform {
 namespace {
 
 constexpr engine::Color kWhite{255, 255, 255, 255};
+// What the turned copies of all pictures may hold together; past it, turned pictures are drawn as
+// they come.
+constexpr std::size_t kTurnedBytes = std::size_t{64} << 20;
 
 void Tint(SDL_Texture* t, engine::Color c) {
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
@@ -29,6 +34,18 @@ bool Opaque(const SDL_Surface* s) {
             if ((row[x] & alpha) != alpha) return false;
     }
     return true;
+}
+
+/// Blending over nothing leaves colours multiplied by their alpha; this undoes it.
+void Unmultiply(std::vector<std::uint32_t>& pixels) {
+    for (std::uint32_t& px : pixels) {
+        const std::uint32_t a = px >> 24;
+        if (a == 0 || a == 255) continue;
+        std::uint32_t out = a << 24;
+        for (int shift = 0; shift < 24; shift += 8)
+            out |= std::min<std::uint32_t>(255, (((px >> shift) & 0xff) * 255 + a / 2) / a) << shift;
+        px = out;
+    }
 }
 
 }  // namespace
@@ -54,11 +71,40 @@ void SdlRenderer::Picture::Destroy() {
     SDL_DestroyTexture(texture);
     for (const auto& copy : copies)
         if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
+    for (const auto& t : turned)
+        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+    for (const auto& t : tinted)
+        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+}
+
+void SdlRenderer::ReleaseLayers() {
+    for (const Layers& l : layers_)
+        if (l.texture != nullptr) SDL_DestroyTexture(l.texture);
+    layers_.clear();
 }
 
 void SdlRenderer::ReleasePictures() {
+    ReleaseLayers();
     for (auto& [k, p] : pictures_) p.Destroy();
     pictures_.clear();
+    turnedBytes_ = 0;
+}
+
+void SdlRenderer::ForgetKept(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from) {
+    const auto forget = [&](const auto& kept) {
+        return from != nullptr ? kept.from == from : frame_ - kept.lastUsed >= unusedFor;
+    };
+    std::erase_if(p.tinted, [&](const Picture::Tinted& t) {
+        if (!forget(t)) return false;
+        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+        return true;
+    });
+    std::erase_if(p.turned, [&](const Picture::Turned& t) {
+        if (!forget(t)) return false;
+        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+        turnedBytes_ -= static_cast<std::size_t>(t.size) * static_cast<std::size_t>(t.size) * 4;
+        return true;
+    });
 }
 
 void SdlRenderer::SetOutputSize(int width, int height) {
@@ -81,6 +127,12 @@ engine::Vec2 SdlRenderer::ToCanvas(float px, float py) const {
 
 SDL_FRect SdlRenderer::ToPixels(const engine::Rect& r) const {
     return {offsetX_ + r.x * scale_, offsetY_ + r.y * scale_, r.w * scale_, r.h * scale_};
+}
+
+SDL_Rect SdlRenderer::ClipPixels(const engine::Rect& r) const {
+    const SDL_FRect f = ToPixels(r);
+    return {static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)), static_cast<int>(std::ceil(f.w)),
+            static_cast<int>(std::ceil(f.h))};
 }
 
 SDL_FRect SdlRenderer::Place(const engine::Rect& r) const {
@@ -160,21 +212,34 @@ SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pi
     return it->second;
 }
 
-SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h) {
-    if (w <= 0 || h <= 0 || (std::abs(w - p.w) <= 1 && std::abs(h - p.h) <= 1)) return nullptr;
+SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h, float slice) {
+    if (w <= 0 || h <= 0 || (slice <= 0 && std::abs(w - p.w) <= 1 && std::abs(h - p.h) <= 1)) return nullptr;
     // A size asked for twice is likely to stay: a fighter's, a cloud's. A picture whose size moves
     // from frame to frame is stretched as it is drawn, and its sizes are soon forgotten.
     constexpr std::size_t kSizesKept = 8;
-    auto it = std::ranges::find_if(p.copies, [&](const Picture::Copy& c) { return c.w == w && c.h == h; });
+    auto it = std::ranges::find_if(p.copies,
+                                   [&](const Picture::Copy& c) { return c.w == w && c.h == h && c.slice == slice; });
     if (it == p.copies.end()) {
         if (p.copies.size() == kSizesKept) {
-            if (p.copies.front().texture != nullptr) SDL_DestroyTexture(p.copies.front().texture);
+            if (p.copies.front().texture != nullptr) {
+                ForgetKept(p, 0, p.copies.front().texture);
+                SDL_DestroyTexture(p.copies.front().texture);
+            }
             p.copies.erase(p.copies.begin());
         }
-        p.copies.push_back({w, h, nullptr});
+        p.copies.push_back({w, h, nullptr, slice});
         return nullptr;
     }
     if (it->texture != nullptr) return it->texture;
+    if (slice > 0) {
+        // In software the stretched parts take a slow path; one copy of the whole costs a plain blend.
+        it->texture = Texture(w, h, DrawnPixels(w, h, [&] {
+                                  Tint(p.texture, kWhite);
+                                  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+                                  DrawSlices(p, slice, {0, 0, static_cast<float>(w), static_cast<float>(h)});
+                              }));
+        return it->texture;
+    }
     SDL_Texture* sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (sized == nullptr) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
@@ -205,10 +270,17 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
             SDL_QueryTexture(sized, nullptr, nullptr, &src.w, &src.h);
         }
     }
-    Tint(texture, c.color);
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    engine::Color color = c.color;
+    if (c.slice <= 0 && c.rotation == 0 && flip == 0 && color != kWhite) {
+        if (SDL_Texture* tinted = Tinted(p, texture, color)) {
+            texture = tinted;
+            color = kWhite;
+        }
+    }
+    Tint(texture, color);
     // Blending an opaque picture changes nothing, and costs much, most of all when it is stretched.
     SDL_SetTextureBlendMode(texture, p.opaque && c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (c.slice <= 0) {
         // A picture at its own size, give or take rounding, is copied pixel for pixel: far quicker.
         SDL_FRect at = dst;
@@ -217,13 +289,29 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
         }
         if (c.rotation == 0 && flip == 0)
             SDL_RenderCopyF(renderer_, texture, &src, &at);
-        else
+        else if (!DrawTurned(p, texture, src, at, c.rotation, flip, c.color))
             SDL_RenderCopyExF(renderer_, texture, &src, &at, c.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    // Nine-slice: corners keep their size, edges and middle stretch.
-    const int sb = std::min({static_cast<int>(std::lround(c.slice * p.scale)), p.w / 2, p.h / 2});
-    const float db = std::min({c.slice * scale_, dst.w / 2, dst.h / 2});
+    if (wholePixels_) {
+        const int w = static_cast<int>(std::lround(dst.w));
+        const int h = static_cast<int>(std::lround(dst.h));
+        if (SDL_Texture* whole = Resized(p, w, h, c.slice)) {
+            SDL_Texture* tinted = c.color != kWhite ? Tinted(p, whole, c.color) : nullptr;
+            SDL_Texture* drawn = tinted != nullptr ? tinted : whole;
+            Tint(drawn, tinted != nullptr ? kWhite : c.color);
+            SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+            const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
+            SDL_RenderCopy(renderer_, drawn, nullptr, &at);
+            return;
+        }
+    }
+    DrawSlices(p, c.slice, dst);
+}
+
+void SdlRenderer::DrawSlices(const Picture& p, float slice, const SDL_FRect& dst) {
+    const int sb = std::min({static_cast<int>(std::lround(slice * p.scale)), p.w / 2, p.h / 2});
+    const float db = std::min({slice * scale_, dst.w / 2, dst.h / 2});
     const int sx[4] = {0, sb, p.w - sb, p.w};
     const int sy[4] = {0, sb, p.h - sb, p.h};
     // Whole pixels, so that the nine parts meet without seams.
@@ -237,6 +325,190 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
             if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(renderer_, p.texture, &s, &d);
         }
     }
+}
+
+SDL_Texture* SdlRenderer::Tinted(Picture& p, SDL_Texture* from, engine::Color color) {
+    // A graphics card tints as it draws.
+    if (!wholePixels_) return nullptr;
+    auto it =
+        std::ranges::find_if(p.tinted, [&](const Picture::Tinted& t) { return t.from == from && t.color == color; });
+    // A tint that moves from frame to frame, as a fading picture's, is drawn as it comes.
+    if (it == p.tinted.end()) {
+        constexpr std::size_t kTintsKept = 12;
+        if (p.tinted.size() == kTintsKept) {
+            auto oldest = std::ranges::min_element(p.tinted, {}, &Picture::Tinted::lastUsed);
+            if (oldest->texture != nullptr) SDL_DestroyTexture(oldest->texture);
+            p.tinted.erase(oldest);
+        }
+        p.tinted.push_back({from, color, nullptr, frame_});
+        return nullptr;
+    }
+    it->lastUsed = frame_;
+    if (it->texture != nullptr) return it->texture;
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(from, nullptr, nullptr, &w, &h);
+    std::vector<std::uint32_t> pixels = DrawnPixels(w, h, [&] {
+        Tint(from, kWhite);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, from, nullptr, nullptr);
+    });
+    const std::uint32_t by[4] = {color.b, color.g, color.r, color.a};
+    for (std::uint32_t& px : pixels) {
+        std::uint32_t out = 0;
+        for (int k = 0; k < 4; ++k) out |= (((px >> (8 * k)) & 0xff) * by[k] / 255) << (8 * k);
+        px = out;
+    }
+    SDL_Texture* tinted = Texture(w, h, pixels);
+    if (tinted == nullptr) return nullptr;
+    it->texture = tinted;
+    return tinted;
+}
+
+std::vector<std::uint32_t> SdlRenderer::DrawnPixels(int w, int h, const std::function<void()>& draw) {
+    std::vector<std::uint32_t> pixels;
+    SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (canvas == nullptr) return pixels;
+    pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, canvas);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    draw();
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) pixels.clear();
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_DestroyTexture(canvas);
+    return pixels;
+}
+
+SDL_Texture* SdlRenderer::Texture(int w, int h, const std::vector<std::uint32_t>& pixels) {
+    if (pixels.empty()) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t == nullptr) return nullptr;
+    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+SDL_Texture* SdlRenderer::Turn(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, int size, double angle,
+                               int flip) {
+    // Blended over nothing, as copying would place it elsewhere than blending does.
+    std::vector<std::uint32_t> pixels = DrawnPixels(size, size, [&] {
+        Tint(from, kWhite);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyEx(renderer_, from, &source, &at, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    });
+    Unmultiply(pixels);
+    return Texture(size, size, pixels);
+}
+
+bool SdlRenderer::DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees,
+                             int flip, engine::Color color) {
+    // A graphics card turns pictures as it draws them; only software gains by keeping them.
+    if (!wholePixels_) return false;
+    const int w = static_cast<int>(std::lround(at.w));
+    const int h = static_cast<int>(std::lround(at.h));
+    if (w <= 0 || h <= 0) return false;
+    // Steps that move the corners by under a pixel: a turn between two of them shows as neither.
+    const double radius = std::hypot(w, h) / 2;
+    const int steps = std::max(8, static_cast<int>(std::ceil(2 * std::numbers::pi * radius)));
+    const double turns = degrees / 360.0 - std::floor(degrees / 360.0);
+    const int step = static_cast<int>(std::lround(turns * steps)) % steps;
+    auto it = std::ranges::find_if(p.turned, [&](const Picture::Turned& t) {
+        return t.from == from && SDL_RectEquals(&t.source, &source) && t.w == w && t.h == h && t.flip == flip &&
+               t.step == step;
+    });
+    const double angle = step * 360.0 / steps;
+    const auto direct = [&] {
+        // Blended, as the copy would be, so that the picture looks the same either way.
+        Tint(from, color);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyExF(renderer_, from, &source, &at, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return true;
+    };
+    // An angle met once may never come back, as with a picture turning steadily round: only an
+    // angle asked for twice, as a swaying figure asks, is worth a copy.
+    if (it == p.turned.end()) {
+        p.turned.push_back({from, source, w, h, flip, step, 0, nullptr, frame_});
+        return direct();
+    }
+    if (it->texture == nullptr) {
+        const int size = static_cast<int>(std::ceil(2 * radius)) + 2;
+        const auto bytes = static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4;
+        if (turnedBytes_ + bytes > kTurnedBytes) {
+            for (auto& [k, q] : pictures_) ForgetKept(q, 60);
+            if (turnedBytes_ + bytes > kTurnedBytes) return direct();
+        }
+        SDL_Texture* turned = Turn(from, source, {(size - w) / 2, (size - h) / 2, w, h}, size, angle, flip);
+        if (turned == nullptr) return direct();
+        turnedBytes_ += bytes;
+        it->size = size;
+        it->texture = turned;
+    }
+    it->lastUsed = frame_;
+    Tint(it->texture, color);
+    const SDL_Rect d{static_cast<int>(std::lround(at.x)) - (it->size - w) / 2,
+                     static_cast<int>(std::lround(at.y)) - (it->size - h) / 2, it->size, it->size};
+    SDL_RenderCopy(renderer_, it->texture, nullptr, &d);
+    return true;
+}
+
+std::size_t SdlRenderer::DrawLayers(const std::vector<engine::DrawCommand>& commands, std::size_t i) {
+    // Full-screen layers that stand still cost a blend of the whole screen each, every frame; in
+    // software they are blended once into a copy instead.
+    if (!wholePixels_) return 0;
+    const auto plain = [](const engine::DrawCommand& c) {
+        return c.kind == engine::DrawCommand::Kind::Sprite && c.slice <= 0 && c.rotation == 0 && !c.flipX && !c.flipY &&
+               c.source == engine::Rect{0, 0, 1, 1};
+    };
+    const engine::DrawCommand& first = commands[i];
+    if (!plain(first)) return 0;
+    const bool opaque = first.color.a == 255 && Load(first.sprite).opaque;
+    const SDL_FRect at = Place(first.area);
+    std::size_t end = i + 1;
+    while (end < commands.size() && plain(commands[end])) {
+        const SDL_FRect next = Place(commands[end].area);
+        if (next.x != at.x || next.y != at.y || next.w != at.w || next.h != at.h) break;
+        ++end;
+    }
+    if (end - i < 2) return 0;
+    const auto same = [&](const Layers& l) {
+        return std::equal(l.run.begin(), l.run.end(), commands.begin() + static_cast<std::ptrdiff_t>(i),
+                          commands.begin() + static_cast<std::ptrdiff_t>(end));
+    };
+    auto it = std::ranges::find_if(layers_, same);
+    // Layers whose tint moves would be flattened anew each frame: only a run met twice is kept.
+    if (it == layers_.end()) {
+        constexpr std::size_t kRunsKept = 3;
+        if (layers_.size() == kRunsKept) {
+            auto oldest = std::ranges::min_element(layers_, {}, &Layers::lastUsed);
+            if (oldest->texture != nullptr) SDL_DestroyTexture(oldest->texture);
+            layers_.erase(oldest);
+        }
+        layers_.push_back(
+            {{commands.begin() + static_cast<std::ptrdiff_t>(i), commands.begin() + static_cast<std::ptrdiff_t>(end)},
+             nullptr,
+             frame_});
+        return 0;
+    }
+    if (it->texture == nullptr) {
+        // As large as the output, the layers drawn where they stand, so that each pixel is blended
+        // as it would be on the screen.
+        std::vector<std::uint32_t> pixels = DrawnPixels(width_, height_, [&] {
+            for (std::size_t k = i; k < end; ++k) DrawSprite(commands[k]);
+        });
+        if (!opaque) Unmultiply(pixels);
+        it->texture = Texture(width_, height_, pixels);
+        if (it->texture == nullptr) return 0;
+        SDL_SetTextureBlendMode(it->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    it->lastUsed = frame_;
+    const SDL_Rect screen{0, 0, width_, height_};
+    const SDL_Rect placed{static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.w),
+                          static_cast<int>(at.h)};
+    SDL_Rect shown;
+    if (SDL_IntersectRect(&placed, &screen, &shown)) SDL_RenderCopy(renderer_, it->texture, &shown, &shown);
+    return end - i;
 }
 
 void SdlRenderer::DrawText(const engine::DrawCommand& c) {
@@ -277,12 +549,19 @@ void SdlRenderer::Sweep(const engine::DrawList& shown) {
     constexpr std::uint64_t kKept = 240;
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (frame_ - it->second.lastUsed <= kKept) {
+            ForgetKept(it->second, kKept);
             ++it;
             continue;
         }
+        ForgetKept(it->second, 0);
         it->second.Destroy();
         it = pictures_.erase(it);
     }
+    std::erase_if(layers_, [&](const Layers& l) {
+        if (frame_ - l.lastUsed <= kKept) return false;
+        if (l.texture != nullptr) SDL_DestroyTexture(l.texture);
+        return true;
+    });
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed <= kKept) {
             ++it;
@@ -375,16 +654,27 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
 }
 
 std::size_t SdlRenderer::FirstSeen(const engine::DrawList& list, const SDL_Rect& area) {
-    // What lies under an opaque picture or fill that covers all of the area, outside any clip, is
-    // never seen: the drawing starts there.
+    // What lies under an opaque picture or fill that covers all of the area, within clips that
+    // hold all of it, is never seen: the drawing starts there. Clips opened before it need not be
+    // opened, since they cut nothing from the area.
     const auto& commands = list.commands();
-    int depth = 0;
+    std::vector<bool> clipsHold;  // whether each open clip holds all of the area
+    int cutting = 0;
     std::size_t first = commands.size();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const auto& c = commands[i];
-        if (c.kind == engine::DrawCommand::Kind::PushClip) ++depth;
-        if (c.kind == engine::DrawCommand::Kind::PopClip) depth = std::max(0, depth - 1);
-        if (depth > 0 || c.color.a != 255 || c.rotation != 0) continue;
+        if (c.kind == engine::DrawCommand::Kind::PushClip) {
+            const SDL_Rect r = ClipPixels(c.area);
+            SDL_Rect both;
+            const bool holds = SDL_IntersectRect(&r, &area, &both) && SDL_RectEquals(&both, &area);
+            clipsHold.push_back(holds);
+            cutting += holds ? 0 : 1;
+        }
+        if (c.kind == engine::DrawCommand::Kind::PopClip && !clipsHold.empty()) {
+            cutting -= clipsHold.back() ? 0 : 1;
+            clipsHold.pop_back();
+        }
+        if (cutting > 0 || c.color.a != 255 || c.rotation != 0) continue;
         const bool fill = c.kind == engine::DrawCommand::Kind::Fill;
         const bool picture = c.kind == engine::DrawCommand::Kind::Sprite && c.slice <= 0 &&
                              c.source == engine::Rect{0, 0, 1, 1} && Load(c.sprite).opaque;
@@ -419,6 +709,12 @@ void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* are
             const SDL_Rect bounds = Bounds(c);
             if (!SDL_HasIntersection(&bounds, &clips_.back())) continue;
         }
+        if (c.kind == engine::DrawCommand::Kind::Sprite) {
+            if (const std::size_t n = DrawLayers(list.commands(), i); n > 0) {
+                i += n - 1;
+                continue;
+            }
+        }
         switch (c.kind) {
         case engine::DrawCommand::Kind::Sprite: DrawSprite(c); break;
         case engine::DrawCommand::Kind::Text: DrawText(c); break;
@@ -429,9 +725,7 @@ void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* are
             break;
         }
         case engine::DrawCommand::Kind::PushClip: {
-            const SDL_FRect f = ToPixels(c.area);
-            SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
-                       static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+            SDL_Rect r = ClipPixels(c.area);
             if (!clips_.empty()) SDL_IntersectRect(&clips_.back(), &r, &r);
             clips_.push_back(r);
             SDL_RenderSetClipRect(renderer_, &clips_.back());

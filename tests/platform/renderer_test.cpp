@@ -92,3 +92,106 @@ TEST(Renderer, DrawingOnlyWhatChangedGivesThePictureOfDrawingAll) {
 }
 
 }  // namespace
+
+TEST(Renderer, KeptCopiesDrawWhatDrawingAfreshDraws) {
+    // Each frame is drawn by a renderer that has drawn the frames before, and so holds its flattened
+    // layers and turned pictures, and by a new one that holds none.
+    const auto layers = [](engine::Color farTint, float farX) {
+        engine::DrawList list;
+        list.Add({.area = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, .sprite = "place/combat/0/sky"});
+        list.Add({.area = {farX, 0, engine::kCanvasWidth, engine::kCanvasHeight},
+                  .color = farTint,
+                  .sprite = "place/combat/0/far"});
+        list.Add({.area = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, .sprite = "place/combat/0/mid"});
+        return list;
+    };
+    platform::Assets assets(testing_support::AssetRoot());
+    platform::Fonts fonts(assets);
+    // At its own size: a picture drawn at another size is copied at that size, and then turned.
+    const engine::Vec2 size = assets.Size("figure/hero/3/weapon");
+    const auto turned = [size](float degrees, engine::Color tint) {
+        engine::DrawList list;
+        list.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {0, 0, 1920, 1080}, .color = {40, 90, 60, 255}});
+        list.Add(
+            {.area = {700, 300, size.x, size.y}, .color = tint, .sprite = "figure/hero/3/weapon", .rotation = degrees});
+        list.Add({.area = {1200, 500, size.x, size.y},
+                  .sprite = "figure/hero/3/weapon",
+                  .rotation = degrees,
+                  .flipX = true});
+        return list;
+    };
+    // Without an opaque picture under them, as the nearer layers of a fight lie over moving clouds.
+    const auto blended = [](engine::Color nearTint) {
+        engine::DrawList list;
+        list.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {0, 0, 1920, 1080}, .color = {40, 90, 160, 255}});
+        list.Add({.area = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, .sprite = "place/combat/0/mid"});
+        list.Add({.area = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
+                  .color = nearTint,
+                  .sprite = "place/combat/0/near"});
+        return list;
+    };
+    const auto tinted = [](engine::Color tint) {
+        engine::DrawList list;
+        list.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {0, 0, 1920, 1080}, .color = {40, 90, 60, 255}});
+        list.Add({.area = {0, 700, 1920, 420}, .color = tint, .sprite = "place/map/fog"});
+        list.Add({.area = {300, 200, 420, 120}, .color = tint, .sprite = "place/part/cloud"});
+        list.Add({.area = {900, 150, 700, 260}, .color = tint, .sprite = "ui/panel", .slice = 40});
+        list.Add({.area = {1000, 500, 333.3f, 181.7f}, .sprite = "ui/panel", .slice = 40});
+        return list;
+    };
+    const engine::Color white{255, 255, 255, 255};
+    const engine::Color red{255, 60, 60, 160};
+    struct Case {
+        const char* name;
+        std::vector<engine::DrawList> frames;
+    };
+    const std::vector<Case> cases = {
+        {"a layer's tint changes",
+         {layers(white, 0), layers(white, 0), layers(white, 0), layers(red, 0), layers(red, 0), layers(red, 0)}},
+        {"a layer moves", {layers(white, 0), layers(white, 0), layers(white, 0), layers(white, 90), layers(white, 90)}},
+        {"a blended layer's tint changes",
+         {blended(white), blended(white), blended(white), blended(red), blended(red), blended(red)}},
+        {"a tint changes",
+         {tinted({255, 255, 255, 140}), tinted({255, 255, 255, 140}), tinted({255, 255, 255, 140}),
+          tinted({200, 120, 255, 230}), tinted({200, 120, 255, 230}), tinted({200, 120, 255, 230})}},
+        {"a picture turns",
+         {turned(3, white), turned(3, white), turned(3, white), turned(3, red), turned(-4.5f, white),
+          turned(-4.5f, white), turned(-4.5f, white), turned(357.f, white)}},
+    };
+    for (const Case& c : cases) {
+        Output kept(assets, fonts);
+        for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
+            kept.renderer->Render(c.frames[frame]);
+            Output fresh(assets, fonts);
+            fresh.renderer->Render(c.frames[frame]);
+            EXPECT_EQ(Differing(kept, fresh), 0) << c.name << ", frame " << frame;
+        }
+    }
+}
+
+TEST(Renderer, AnOpaquePictureHidesOnlyWhatItsClipsLetItCover) {
+    // Red under an opaque picture that a clip keeps to the canvas's left half: the right half stays
+    // red, in a whole drawing and in one of a box across the clip's edge.
+    const auto frame = [](engine::Color under) {
+        engine::DrawList list;
+        list.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {0, 0, 1920, 1080}, .color = under});
+        list.Add({.kind = engine::DrawCommand::Kind::PushClip, .area = {0, 0, 960, 1080}});
+        list.Add({.area = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, .sprite = "place/combat/0/sky"});
+        list.Add({.kind = engine::DrawCommand::Kind::PopClip});
+        return list;
+    };
+    const engine::Color red{255, 0, 0, 255};
+    platform::Assets assets(testing_support::AssetRoot());
+    platform::Fonts fonts(assets);
+    Output out(assets, fonts);
+    out.renderer->Render(frame(red));
+    EXPECT_EQ(out.Pixel(1000, 300), 0xffff0000u);
+    EXPECT_NE(out.Pixel(300, 300), 0xffff0000u);
+    // A small fill at the clip's edge changes: only a box around it is drawn again.
+    engine::DrawList shown = frame(red);
+    engine::DrawList next = frame(red);
+    next.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {940, 500, 40, 40}, .color = {0, 0, 0, 0}});
+    shown.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {940, 500, 40, 30}, .color = {0, 0, 0, 0}});
+    EXPECT_TRUE(out.renderer->RenderChanges(shown, next));
+    EXPECT_EQ(out.Pixel(650, 345), 0xffff0000u);
+}
