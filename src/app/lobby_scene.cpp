@@ -47,9 +47,9 @@ struct Spot {
 const std::array<Spot, 7>& Spots() {
     static const std::array<Spot, 7> kSpots = {{
         {"Party", {"Party", "Grupo"}, lobby::kParty},
-        {"Keeper", {"Tree Guardian", "Guardián del Árbol"}, lobby::kKeeper},
+        {"Keeper", {"Tree Guardian", "Guardiana del Árbol"}, lobby::kKeeper},
         {"Altar", {"Summoning Altar", "Altar de Invocación"}, lobby::kAltar},
-        {"Chest", {"Wallet", "Cartera"}, lobby::kWallet},
+        {"Chest", {"Chest", "Baúl"}, lobby::kWallet},
         {"QuestBoard", {"Quest Board", "Tablón de Misiones"}, lobby::kQuestBoard},
         {"Door", {"Adventure", "Aventura"}, lobby::kLevels},
         {"Vendor", {"Vendor", "Mercader"}, lobby::kVendor},
@@ -166,9 +166,10 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     auto& replayTutorial =
         ui::TextButton(optionsBody, "Tutorial", {240, 590, 320, 110}, Text{"Tutorial", "Tutorial"}, ui::Tone::Green);
     ui::Dimmer(credits, "Dim");
-    Object& creditsPanel = ui::Panel(credits, "Box", {360, 170, 1200, 760});
-    ui::TitlePlate(credits, "Heading", {710, 120, 500, 110}, Text{"Credits", "Créditos"});
-    ui::Caption(creditsPanel, "Text", {80, 90, 1040, 500},
+    // Low enough that its plate stands clear of the options' own title plate behind it.
+    Object& creditsPanel = ui::Panel(credits, "Box", {360, 260, 1200, 700});
+    ui::TitlePlate(credits, "Heading", {710, 205, 500, 110}, Text{"Credits", "Créditos"});
+    ui::Caption(creditsPanel, "Text", {80, 90, 1040, 440},
                 Text{"Grelvane\nDesign, code, pictures and music: the Grelvane team\n\n"
                      "Icon glyphs: the Game Icons set by its authors, CC BY 3.0\n"
                      "Type: Vollkorn and Lato, SIL Open Font License\nInstruments: FluidR3 sound font, MIT licence",
@@ -176,7 +177,7 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
                      "Iconos: el conjunto Game Icons de sus autores, CC BY 3.0\n"
                      "Tipografía: Vollkorn y Lato, SIL Open Font License\nInstrumentos: FluidR3, licencia MIT"},
                 36);
-    ui::TextButton(creditsPanel, "Close", {440, 610, 320, 110}, Text{"Close", "Cerrar"}, ui::Tone::Plum,
+    ui::TextButton(creditsPanel, "Close", {440, 550, 320, 110}, Text{"Close", "Cerrar"}, ui::Tone::Plum,
                    [&opciones] { opciones.CloseCredits(); });
     credits.SetShown(false);
 

@@ -253,17 +253,18 @@ void BuildInfoPanel(Object& root, HudView& h) {
     h.spellName->wrap = false;
     h.spellName->minSize = 28;
     // The reach: four places lit by the spell, beside the picture of its range.
-    Object& range = spells.Add("Range", {466, 86, 230, 64});
+    // The row ends inside the panel's rim.
+    Object& range = spells.Add("Range", {452, 86, 222, 64});
     h.attackRange = &range;
     for (std::size_t i = 0; i < 4; ++i) {
-        Object& back = range.Add("Place" + std::to_string(i), {static_cast<float>(i) * 40, 14, 36, 36});
+        Object& back = range.Add("Place" + std::to_string(i), {static_cast<float>(i) * 38, 14, 34, 34});
         back.AddComponent<Image>("ui/dot", ui::palette::kPlumDeep);
-        Object& lit = back.Add("Lit", {0, 0, 36, 36});
+        Object& lit = back.Add("Lit", {0, 0, 34, 34});
         lit.AddComponent<Image>("ui/dot", ui::palette::kStr);
         lit.SetShown(false);
         h.attackRangeIndicators[i] = &lit;
     }
-    Object& picture = range.Add("Picture", {166, 0, 64, 64});
+    Object& picture = range.Add("Picture", {158, 0, 64, 64});
     h.attackRangeImage = &picture.AddComponent<Image>();
     h.attackRangeImage->keepAspect = true;
     picture.SetShown(false);

@@ -1,10 +1,20 @@
 #include "map/scenery.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/maps.h"
 #include "engine/engine.h"
 #include "ui/places.h"
 
 namespace map {
+
+namespace {
+
+/// The two catacomb backdrops, the boards walked under a roof.
+constexpr std::array kVaultBoards = {2, 3};
+
+}  // namespace
 
 void BGMapSelector::Start() {
     const core::MapInfo* m = core::FindMap(map_);
@@ -47,6 +57,10 @@ void BuildScenery(engine::Object& root, int map) {
     engine::Object& sky = root.Add("Sky", {300, SkyMovement::kHeight, 635, 200});
     sky.AddComponent<engine::Image>(ui::MapSky());
     sky.AddComponent<SkyMovement>(24.f);
+    // Under the catacombs' vault no cloud drifts; the sky keeps its motion, unseen.
+    if (const core::MapInfo* m = core::FindMap(map);
+        m != nullptr && std::ranges::find(kVaultBoards, m->board) != kVaultBoards.end())
+        sky.SetShown(false);
     engine::Object& mountain = root.Add("Mountain", screen);
     mountain.AddComponent<engine::Image>(ui::MapDecoration(0));
     mountain.SetShown(false);

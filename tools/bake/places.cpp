@@ -564,8 +564,9 @@ void Person(Svg& s, double x, double base, const std::string& robe, const std::s
 }
 
 void LobbyThing(const std::string& name, Svg& s) {
-    if (name == "keeper") {  // the Tree Guardian: a druid in leaves with a crystal staff
-        Person(s, 120, 290, "#3f7a4a", "#2f5a3a", "#e8e0d0", true);
+    if (name == "keeper") {  // the Tree Guardian: a druid woman in leaves with a crystal staff
+        Person(s, 120, 290, "#3f7a4a", "#2f5a3a", "", true);
+        s.Path("M108 148 Q120 158 132 148", "none", Outline(4) + " stroke-linecap=\"round\"");
         for (double dx : {-30.0, 0.0, 30.0}) s.Ellipse(120 + dx, 90, 16, 8, "#6ab45a", Outline(2));
     } else if (name == "vendor" || name == "vendor_rest") {  // a merchant under an awning
         s.Rect(20, 150, 320, 150, "#8a5a3a", 6, Outline(5));

@@ -493,7 +493,7 @@ void MenuKepperManager::CloseInfoSpell() { view_.spellSheet.root.SetShown(false)
 // The view.
 
 MenuKepperManager& BuildKeeper(const Context& context) {
-    Object& menu = MenuFrame(context, "Keeper", kKeeper, Text{"Tree Guardian", "Guardián del Árbol"});
+    Object& menu = MenuFrame(context, "Keeper", kKeeper, Text{"Tree Guardian", "Guardiana del Árbol"});
 
     // The inventory on the left, as in the party menu.
     Object& well = ui::Well(menu, "Heroes", {100, 250, 820, 740});

@@ -35,9 +35,10 @@ public:
         for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = state_.allies[i] != nullptr ? state_.allies[i]->Id : 0;
         if (ids == shown_) return;
         shown_ = ids;
-        // Where each slot stands, in the camp's space: the leader's side of the fire first.
+        // Where each slot stands, in the camp's space: the leader's side of the fire first; every
+        // figure keeps its feet above the foot of the screen.
         static constexpr std::array<Rect, kSlots> kPlaces = {
-            {{-95, 100, 130, 170}, {330, 125, 130, 170}, {-215, 120, 130, 170}, {445, 140, 130, 170}}};
+            {{-95, 90, 130, 170}, {330, 100, 130, 170}, {-215, 100, 130, 170}, {445, 105, 130, 170}}};
         for (std::size_t i = 0; i < ids.size(); ++i) {
             const std::string name = "Hero" + std::to_string(i);
             if (Object* old = object().Find(name)) object().Remove(*old);

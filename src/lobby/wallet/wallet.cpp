@@ -46,7 +46,7 @@ void MenuInventario::OpenInfoCurrency(int currencyId) {
 void MenuInventario::CloseInfoCurrency() { view_.info.SetShown(false); }
 
 MenuInventario& BuildWallet(const Context& context, Object& counters) {
-    Object& menu = MenuFrame(context, "Wallet", kWallet, Text{"Wallet", "Cartera"});
+    Object& menu = MenuFrame(context, "Wallet", kWallet, Text{"Chest", "Baúl"});
 
     // Every currency in wallet order, in a scrolled well.
     Object& well = ui::Well(menu, "Currencies", {100, 250, 1720, 740});
