@@ -41,6 +41,36 @@ constexpr float kPopupWidth = 1400;
 constexpr float kPopupTop = 120;     // below the heading
 constexpr float kPopupBottom = 130;  // the button's band
 
+/// A milestone's cell, as the sheet and the pop-up lay it out: its level, reward and amount.
+struct MilestoneLook {
+    engine::Vec2 cell;
+    float levelHeight, levelSize;
+    float iconTop, iconSize;
+    float amountTop, amountHeight, amountSize;
+};
+constexpr MilestoneLook kSheetLook{kSheetCell, 56, 34, 70, 160, 234, 56, 36};
+constexpr MilestoneLook kPopupLook{kPopupCell, 50, 32, 62, 130, 196, 44, 34};
+
+struct MilestoneParts {
+    Object& cell;
+    engine::Image& icon;
+    engine::Label& amount;
+};
+
+MilestoneParts MilestoneCell(Object& root, const std::string& name, int milestone, const MilestoneLook& look) {
+    const int level = core::kMilestoneRewards[static_cast<std::size_t>(milestone)].level;
+    const float w = look.cell.x;
+    Object& cell = root.Add(name + std::to_string(milestone), {0, 0, w, look.cell.y});
+    cell.AddComponent<engine::Image>("ui/slot").slice = 22;
+    ui::Caption(cell, "Level", {10, 8, w - 20, look.levelHeight}, LevelWord(level), look.levelSize, "semibold",
+                ui::palette::kGold);
+    auto& icon = ui::IconTile(cell, "Icon", {(w - look.iconSize) / 2, look.iconTop, look.iconSize, look.iconSize}, "");
+    auto& amount = ui::Caption(cell, "Amount", {10, look.amountTop, w - 20, look.amountHeight}, {}, look.amountSize,
+                               "semibold", ui::palette::kCream);
+    amount.wrap = false;
+    return {cell, icon, amount};
+}
+
 // The sheet's rows, as their headings read.
 const std::array<Text, kSheetRows> kRowHeadings = {{
     {"Accuracy", "Precisión"},
@@ -116,15 +146,7 @@ RewardSheetView MakeRewardSheet(Object& parent) {
     std::vector<Object*> placed;
     std::vector<MilestoneCellView> cells;
     for (int k = 0; k < kMilestones; ++k) {
-        const int level = core::kMilestoneRewards[static_cast<std::size_t>(k)].level;
-        Object& cell = root.Add("Milestone" + std::to_string(k), {0, 0, kSheetCell.x, kSheetCell.y});
-        cell.AddComponent<engine::Image>("ui/slot").slice = 22;
-        ui::Caption(cell, "Level", {10, 8, kSheetCell.x - 20, 56}, LevelWord(level), 34, "semibold",
-                    ui::palette::kGold);
-        auto& icon = ui::IconTile(cell, "Icon", {(kSheetCell.x - 160) / 2, 70, 160, 160}, "");
-        auto& amount =
-            ui::Caption(cell, "Amount", {10, 234, kSheetCell.x - 20, 56}, {}, 36, "semibold", ui::palette::kCream);
-        amount.wrap = false;
+        auto [cell, icon, amount] = MilestoneCell(root, "Milestone", k, kSheetLook);
         // The lock dims the cell but leaves the reward in sight, its padlock on the icon's corner.
         Object& lock = cell.Add("Lock", {0, 0, kSheetCell.x, kSheetCell.y});
         lock.AddComponent<engine::Image>("ui/well", kLockShade).slice = 24;
@@ -191,15 +213,7 @@ RewardPopupView MakeRewardPopup(Object& parent) {
                 ui::palette::kGold);
     std::vector<RewardCellView> cells;
     for (int k = 0; k < kMilestones; ++k) {
-        const int level = core::kMilestoneRewards[static_cast<std::size_t>(k)].level;
-        Object& cell = root.Add("Cell" + std::to_string(k), {0, 0, kPopupCell.x, kPopupCell.y});
-        cell.AddComponent<engine::Image>("ui/slot").slice = 22;
-        ui::Caption(cell, "Level", {10, 8, kPopupCell.x - 20, 50}, LevelWord(level), 32, "semibold",
-                    ui::palette::kGold);
-        auto& icon = ui::IconTile(cell, "Icon", {(kPopupCell.x - 130) / 2, 62, 130, 130}, "");
-        auto& amount =
-            ui::Caption(cell, "Amount", {10, 196, kPopupCell.x - 20, 44}, {}, 34, "semibold", ui::palette::kCream);
-        amount.wrap = false;
+        auto [cell, icon, amount] = MilestoneCell(root, "Cell", k, kPopupLook);
         auto& name = ui::Caption(cell, "Name", {12, 240, kPopupCell.x - 24, 84}, {}, 28, "text", ui::palette::kCream);
         name.minSize = 22;
         cell.SetShown(false);
