@@ -9,7 +9,7 @@
 
 namespace app {
 
-Application::Application(engine::Services services, Settings settings, engine::Text fault)
+Application::Application(engine::Services services, Settings settings, base::Text fault)
     : settings_(std::move(settings)), fault_(std::move(fault)), engine_(services) {
     engine_.RegisterScene("Inicio", [this](engine::Scene& s) {
         lobby_ = {};

@@ -15,7 +15,7 @@ namespace app {
 class Application {
 public:
     /// `fault` is why the game cannot reach its saves, if it cannot; the start-up scene says it.
-    Application(engine::Services services, Settings settings, engine::Text fault = {});
+    Application(engine::Services services, Settings settings, base::Text fault = {});
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     ~Application();
@@ -34,7 +34,7 @@ public:
 private:
     core::GameState state_;
     Settings settings_;
-    engine::Text fault_;
+    base::Text fault_;
     engine::Engine engine_;
     Lobby lobby_;
     CombatEnd combatEnd_;

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "base/text.h"
 #include "engine/object.h"
-#include "engine/text.h"
 #include "engine/widgets.h"
 
 namespace app {
@@ -15,10 +15,10 @@ public:
     /// Builds the panel under `parent`, hidden. `retry` empty: a close button instead.
     static ErrorPanel& Make(engine::Object& parent, const std::function<void()>& retry);
 
-    void Show(const engine::Text& message);
+    void Show(const base::Text& message);
     void Hide();
     [[nodiscard]] bool Shown() const { return object().Shown(); }
-    [[nodiscard]] const engine::Text& message() const { return text_->text(); }
+    [[nodiscard]] const base::Text& message() const { return text_->text(); }
 
 private:
     engine::Label* text_ = nullptr;

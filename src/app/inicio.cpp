@@ -9,7 +9,7 @@
 
 namespace app {
 
-using engine::Text;
+using base::Text;
 
 void InicioManager::Start() {
     state_.dataBase.rateScene = "Inicio";
@@ -66,17 +66,17 @@ namespace {
 /// Shows, as the scene starts, why the game cannot go on.
 class FaultNotice : public engine::Component {
 public:
-    FaultNotice(ErrorPanel& errors, engine::Text fault) : errors_(errors), fault_(std::move(fault)) {}
+    FaultNotice(ErrorPanel& errors, base::Text fault) : errors_(errors), fault_(std::move(fault)) {}
     void Start() override { errors_.Show(fault_); }
 
 private:
     ErrorPanel& errors_;
-    engine::Text fault_;
+    base::Text fault_;
 };
 
 }  // namespace
 
-void BuildInicio(engine::Scene& scene, core::GameState& state, const Settings& settings, const engine::Text& fault) {
+void BuildInicio(engine::Scene& scene, core::GameState& state, const Settings& settings, const base::Text& fault) {
     engine::Object& root = scene.root();
     root.AddComponent<engine::Image>(ui::TitleArt());
     engine::Object& logo = root.Add("Logo", {510, 90, 900, 360});

@@ -46,6 +46,6 @@ private:
 };
 
 /// Builds "Inicio".
-void BuildInicio(engine::Scene& scene, core::GameState& state, const Settings& settings, const engine::Text& fault);
+void BuildInicio(engine::Scene& scene, core::GameState& state, const Settings& settings, const base::Text& fault);
 
 }  // namespace app

@@ -31,9 +31,9 @@
 
 namespace app {
 
+using base::Text;
 using engine::Object;
 using engine::Rect;
-using engine::Text;
 
 namespace {
 

@@ -34,7 +34,7 @@ void Play(platform::Assets& assets) {
     app::Settings settings = app::Settings::FromBuild();
     // Without outside servers the game keeps its saves itself, on this machine.
     std::unique_ptr<platform::SaveService> service;
-    engine::Text fault;
+    base::Text fault;
     if (!settings.UsesOutsideServers()) {
         service = platform::SaveService::Start(folder, &fault);
         if (service) {

@@ -38,7 +38,7 @@ void MenuOpcionesManager::MuteSfx() {
 void MenuOpcionesManager::URLRedirect(const std::string& url) { engine().services().system.OpenUrl(url); }
 
 void MenuPatchNotes::Start() {
-    if (engine().language() == engine::Language::Spanish)
+    if (engine().language() == base::Language::Spanish)
         notasESP_.SetShown(true);
     else
         notasENG_.SetShown(true);

@@ -12,11 +12,11 @@ using engine::HttpResponse;
 using engine::Wait;
 using engine::WaitUntil;
 
-const engine::Text APIManager::kConnectionText{
+const base::Text APIManager::kConnectionText{
     "Your internet connection is unstable. Try closing Grelvane and reconnecting again.",
     "Tu conexión a internet es inestable. Cierra Grelvane y vuelve a intentarlo."};
-const engine::Text APIManager::kRestartText{"Ups! An error ocurred. Please restart Grelvane.",
-                                            "Ups! Ha habido un error. Por favor, reinicia Grelvane."};
+const base::Text APIManager::kRestartText{"Ups! An error ocurred. Please restart Grelvane.",
+                                          "Ups! Ha habido un error. Por favor, reinicia Grelvane."};
 
 // TokenManager
 
@@ -142,7 +142,7 @@ engine::Sequence APIManager::Wrapper(Kind kind) {
 void APIManager::ShowGiveUp() {
     // The built-in service explains itself; an outside server's answer is not shown.
     if (settings_.builtInService && !lastFailure_.empty())
-        errors_.Show(engine::Text::Same(lastFailure_));
+        errors_.Show(base::Text::Same(lastFailure_));
     else
         errors_.Show(kConnectionText);
 }

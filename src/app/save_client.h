@@ -55,8 +55,8 @@ public:
     /// record must not show as it stands (purchases not yet final).
     std::vector<std::function<void(core::PlayerData&)>> recordAdjusters;
 
-    static const engine::Text kConnectionText;
-    static const engine::Text kRestartText;
+    static const base::Text kConnectionText;
+    static const base::Text kRestartText;
 
 private:
     enum class Kind { Download, Upload };

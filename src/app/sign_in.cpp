@@ -6,11 +6,11 @@ namespace app {
 
 namespace {
 
-const engine::Text kGoogleFailed{
+const base::Text kGoogleFailed{
     "Google Play Games not logging in. Create an account and try to login again.",
     "No se ha podido hacer login en Google Play Games. Crea una cuenta y vuelve a intentarlo."};
-const engine::Text kAppleFailed{"Play Center not logging in. Try login again.",
-                                "No se ha podido hacer login en Game Center. Vuelve a intentarlo."};
+const base::Text kAppleFailed{"Play Center not logging in. Try login again.",
+                              "No se ha podido hacer login en Game Center. Vuelve a intentarlo."};
 
 }  // namespace
 

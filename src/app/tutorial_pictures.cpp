@@ -42,7 +42,7 @@ void DrawMapPicture(engine::Object& root, const core::GameState& state) {
     map::BuildScenery(root, kFirstMap);
     map::MapView v = map::BuildMapView(root, state, *graph);
     if (engine::Object* title = root.Find("Hud/Title/Title")) {
-        const engine::Text level = core::DifficultyName(core::Difficulty::Easy);
+        const base::Text level = core::DifficultyName(core::Difficulty::Easy);
         title->Get<engine::Label>()->SetText({"Map 1 · " + level.english, "Mapa 1 · " + level.spanish});
     }
     // The party's badge on the start, the way on open, the finds ahead shown, the boss at the end.

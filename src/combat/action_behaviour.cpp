@@ -4,7 +4,7 @@
 
 namespace combat {
 
-ActionBehaviour::ActionBehaviour(core::GameState& state, engine::Random& random) : state_(state), random_(random) {
+ActionBehaviour::ActionBehaviour(core::GameState& state, base::Random& random) : state_(state), random_(random) {
     Reset();
 }
 

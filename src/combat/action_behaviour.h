@@ -16,7 +16,7 @@ namespace combat {
 /// draws nothing.
 class ActionBehaviour {
 public:
-    ActionBehaviour(core::GameState& state, engine::Random& random);
+    ActionBehaviour(core::GameState& state, base::Random& random);
 
     /// A new combat: no status, no guard, no stun, every icon place empty.
     void Reset();
@@ -68,7 +68,7 @@ private:
     void Miss() const;
 
     core::GameState& state_;
-    engine::Random& random_;
+    base::Random& random_;
     std::array<std::array<int, 8>, kStatusCount> turns_{};
     std::array<std::array<int, 8>, 3> dotDamage_{};
     StatusBoard board_;

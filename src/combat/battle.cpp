@@ -6,7 +6,7 @@
 
 namespace combat {
 
-Battle::Battle(core::GameState& state, engine::Random& random, CombatView view, CombatOutcome& outcome,
+Battle::Battle(core::GameState& state, base::Random& random, CombatView view, CombatOutcome& outcome,
                QuestTracker& quests, engine::AudioSource& missSound)
     : state(state),
       random(random),

@@ -20,8 +20,8 @@ class GuiBehaviour;
 class Battle : public engine::Component {
 public:
     /// `missSound` plays when an action fails.
-    Battle(core::GameState& state, engine::Random& random, CombatView view, CombatOutcome& outcome,
-           QuestTracker& quests, engine::AudioSource& missSound);
+    Battle(core::GameState& state, base::Random& random, CombatView view, CombatOutcome& outcome, QuestTracker& quests,
+           engine::AudioSource& missSound);
 
     /// A new combat: no guard, no stun, nothing armed, no status.
     void Start() override;
@@ -29,7 +29,7 @@ public:
     void LateUpdate(double dt) override;
 
     core::GameState& state;
-    engine::Random& random;
+    base::Random& random;
     ActionBehaviour action;
     CombatView view;
     CombatOutcome& outcome;

@@ -107,18 +107,18 @@ bool Succeeds(const Case& c, const TextValues& v) {
     return false;
 }
 
-engine::Text Number(int n, bool mark) {
+base::Text Number(int n, bool mark) {
     std::string s = std::to_string(n);
     if (mark) s += "!";
-    return engine::Text::Same(s);
+    return base::Text::Same(s);
 }
 
 }  // namespace
 
-engine::Text StatusWord(std::string_view english) {
+base::Text StatusWord(std::string_view english) {
     for (const Translation& t : kTranslations)
-        if (t.english == english) return engine::Text{std::string(t.english), std::string(t.spanish)};
-    return engine::Text::Same(std::string(english));
+        if (t.english == english) return base::Text{std::string(t.english), std::string(t.spanish)};
+    return base::Text::Same(std::string(english));
 }
 
 std::optional<FloatText> CaseText(TextSide side, int textCase, const TextValues& v) {
@@ -135,7 +135,7 @@ std::optional<FloatText> CaseText(TextSide side, int textCase, const TextValues&
         case Shows::Amount: return FloatText{Number(v.amount, mark), c.color, c.second};
         case Shows::Word: return FloatText{StatusWord(std::string(c.word) + (mark ? "!" : "")), c.color, c.second};
         case Shows::PlainWord:
-            return FloatText{engine::Text::Same(std::string(c.word) + (mark ? "!" : "")), c.color, c.second};
+            return FloatText{base::Text::Same(std::string(c.word) + (mark ? "!" : "")), c.color, c.second};
         }
     }
     return std::nullopt;

@@ -2,15 +2,15 @@
 
 #include <optional>
 
+#include "base/text.h"
 #include "engine/geometry.h"
-#include "engine/text.h"
 
 namespace combat {
 
 /// A number or word floating over a fighter: what it reads, its colour, and whether it goes on
 /// the second row (the bleeding tick's, so that it can float beside another text).
 struct FloatText {
-    engine::Text text;
+    base::Text text;
     engine::Color color;
     bool second = false;
     friend bool operator==(const FloatText&, const FloatText&) = default;
@@ -43,7 +43,7 @@ inline constexpr int kEnemyArmorDown = 13;
 
 /// A status word in both languages, the Spanish form from the game's table, the English one
 /// where the table has none.
-engine::Text StatusWord(std::string_view english);
+base::Text StatusWord(std::string_view english);
 
 namespace text_colors {
 inline constexpr engine::Color kFailure{255, 255, 255, 255};

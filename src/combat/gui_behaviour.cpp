@@ -11,7 +11,7 @@ namespace combat {
 
 namespace {
 
-using engine::Text;
+using base::Text;
 
 /// The hero panel's buttons while a press on them starts nothing.
 constexpr engine::Color kOutOfTurn{120, 120, 135, 255};

@@ -11,7 +11,7 @@
 
 namespace combat {
 
-using engine::Text;
+using base::Text;
 
 namespace {
 

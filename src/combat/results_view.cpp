@@ -9,10 +9,10 @@
 
 namespace combat {
 
+using base::Text;
 using engine::Align;
 using engine::Object;
 using engine::Rect;
-using engine::Text;
 namespace palette = ui::palette;
 
 namespace {

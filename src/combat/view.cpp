@@ -9,12 +9,12 @@
 
 namespace combat {
 
+using base::Text;
 using engine::Align;
 using engine::Image;
 using engine::Label;
 using engine::Object;
 using engine::Rect;
-using engine::Text;
 
 namespace {
 

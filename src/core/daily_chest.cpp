@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "base/random.h"
 #include "core/game_state.h"
 #include "core/wallet.h"
-#include "engine/services.h"
 
 namespace core {
 
@@ -60,7 +60,7 @@ std::optional<ChestRarity> WaitingChest(const GameState& state) {
     return RarityOf(Slot(state, kChestRollSlot));
 }
 
-bool DrawChest(GameState& state, engine::Random& random) {
+bool DrawChest(GameState& state, base::Random& random) {
     if (state.dataBase.dco) return false;
     int& roll = Slot(state, kChestRollSlot);
     int& rewardClass = Slot(state, kChestClassSlot);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-namespace engine {
+namespace base {
 class Random;
 }
 
@@ -33,7 +33,7 @@ std::optional<ChestRarity> WaitingChest(const GameState& state);
 /// Draws the day's chest unless it is opened or one is stored. A stored roll or class that could
 /// not have been drawn (a damaged record) is drawn again. Answers whether it drew, so that the
 /// caller uploads the draw.
-bool DrawChest(GameState& state, engine::Random& random);
+bool DrawChest(GameState& state, base::Random& random);
 /// Pays the waiting chest and marks the day's chest opened; false when none waits.
 bool OpenChest(GameState& state);
 

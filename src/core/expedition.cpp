@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/random.h"
 #include "core/game_state.h"
 #include "core/wallet.h"
-#include "engine/services.h"
 
 namespace core {
 
@@ -110,7 +110,7 @@ std::optional<Expedition> ReadOffer(std::string_view text) {
     return e;
 }
 
-bool DrawExpeditions(std::array<std::string, 5>& records, engine::Random& random) {
+bool DrawExpeditions(std::array<std::string, 5>& records, base::Random& random) {
     if (ReadOffer(records[0])) return false;
     std::array<int, 5> ids{};
     for (std::size_t k = 0; k < records.size(); ++k) {
@@ -240,7 +240,7 @@ bool StartExpedition(GameState& state, int slot, const std::array<int, 4>& party
     return true;
 }
 
-ExpeditionRoll RollExpedition(GameState& state, int slot, engine::Random& random) {
+ExpeditionRoll RollExpedition(GameState& state, int slot, base::Random& random) {
     auto e = OfferIn(state, slot);
     if (!e || e->state != ExpeditionState::Reward) return ExpeditionRoll::None;
     std::string& won = state.expeditionWins[static_cast<std::size_t>(slot)];
@@ -255,7 +255,7 @@ ExpeditionRoll RollExpedition(GameState& state, int slot, engine::Random& random
     return ExpeditionRoll::Lost;
 }
 
-bool CollectExpedition(GameState& state, int slot, engine::Random& random) {
+bool CollectExpedition(GameState& state, int slot, base::Random& random) {
     auto e = OfferIn(state, slot);
     std::string& won = state.expeditionWins[static_cast<std::size_t>(slot)];
     if (!e || e->state != ExpeditionState::Reward ||

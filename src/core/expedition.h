@@ -8,7 +8,7 @@
 #include "core/heroes.h"
 #include "core/records.h"
 
-namespace engine {
+namespace base {
 class Random;
 }
 
@@ -57,7 +57,7 @@ std::optional<Expedition> ReadOffer(std::string_view text);
 /// Draws five new offers when record 0 holds none (a new player, the day's renewal, or a record
 /// that cannot be read); their ids are distinct, slot k drawn from tiers k and k + 1. Answers
 /// whether it drew, so that the caller rests the heroes and uploads.
-bool DrawExpeditions(std::array<std::string, 5>& records, engine::Random& random);
+bool DrawExpeditions(std::array<std::string, 5>& records, base::Random& random);
 
 /// The description of an offer, by its kind.
 Words ExpeditionDescription(int id);
@@ -108,9 +108,9 @@ enum class ExpeditionRoll { None, Won, Lost };
 /// Rolls the result once: a roll of 0 to 100 at most the success wins. A win is kept for the
 /// rest of the launch and leaves the record waiting; a loss writes "failed", which the caller
 /// uploads at once.
-ExpeditionRoll RollExpedition(GameState& state, int slot, engine::Random& random);
+ExpeditionRoll RollExpedition(GameState& state, int slot, base::Random& random);
 /// Pays a won result and closes the record; nothing for a record that has not won.
-bool CollectExpedition(GameState& state, int slot, engine::Random& random);
+bool CollectExpedition(GameState& state, int slot, base::Random& random);
 
 /// A boss victory counts one won level off every expedition under way; one whose count runs
 /// out, or had, waits for its reward. Records that are missing or not of the fixed form are

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "base/random.h"
 #include "core/game_state.h"
 #include "core/maps.h"
 #include "core/wallet.h"
-#include "engine/services.h"
 
 namespace core {
 
@@ -46,7 +46,7 @@ int& Slot(std::array<int, N>& a, int i) {
 /// Pays the repeat-clear rewards: one into the wallet or the purse, and its picture.
 class Prizes {
 public:
-    Prizes(GameState& state, engine::Random& random, bool candy) : state_(state), random_(random), candy_(candy) {}
+    Prizes(GameState& state, base::Random& random, bool candy) : state_(state), random_(random), candy_(candy) {}
 
     int Roll() { return random_.Range(0, 101); }
     int Pick(int choices) { return random_.Range(0, choices); }
@@ -73,7 +73,7 @@ public:
 
 private:
     GameState& state_;
-    engine::Random& random_;
+    base::Random& random_;
     bool candy_;
 };
 
@@ -141,7 +141,7 @@ std::optional<Loot> RealmReward(Prizes& p, Difficulty d, const MapInfo& map, int
 }
 
 /// The repeat-clear reward of the run's map and difficulty.
-std::optional<Loot> CheckLevelforReward(GameState& state, engine::Random& random) {
+std::optional<Loot> CheckLevelforReward(GameState& state, base::Random& random) {
     const DataBase& db = state.dataBase;
     const auto d = ParseDifficulty(db.difficulty);
     if (!d) return std::nullopt;
@@ -173,7 +173,7 @@ std::optional<int> ExpItemCurrency(int index) {
     return std::nullopt;
 }
 
-CombatLoot NormalCombat(GameState& state, engine::Random& random) {
+CombatLoot NormalCombat(GameState& state, base::Random& random) {
     DataBase& db = state.dataBase;
     CombatLoot loot;
     const MapInfo* map = FindMap(state.mapSelectedNum);
@@ -220,7 +220,7 @@ bool CheckLevelCompleted(const DataBase& db) {
     return cleared && cleared->Has(*d);
 }
 
-std::optional<Loot> ExtraItem(GameState& state, engine::Random& random) {
+std::optional<Loot> ExtraItem(GameState& state, base::Random& random) {
     if (!CheckLevelCompleted(state.dataBase)) {
         state.dataBase.currency[kSummonStones] += 5;
         return Loot{.kind = Loot::Kind::Currency, .id = kSummonStones, .count = 5, .extra = true};

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-namespace engine {
+namespace base {
 class Random;
 }
 
@@ -48,14 +48,14 @@ struct CombatLoot {
 /// Rolls the combat's loot and books it: experience into the run, the amount into the purse,
 /// a trash item into the run's counters or an experience item into the wallet and the
 /// counters. Then empties the enemy slots and ends the heroes' damage and armour modifiers.
-CombatLoot NormalCombat(GameState& state, engine::Random& random);
+CombatLoot NormalCombat(GameState& state, base::Random& random);
 
 /// The difficulty of the run has been cleared on its map before.
 bool CheckLevelCompleted(const DataBase& db);
 /// A won run's extra reward: 5 summon stones on a first clear, else the repeat-clear reward of
 /// the map and difficulty, paid at once into the wallet or the purse. None where a map has no
 /// repeat-clear reward.
-std::optional<Loot> ExtraItem(GameState& state, engine::Random& random);
+std::optional<Loot> ExtraItem(GameState& state, base::Random& random);
 /// Records the run's difficulty in the map's completion code.
 void LevelCompleted(DataBase& db);
 

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <array>
 
+#include "base/random.h"
 #include "core/expedition.h"
 #include "core/game_state.h"
 #include "core/heroes.h"
 #include "core/quest_board.h"
 #include "core/wallet.h"
-#include "engine/services.h"
 
 namespace core {
 
@@ -100,7 +100,7 @@ bool PageOpen(const GameState& state, int page) {
 
 bool IsExclusive(int num) { return FindStoryQuest(num) != nullptr; }
 
-void SetUpBoard(GameState& state, engine::Random& random) {
+void SetUpBoard(GameState& state, base::Random& random) {
     DataBase& db = state.dataBase;
     if (db.dqid == 0) {
         db.dqid = random.Range(1, kDailyKinds + 1);

@@ -7,7 +7,7 @@
 #include "core/quests.h"
 #include "core/records.h"
 
-namespace engine {
+namespace base {
 class Random;
 }
 
@@ -102,7 +102,7 @@ bool IsExclusive(int num);
 
 /// The board's set-up each time the lobby loads: draws the day's daily quest if none is held and
 /// activates the passive quests. Nothing is uploaded; the changes go with the next upload.
-void SetUpBoard(GameState& state, engine::Random& random);
+void SetUpBoard(GameState& state, base::Random& random);
 /// Alerts of the board: the quests whose reward waits, and the section marks they raise; and
 /// an expedition whose result waits, which marks the board but no section.
 struct BoardAlerts {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "base/random.h"
 #include "core/game_state.h"
 #include "core/heroes.h"
 #include "core/wallet.h"
-#include "engine/services.h"
 
 namespace core {
 

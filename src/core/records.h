@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text.h"
+#include "base/text.h"
 
 /// The game's rules and records, with no scenes: what the lobby, the map and the combat share.
 namespace core {
 
-using engine::Language;
-using engine::Text;
+using base::Language;
+using base::Text;
 
 /// A fighter's class; stored and shown as "STR", "DEX", "RNG", "WIS".
 enum class HeroClass { STR, DEX, RNG, WIS };

@@ -50,7 +50,7 @@ void ResetRun(GameState& state) {
     state.eventDone = false;
 }
 
-RunResult FinishRun(GameState& state, engine::Random& random, bool defeat) {
+RunResult FinishRun(GameState& state, base::Random& random, bool defeat) {
     DataBase& db = state.dataBase;
     RunResult result;
     result.won = std::ranges::any_of(state.allies, [](const Ally* a) { return a != nullptr; });

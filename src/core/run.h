@@ -39,6 +39,6 @@ struct RunResult {
 /// cleared difficulty recorded after a won run, then the run reset, the combat modifiers and
 /// enemy slots cleared and the map event lowered. The stat steps of milestones reached come
 /// last, onto the heroes' run-start stats.
-RunResult FinishRun(GameState& state, engine::Random& random, bool defeat);
+RunResult FinishRun(GameState& state, base::Random& random, bool defeat);
 
 }  // namespace core

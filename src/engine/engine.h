@@ -19,7 +19,7 @@ class ScrollView;
 
 /// What the engine is handed by whoever runs it: the platform, or a test.
 struct Services {
-    Random& random;
+    base::Random& random;
     System& system;
     HttpClient& http;
     AudioDevice& audio;
@@ -63,7 +63,7 @@ public:
     void Draw(DrawList& out) const;
 
     [[nodiscard]] Services& services() { return services_; }
-    [[nodiscard]] Language language() const { return services_.system.language(); }
+    [[nodiscard]] base::Language language() const { return services_.system.language(); }
     /// Seconds of all frames run.
     [[nodiscard]] double Time() const { return time_; }
     [[nodiscard]] std::uint64_t FrameCount() const { return frames_; }

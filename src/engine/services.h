@@ -7,20 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text.h"
+#include "base/random.h"
+#include "base/text.h"
 
 namespace engine {
 
-/// Random numbers. Integer ranges exclude their upper bound, as the game's rules expect.
-class Random {
-public:
-    virtual ~Random() = default;
-    virtual int Range(int min, int maxExclusive) = 0;
-    virtual float Range(float min, float max) = 0;
-};
-
 /// The same numbers for the same seed, on every machine.
-class SeededRandom : public Random {
+class SeededRandom : public base::Random {
 public:
     explicit SeededRandom(std::uint64_t seed) : state_(seed ^ 0x9e3779b97f4a7c15ULL) {}
     int Range(int min, int maxExclusive) override;
@@ -35,7 +28,7 @@ private:
 class System {
 public:
     virtual ~System() = default;
-    [[nodiscard]] virtual Language language() const = 0;
+    [[nodiscard]] virtual base::Language language() const = 0;
     [[nodiscard]] virtual bool Reachable() const = 0;
     [[nodiscard]] virtual std::string Version() const = 0;
     /// Opens a web page or store page; anything but http and https is ignored.

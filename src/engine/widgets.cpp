@@ -52,7 +52,8 @@ void Image::Draw(DrawList& out, const Rect& area, Color tint) const {
 
 // Label
 
-Label::Label(Text text, float size, std::string face) : face(std::move(face)), size(size), text_(std::move(text)) {
+Label::Label(base::Text text, float size, std::string face)
+    : face(std::move(face)), size(size), text_(std::move(text)) {
     minSize = std::min(minSize, size);
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "engine/object.h"
-#include "engine/text.h"
 
 namespace engine {
 
@@ -42,12 +42,12 @@ private:
 class Label : public Component {
 public:
     Label() = default;
-    Label(Text text, float size, std::string face = "text");
+    Label(base::Text text, float size, std::string face = "text");
 
-    void SetText(Text text) { text_ = std::move(text); }
+    void SetText(base::Text text) { text_ = std::move(text); }
     /// Text that reads the same in both languages (numbers, names).
-    void SetString(const std::string& s) { text_ = Text::Same(s); }
-    [[nodiscard]] const Text& text() const { return text_; }
+    void SetString(const std::string& s) { text_ = base::Text::Same(s); }
+    [[nodiscard]] const base::Text& text() const { return text_; }
     /// The text in the language the player sees.
     [[nodiscard]] const std::string& Shown() const;
 
@@ -74,7 +74,7 @@ private:
     };
     Layout Fit(const Rect& area) const;
 
-    Text text_;
+    base::Text text_;
     mutable bool overflow_ = false;
     mutable std::string cacheKey_;
     mutable Layout cache_;

@@ -4,7 +4,7 @@
 
 namespace lobby {
 
-engine::Object& MenuFrame(const Context& context, const char* name, int number, engine::Text title) {
+engine::Object& MenuFrame(const Context& context, const char* name, int number, base::Text title) {
     engine::Object& menu = context.menus.Add(name, {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
     ui::Panel(menu, "Panel", {60, 150, 1800, 880});
     ui::TitlePlate(menu, "Heading", {660, 100, 600, 110}, std::move(title));

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "base/text.h"
 #include "core/game_state.h"
 #include "engine/object.h"
-#include "engine/text.h"
 
 /// The lobby's screens: one folder a screen, each built into the lobby scene from a Context.
 namespace lobby {
@@ -49,6 +49,6 @@ struct Context {
 
 /// A menu's frame: full screen, a panel with its title plate and a close button that closes
 /// menu `number`. The screen fills the panel. Hidden until opened.
-engine::Object& MenuFrame(const Context& context, const char* name, int number, engine::Text title);
+engine::Object& MenuFrame(const Context& context, const char* name, int number, base::Text title);
 
 }  // namespace lobby

@@ -113,7 +113,7 @@ std::vector<int> ClearedBy(const Graph& g, int from, int to) {
     return cleared;
 }
 
-std::vector<core::BoxCode> PlaceBoxes(const Graph& g, const core::BoxCounts& counts, engine::Random& random) {
+std::vector<core::BoxCode> PlaceBoxes(const Graph& g, const core::BoxCounts& counts, base::Random& random) {
     using core::BoxCode;
     std::vector<BoxCode> codes(static_cast<std::size_t>(g.boxes), BoxCode::Empty);
     const int top = g.boxes - 2;  // the draw's exclusive bound

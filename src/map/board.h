@@ -8,7 +8,7 @@
 #include "core/map_run.h"
 #include "core/maps.h"
 
-namespace engine {
+namespace base {
 class Random;
 }
 
@@ -69,6 +69,6 @@ std::vector<int> ClearedBy(const Graph& g, int from, int to);
 /// A new board's contents: the map's counts of fights, items, traps and mystery boxes, placed in
 /// that order, each on a box drawn from 1 to the box count minus 3 until it finds an empty one
 /// that is not the boss box. A board with no such box left places nothing more.
-std::vector<core::BoxCode> PlaceBoxes(const Graph& g, const core::BoxCounts& counts, engine::Random& random);
+std::vector<core::BoxCode> PlaceBoxes(const Graph& g, const core::BoxCounts& counts, base::Random& random);
 
 }  // namespace map

@@ -19,7 +19,7 @@ using core::MapSet;
 constexpr int kCandyBag = 6;
 constexpr int kBagCandies = 500;
 
-int Percent(engine::Random& random) { return random.Range(0, 101); }
+int Percent(base::Random& random) { return random.Range(0, 101); }
 
 template <std::size_t N>
 int& At(std::array<int, N>& a, int i) {
@@ -91,7 +91,7 @@ std::pair<int, int> Scrolls(Difficulty d, MapSet set) {
 }
 
 /// The medal tier's first currency: the Power medal of the tier.
-int MedalBase(Difficulty d, engine::Random& random) {
+int MedalBase(Difficulty d, base::Random& random) {
     switch (d) {
     case Difficulty::Easy: return random.Range(22, 24);
     case Difficulty::Normal: return 24;
@@ -119,7 +119,7 @@ void SpecialItems(core::GameState& state) {
         if (item != nullptr && item->Id == kCandyBag) state.obtainedCandy += kBagCandies;
 }
 
-std::vector<int> SpringTrap(core::GameState& state, engine::Random& random, Difficulty d) {
+std::vector<int> SpringTrap(core::GameState& state, base::Random& random, Difficulty d) {
     auto& db = state.dataBase;
     db.randomAvoidTrap = Percent(random);
     std::vector<int> hurt;
@@ -137,12 +137,12 @@ std::vector<int> SpringTrap(core::GameState& state, engine::Random& random, Diff
     return hurt;
 }
 
-bool Ambushed(core::GameState& state, engine::Random& random) {
+bool Ambushed(core::GameState& state, base::Random& random) {
     const auto& db = state.dataBase;
     return Percent(random) > 80 + db.noCombatAfterEvent - db.combatAfterEvent;
 }
 
-Find OpenItemBox(core::GameState& state, engine::Random& random, MapSet set, Difficulty d) {
+Find OpenItemBox(core::GameState& state, base::Random& random, MapSet set, Difficulty d) {
     auto& db = state.dataBase;
     const int r1 = Percent(random);
     const int r2 = Percent(random);

@@ -9,7 +9,7 @@
 namespace core {
 struct GameState;
 }
-namespace engine {
+namespace base {
 class Random;
 }
 
@@ -24,10 +24,10 @@ void SpecialItems(core::GameState& state);
 /// A trap: one roll for the whole party against the leader's `avoidTrap`, then each hero not
 /// spared loses a draw of the difficulty's damage, less the leader's `lessDmgTrap` per cent of
 /// it, and is never left below 1 hit point. Answers the party slots it hurt.
-std::vector<int> SpringTrap(core::GameState& state, engine::Random& random, core::Difficulty d);
+std::vector<int> SpringTrap(core::GameState& state, base::Random& random, core::Difficulty d);
 
 /// A mystery box's roll: above 80, moved by the leader's passive, it is an ambush.
-bool Ambushed(core::GameState& state, engine::Random& random);
+bool Ambushed(core::GameState& state, base::Random& random);
 
 /// What an item box gave, credited at once: a treasure into the run's trash, an experience item
 /// or gear or a medal into the wallet and the run's counters.
@@ -42,6 +42,6 @@ struct Find {
 };
 /// Opens an item box of a map of `set` at difficulty `d`, with the draws in their order: the
 /// kind, the choice within it, the scroll, the medal tier on "Fácil", and the double find.
-Find OpenItemBox(core::GameState& state, engine::Random& random, core::MapSet set, core::Difficulty d);
+Find OpenItemBox(core::GameState& state, base::Random& random, core::MapSet set, core::Difficulty d);
 
 }  // namespace map

@@ -221,7 +221,7 @@ int CountOf(const Row* row) {
 const Lineup kNone{};
 
 /// Draws one of the row's line-ups and writes it; a map without a row draws nothing.
-void Draw(core::GameState& state, engine::Random& random, const Row* row) {
+void Draw(core::GameState& state, base::Random& random, const Row* row) {
     if (const int k = CountOf(row); k > 0) WriteLineup(state, row->lineups[random.Range(0, k)]);
     ChangeEnemiesDifficulty(state);
 }
@@ -250,11 +250,11 @@ void WriteLineup(core::GameState& state, const Lineup& lineup) {
         state.enemies[slot] = state.enemyRoster.Share(lineup[slot]);
 }
 
-void InitRandomCombats(core::GameState& state, engine::Random& random) {
+void InitRandomCombats(core::GameState& state, base::Random& random) {
     Draw(state, random, RowOf(kOrdinary, state.dataBase.mapID));
 }
 
-void InitRandomBossCombats(core::GameState& state, engine::Random& random) {
+void InitRandomBossCombats(core::GameState& state, base::Random& random) {
     Draw(state, random, RowOf(kBoss, state.dataBase.mapID));
 }
 

@@ -5,7 +5,7 @@
 namespace core {
 struct GameState;
 }
-namespace engine {
+namespace base {
 class Random;
 }
 
@@ -30,9 +30,9 @@ void WriteLineup(core::GameState& state, const Lineup& lineup);
 
 /// The enemies of an ordinary fight: one draw among the map's line-ups, written into the slots,
 /// then the difficulty's scaling.
-void InitRandomCombats(core::GameState& state, engine::Random& random);
+void InitRandomCombats(core::GameState& state, base::Random& random);
 /// The same for the boss fight, from the boss table.
-void InitRandomBossCombats(core::GameState& state, engine::Random& random);
+void InitRandomBossCombats(core::GameState& state, base::Random& random);
 /// Scales every enemy in the slots in place: "Normal" doubles hit points and raises both damage
 /// bounds by half, "Difícil" triples hit points and doubles the bounds; "Fácil" changes nothing.
 void ChangeEnemiesDifficulty(core::GameState& state);

@@ -265,7 +265,7 @@ core::Text ResultFor(int code, int text) {
 /// Runs the steps of one outcome against the run.
 class Interpreter {
 public:
-    Interpreter(core::GameState& state, engine::Random& random, core::QuestProgress& quests, Outcome& out)
+    Interpreter(core::GameState& state, base::Random& random, core::QuestProgress& quests, Outcome& out)
         : state_(state), random_(random), quests_(quests), out_(out) {}
 
     void Run(const std::array<Step, 3>& steps) {
@@ -361,7 +361,7 @@ private:
     }
 
     core::GameState& state_;
-    engine::Random& random_;
+    base::Random& random_;
     core::QuestProgress& quests_;
     Outcome& out_;
 };
@@ -398,7 +398,7 @@ std::optional<ShownEvent> ShowEvent(const core::GameState& state, int roll) {
     return shown;
 }
 
-Outcome ApplyOutcome(int code, core::GameState& state, engine::Random& random, core::QuestProgress& quests) {
+Outcome ApplyOutcome(int code, core::GameState& state, base::Random& random, core::QuestProgress& quests) {
     Outcome out;
     const auto row = std::ranges::find(kOutcomes, code, &Row::code);
     // A code without an outcome, or a purse that cannot pay, leaves the panel as it was.

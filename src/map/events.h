@@ -11,7 +11,7 @@ namespace core {
 struct GameState;
 class QuestProgress;
 }  // namespace core
-namespace engine {
+namespace base {
 class Random;
 }
 
@@ -106,6 +106,6 @@ struct Outcome {
     std::vector<int> healed;
 };
 /// Applies the outcome of an event option code 0 to 84; a code without one does nothing.
-Outcome ApplyOutcome(int code, core::GameState& state, engine::Random& random, core::QuestProgress& quests);
+Outcome ApplyOutcome(int code, core::GameState& state, base::Random& random, core::QuestProgress& quests);
 
 }  // namespace map

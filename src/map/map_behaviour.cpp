@@ -67,7 +67,7 @@ void MapBehaviour::NewRun() {
     bossSlot_ = graph_.boss;
     const core::MapInfo* m = core::FindMap(state_.dataBase.mapID);
     const auto d = core::ParseDifficulty(state_.dataBase.difficulty);
-    engine::Random& random = engine().services().random;
+    base::Random& random = engine().services().random;
     run.eventSlotsId = m != nullptr && d ? PlaceBoxes(graph_, m->Counts(*d), random)
                                          : std::vector<BoxCode>(static_cast<std::size_t>(graph_.boxes), BoxCode::Empty);
     run.btnMap = 0;
@@ -417,7 +417,7 @@ void MapBehaviour::EventsBG() {
 
 void MapBehaviour::ControlCombats(double dt) {
     if (launched_) return;
-    engine::Random& random = engine().services().random;
+    base::Random& random = engine().services().random;
     auto due = [this] {
         view_.fight->SetShown(true);
         view_.fightBanner->SetShown(true);

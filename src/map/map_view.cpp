@@ -11,10 +11,10 @@
 
 namespace map {
 
+using base::Text;
 using engine::Channel;
 using engine::Object;
 using engine::Rect;
-using engine::Text;
 
 namespace {
 

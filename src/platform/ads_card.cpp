@@ -6,12 +6,12 @@
 
 namespace platform {
 
+using base::Text;
 using engine::Color;
 using engine::Image;
 using engine::Label;
 using engine::Object;
 using engine::Rect;
-using engine::Text;
 using Kind = engine::Ads::Kind;
 using Event = engine::Ads::Event;
 

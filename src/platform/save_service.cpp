@@ -115,7 +115,7 @@ void Answer(httplib::Response& r, int status, const std::string& body, const cha
 
 }  // namespace
 
-std::unique_ptr<SaveService> SaveService::Start(const std::filesystem::path& folder, engine::Text* error, Clock today) {
+std::unique_ptr<SaveService> SaveService::Start(const std::filesystem::path& folder, base::Text* error, Clock today) {
     auto store = SaveStore::Open(folder, error);
     if (!store) return nullptr;
     std::unique_ptr<SaveService> service(new SaveService(std::move(store), today ? std::move(today) : LocalDay));
@@ -145,7 +145,7 @@ SaveService::~SaveService() {
 
 std::string SaveService::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
-engine::Text SaveService::Problem() const { return store_->Problem(); }
+base::Text SaveService::Problem() const { return store_->Problem(); }
 
 bool SaveService::Listen() {
     server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };

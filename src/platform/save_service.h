@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/text.h"
+#include "base/text.h"
 
 namespace httplib {
 class Server;
@@ -36,8 +36,7 @@ public:
 
     /// Opens the store in `folder` and starts serving; on failure returns null and says why,
     /// in words for the player.
-    static std::unique_ptr<SaveService> Start(const std::filesystem::path& folder, engine::Text* error,
-                                              Clock today = {});
+    static std::unique_ptr<SaveService> Start(const std::filesystem::path& folder, base::Text* error, Clock today = {});
     /// Stops serving at once; requests under way are finished first.
     ~SaveService();
     SaveService(const SaveService&) = delete;
@@ -50,7 +49,7 @@ public:
     [[nodiscard]] const std::string& ClientUser() const { return user_; }
     [[nodiscard]] const std::string& ClientPassword() const { return password_; }
     /// What the store could not do lately, for the player; empty while all is well.
-    [[nodiscard]] engine::Text Problem() const;
+    [[nodiscard]] base::Text Problem() const;
 
 private:
     SaveService(std::unique_ptr<SaveStore> store, Clock today);

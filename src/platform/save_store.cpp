@@ -23,12 +23,12 @@ namespace {
 // The layout of the file, kept in its user_version: 0 is a file we have not made yet.
 constexpr int kSchema = 1;
 
-engine::Text InUse() {
+base::Text InUse() {
     return {"Grelvane is already running. Close the other window, then start the game again.",
             "Grelvane ya está en marcha. Cierra la otra ventana y vuelve a abrir el juego."};
 }
 
-engine::Text Unwritable(const fs::path& folder, const std::string& why) {
+base::Text Unwritable(const fs::path& folder, const std::string& why) {
     const std::string where = folder.string();
     return {"Grelvane cannot save in " + where + " (" + why +
                 "). Free some space or allow writing there, then start the game again.",
@@ -36,7 +36,7 @@ engine::Text Unwritable(const fs::path& folder, const std::string& why) {
                 "). Libera espacio o permite escribir ahí, y vuelve a abrir el juego."};
 }
 
-engine::Text Damaged(const fs::path& file) {
+base::Text Damaged(const fs::path& file) {
     const std::string where = file.string();
     return {
         "The saved games in " + where +
@@ -45,19 +45,19 @@ engine::Text Damaged(const fs::path& file) {
             " están dañadas. Grelvane no ha tocado el archivo: apártalo para empezar de nuevo, o restaura una copia."};
 }
 
-engine::Text Foreign(const fs::path& file) {
+base::Text Foreign(const fs::path& file) {
     const std::string where = file.string();
     return {where + " is not a Grelvane save file. Move it away, then start the game again.",
             where + " no es un archivo de partidas de Grelvane. Apártalo y vuelve a abrir el juego."};
 }
 
-engine::Text Newer(const fs::path& file) {
+base::Text Newer(const fs::path& file) {
     const std::string where = file.string();
     return {"The saved games in " + where + " come from a newer Grelvane. Update the game to go on.",
             "Las partidas guardadas en " + where + " son de un Grelvane más reciente. Actualiza el juego para seguir."};
 }
 
-engine::Text Unusable(const std::string& why) {
+base::Text Unusable(const std::string& why) {
     return {"Grelvane could not use its saved games (" + why + "). The last save is kept.",
             "Grelvane no ha podido usar sus partidas guardadas (" + why + "). Se conserva la última partida guardada."};
 }
@@ -127,8 +127,8 @@ SaveStore::~SaveStore() {
     ::close(lockFd_);  // the lock goes with the descriptor, once the file is closed
 }
 
-std::unique_ptr<SaveStore> SaveStore::Open(const fs::path& folder, engine::Text* error) {
-    const auto fail = [error](engine::Text why) {
+std::unique_ptr<SaveStore> SaveStore::Open(const fs::path& folder, base::Text* error) {
+    const auto fail = [error](base::Text why) {
         if (error != nullptr) *error = std::move(why);
         return std::unique_ptr<SaveStore>{};
     };
@@ -234,7 +234,7 @@ void SaveStore::Fail(int code, const std::string& what) {
     }
 }
 
-engine::Text SaveStore::Problem() const {
+base::Text SaveStore::Problem() const {
     std::lock_guard hold(mutex_);
     return problem_;
 }

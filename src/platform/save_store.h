@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/text.h"
+#include "base/text.h"
 
 namespace SQLite {
 class Database;
@@ -39,7 +39,7 @@ public:
     };
 
     /// Opens or makes the store; on failure returns null and says why, in words for the player.
-    static std::unique_ptr<SaveStore> Open(const std::filesystem::path& folder, engine::Text* error);
+    static std::unique_ptr<SaveStore> Open(const std::filesystem::path& folder, base::Text* error);
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
@@ -51,7 +51,7 @@ public:
     bool Put(const std::string& id, const std::string& record, std::int64_t today);
 
     /// What went wrong most recently, for the player; empty while all is well.
-    [[nodiscard]] engine::Text Problem() const;
+    [[nodiscard]] base::Text Problem() const;
     /// The store found damage and serves nothing more until the game restarts.
     [[nodiscard]] bool Broken() const;
 
@@ -67,7 +67,7 @@ private:
     std::unique_ptr<SQLite::Database> db_;
     int lockFd_;
     std::filesystem::path file_;
-    engine::Text problem_;
+    base::Text problem_;
     bool broken_ = false;
 };
 

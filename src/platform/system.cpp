@@ -10,19 +10,19 @@
 
 namespace platform {
 
-engine::Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+base::Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
     for (const char* v : {lcAll, lcMessages, lang}) {
         if (v == nullptr || *v == '\0') continue;
         const std::string s(v);
-        return s.starts_with("es") ? engine::Language::Spanish : engine::Language::English;
+        return s.starts_with("es") ? base::Language::Spanish : base::Language::English;
     }
-    return engine::Language::English;
+    return base::Language::English;
 }
 
 bool OpenableUrl(const std::string& url) { return url.starts_with("https://") || url.starts_with("http://"); }
 
-engine::Language DesktopSystem::language() const {
-    static const engine::Language chosen =
+base::Language DesktopSystem::language() const {
+    static const base::Language chosen =
         LanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     return chosen;
 }

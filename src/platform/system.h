@@ -9,7 +9,7 @@ namespace platform {
 /// Language from the locale, reachability, version and the browser, on a desktop.
 class DesktopSystem : public engine::System {
 public:
-    [[nodiscard]] engine::Language language() const override;
+    [[nodiscard]] base::Language language() const override;
     /// With every server on this machine the network counts as reachable, even with none.
     [[nodiscard]] bool Reachable() const override;
     [[nodiscard]] std::string Version() const override;
@@ -19,7 +19,7 @@ public:
 };
 
 /// The language that a set of locale variables asks for; "es..." is Spanish.
-engine::Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
+base::Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
 /// True when the address is fit to hand to a browser: http or https, and not empty.
 bool OpenableUrl(const std::string& url);
 

@@ -39,7 +39,7 @@ private:
 /// empty bar at the top level.
 struct ExperienceShown {
     float fill;
-    engine::Text text;
+    base::Text text;
 };
 ExperienceShown ExperienceOf(const core::Ally& hero);
 

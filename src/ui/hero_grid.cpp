@@ -7,9 +7,9 @@
 
 namespace ui {
 
+using base::Text;
 using engine::Object;
 using engine::Rect;
-using engine::Text;
 
 void HeroTile::Set(const core::Ally* hero) const {
     const bool some = hero != nullptr && hero->Id > 0;

@@ -220,7 +220,7 @@ Object& MakeLobbyClearing(Object& parent) {
         o.AddComponent<engine::Button>();
         Object& cap = o.Add("Caption", {t.rect.w / 2 - 150, t.rect.h - 34, 300, 64});
         cap.AddComponent<engine::Image>("ui/pill").slice = 32;
-        auto& label = cap.AddComponent<engine::Label>(engine::Text{}, 30, "bold");
+        auto& label = cap.AddComponent<engine::Label>(base::Text{}, 30, "bold");
         label.color = palette::kCream;
         label.wrap = false;
         label.minSize = 20;

@@ -7,9 +7,9 @@
 
 namespace ui {
 
+using base::Text;
 using engine::Object;
 using engine::Rect;
-using engine::Text;
 
 namespace {
 

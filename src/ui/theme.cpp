@@ -40,7 +40,7 @@ Object& Well(Object& parent, std::string name, Rect r) {
     return o;
 }
 
-Label& TitlePlate(Object& parent, std::string name, Rect r, engine::Text title) {
+Label& TitlePlate(Object& parent, std::string name, Rect r, base::Text title) {
     Object& o = parent.Add(std::move(name), r);
     o.AddComponent<Image>("ui/plate").slice = 30;
     Object& text = o.Add("Title", {28, 6, r.w - 56, r.h - 12});
@@ -50,7 +50,7 @@ Label& TitlePlate(Object& parent, std::string name, Rect r, engine::Text title) 
     return l;
 }
 
-Label& Caption(Object& parent, std::string name, Rect r, engine::Text text, float size, std::string face, Color color,
+Label& Caption(Object& parent, std::string name, Rect r, base::Text text, float size, std::string face, Color color,
                Align align) {
     Object& o = parent.Add(std::move(name), r);
     Label& l = o.AddComponent<Label>(std::move(text), size, std::move(face));
@@ -59,7 +59,7 @@ Label& Caption(Object& parent, std::string name, Rect r, engine::Text text, floa
     return l;
 }
 
-engine::Button& TextButton(Object& parent, std::string name, Rect r, engine::Text caption, Tone tone,
+engine::Button& TextButton(Object& parent, std::string name, Rect r, base::Text caption, Tone tone,
                            std::function<void()> onClick) {
     Object& o = parent.Add(std::move(name), r);
     o.AddComponent<Image>(ToneSprite(tone)).slice = 34;
@@ -103,7 +103,7 @@ Bar MakeBar(Object& parent, std::string name, Rect r, std::string fillSprite) {
     fill.fill = Image::Fill::Horizontal;
     fill.slice = r.h / 2;
     Object& t = o.Add("Value", {12, 0, r.w - 24, r.h});
-    Label& l = t.AddComponent<Label>(engine::Text{}, std::min(34.f, r.h * 0.72f), "semibold");
+    Label& l = t.AddComponent<Label>(base::Text{}, std::min(34.f, r.h * 0.72f), "semibold");
     l.outline = 2.5f;
     l.wrap = false;
     l.minSize = 16;
@@ -119,7 +119,7 @@ Counter MakeCounter(Object& parent, std::string name, Rect r, std::string icon) 
     Image& image = i.AddComponent<Image>(std::move(icon));
     image.keepAspect = true;
     Object& v = o.Add("Value", {r.h, 0, r.w - r.h * 1.35f, r.h});
-    Label& l = v.AddComponent<Label>(engine::Text{}, r.h * 0.46f, "semibold");
+    Label& l = v.AddComponent<Label>(base::Text{}, r.h * 0.46f, "semibold");
     l.horizontal = Align::End;
     l.wrap = false;
     return {o, image, l};

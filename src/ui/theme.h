@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "base/text.h"
 #include "core/records.h"
 #include "engine/object.h"
-#include "engine/text.h"
 #include "engine/widgets.h"
 
 /// The look that every screen shares: plum panels with gold trim, cream text, class colours,
@@ -36,15 +36,15 @@ engine::Object& Panel(engine::Object& parent, std::string name, Rect r);
 /// A darker well inside a panel, for grids and lists.
 engine::Object& Well(engine::Object& parent, std::string name, Rect r);
 /// A heading on a framed plate, as on top of a menu.
-engine::Label& TitlePlate(engine::Object& parent, std::string name, Rect r, engine::Text title);
+engine::Label& TitlePlate(engine::Object& parent, std::string name, Rect r, base::Text title);
 
 /// Text in a box, cream unless told otherwise.
-engine::Label& Caption(engine::Object& parent, std::string name, Rect r, engine::Text text, float size = 32,
+engine::Label& Caption(engine::Object& parent, std::string name, Rect r, base::Text text, float size = 32,
                        std::string face = "text", Color color = palette::kCream,
                        engine::Align align = engine::Align::Center);
 
 /// A wide button with a caption.
-engine::Button& TextButton(engine::Object& parent, std::string name, Rect r, engine::Text caption, Tone tone,
+engine::Button& TextButton(engine::Object& parent, std::string name, Rect r, base::Text caption, Tone tone,
                            std::function<void()> onClick = {});
 /// A square framed button with a picture on it, like home and close.
 engine::Button& IconButton(engine::Object& parent, std::string name, Rect r, std::string sprite,

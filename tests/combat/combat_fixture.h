@@ -45,7 +45,7 @@ private:
 /// A combat whose every random number the test scripts, with its quest reports and ending
 /// written down.
 struct CombatFixture {
-    explicit CombatFixture(const Lineup& lineup, engine::Language language = engine::Language::English)
+    explicit CombatFixture(const Lineup& lineup, base::Language language = base::Language::English)
         : player({.language = language, .random = &random}) {
         player.engine().RegisterScene(
             "Game", [this](engine::Scene& s) { heroes::BuildGameScene(s, player.game().state(), outcome, quests); });

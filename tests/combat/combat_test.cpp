@@ -7,8 +7,8 @@
 
 namespace {
 
+using base::Language;
 using combat::Status;
-using engine::Language;
 using testing_support::CombatFixture;
 using testing_support::FighterButton;
 using testing_support::ItemButton;

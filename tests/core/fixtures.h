@@ -12,7 +12,7 @@ namespace core_testing {
 
 /// Hands out the numbers it is given, in order, and fails a test that asks for more, or for a
 /// number outside the range asked.
-class ScriptedRandom : public engine::Random {
+class ScriptedRandom : public base::Random {
 public:
     ScriptedRandom(std::initializer_list<int> draws = {}) : draws_(draws) {}
     void Then(std::initializer_list<int> draws) { draws_.insert(draws_.end(), draws); }

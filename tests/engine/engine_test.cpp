@@ -182,8 +182,7 @@ TEST_F(EngineTest, ADragIsNotATapAndMovesTheView) {
 TEST_F(EngineTest, LabelsWrapThenShrinkThenReportOverflow) {
     engine::Label* label = nullptr;
     engine.RegisterScene("A", [&](Scene& s) {
-        label =
-            &s.root().Add("L", {0, 0, 200, 80}).AddComponent<engine::Label>(engine::Text{"one two three", "uno"}, 20);
+        label = &s.root().Add("L", {0, 0, 200, 80}).AddComponent<engine::Label>(base::Text{"one two three", "uno"}, 20);
         label->minSize = 10;
     });
     engine.LoadScene("A");
@@ -203,7 +202,7 @@ TEST_F(EngineTest, LabelsWrapThenShrinkThenReportOverflow) {
     label->SetString(std::string(60, 'x'));
     lines();
     EXPECT_TRUE(label->Overflows());
-    system.lang = engine::Language::Spanish;
+    system.lang = base::Language::Spanish;
     label->SetText({"long english words here", "uno"});
     EXPECT_EQ(lines(), (std::vector<std::string>{"uno"}));
 }

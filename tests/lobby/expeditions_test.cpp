@@ -86,8 +86,8 @@ void BeatABoss(ScriptedPlayer& p) {
 }
 
 TEST(ExpeditionTaps, AnExpeditionsWholeLifeAcrossRelaunchesAndDays) {
-    for (auto language : {engine::Language::English, engine::Language::Spanish}) {
-        const bool es = language == engine::Language::Spanish;
+    for (auto language : {base::Language::English, base::Language::Spanish}) {
+        const bool es = language == base::Language::Spanish;
         ScriptedPlayer p({.language = language});
         p.WaitForScene("Lobby", 10);
         OwnStrongHeroes(State(p));

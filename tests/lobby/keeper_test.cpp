@@ -53,7 +53,7 @@ TEST(Keeper, ACellOpensItsHeroAndTheSelectionFollowsTheHeroThroughSorts) {
     EXPECT_TRUE(p.Shown("Menus/Keeper/Training"));
     EXPECT_FALSE(p.Shown("Menus/Keeper/Hint"));
     EXPECT_EQ(keeper.Selected(), 4);
-    EXPECT_EQ(p.Read("Menus/Keeper/Info/Card/Name"), p.game().state().Hero(4)->Name.In(engine::Language::English));
+    EXPECT_EQ(p.Read("Menus/Keeper/Info/Card/Name"), p.game().state().Hero(4)->Name.In(base::Language::English));
     // A redraw of the grid under the open panel, as after a summon, moves the cells, not the hero.
     keeper.ButtonClassifybyRating();
     EXPECT_EQ(keeper.Selected(), 4);
@@ -432,7 +432,7 @@ TEST(KeeperRewards, TheSheetShowsTheOpenHerosRewardsAndItsLocksFollowEachHerosLe
 }
 
 TEST(KeeperRewards, ATrainingAcrossMilestonesShowsACellForEachInTheLanguageOfTheGame) {
-    ScriptedPlayer p({.language = engine::Language::Spanish});
+    ScriptedPlayer p({.language = base::Language::Spanish});
     core::GameState& s = p.game().state();
     const int dex3 = FindHero(s, core::HeroClass::DEX, 3);
     Own(s, {1, dex3});
@@ -544,7 +544,7 @@ TEST(KeeperSpellSheet, ASpellIconOpensItsSheetAtTheHerosLevelUnlessStepsWait) {
 }
 
 TEST(KeeperSpellSheet, TheSheetShowsItsOwnIconWhereTheSpellButtonsDiffer) {
-    ScriptedPlayer p({.language = engine::Language::Spanish});
+    ScriptedPlayer p({.language = base::Language::Spanish});
     core::GameState& s = p.game().state();
     Own(s, {1, 27});
     OpenKeeper(p);

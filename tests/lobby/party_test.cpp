@@ -128,8 +128,8 @@ TEST(Party, EquipWithNoSheetOpenedAndEmptyCellsDoNothing) {
 }
 
 TEST(Party, TheSheetShowsTheHeroInBothLanguages) {
-    for (auto language : {engine::Language::English, engine::Language::Spanish}) {
-        const bool es = language == engine::Language::Spanish;
+    for (auto language : {base::Language::English, base::Language::Spanish}) {
+        const bool es = language == base::Language::Spanish;
         ScriptedPlayer p({.language = language});
         Own(p.game().state(), {1, 84, 50});
         OpenParty(p);

@@ -27,8 +27,8 @@ void OpenBoard(ScriptedPlayer& p) {
 }
 
 TEST(QuestBoardTaps, AcceptAStoryQuestAndCollectItsRewardOnceInBothLanguages) {
-    for (auto language : {engine::Language::English, engine::Language::Spanish}) {
-        const bool es = language == engine::Language::Spanish;
+    for (auto language : {base::Language::English, base::Language::Spanish}) {
+        const bool es = language == base::Language::Spanish;
         ScriptedPlayer p({.language = language});
         OpenBoard(p);
         auto& db = p.game().state().dataBase;

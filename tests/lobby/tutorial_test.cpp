@@ -14,7 +14,7 @@ namespace {
 
 using testing_support::ScriptedPlayer;
 
-ScriptedPlayer::Options NewPlayer(engine::Language language = engine::Language::English) {
+ScriptedPlayer::Options NewPlayer(base::Language language = base::Language::English) {
     return {.language = language, .tutorial = true};
 }
 
@@ -27,7 +27,7 @@ bool Meet(const engine::Rect& a, const engine::Rect& b) {
 }
 
 /// What the player sees at step `k`, checked against its row; returns when it is as it should be.
-void ExpectStep(ScriptedPlayer& p, int k, engine::Language language) {
+void ExpectStep(ScriptedPlayer& p, int k, base::Language language) {
     SCOPED_TRACE("step " + std::to_string(k));
     const lobby::TutorialStep& step = lobby::TutorialSteps()[static_cast<std::size_t>(k)];
     ASSERT_TRUE(p.Shown("Tutorial/Step"));
@@ -76,7 +76,7 @@ void CloseSummons(ScriptedPlayer& p) {
 }
 
 /// Taps the step buttons until step `last` has run, checking every step on the way.
-void PlayTo(ScriptedPlayer& p, int last, engine::Language language = engine::Language::English) {
+void PlayTo(ScriptedPlayer& p, int last, base::Language language = base::Language::English) {
     lobby::TutorialManager& t = Guide(p);
     while (t.Counter() <= last) {
         CloseSummons(p);
@@ -86,10 +86,10 @@ void PlayTo(ScriptedPlayer& p, int last, engine::Language language = engine::Lan
     CloseSummons(p);
 }
 
-class Tutorial : public ::testing::TestWithParam<engine::Language> {};
+class Tutorial : public ::testing::TestWithParam<base::Language> {};
 
 TEST_P(Tutorial, ANewPlayerGoesThroughEveryStepByTapsAndOnIntoAFirstRun) {
-    const engine::Language language = GetParam();
+    const base::Language language = GetParam();
     ScriptedPlayer p(NewPlayer(language));
     p.WaitForScene("Lobby", 10);
     const core::DataBase& db = Db(p);
@@ -175,8 +175,7 @@ TEST_P(Tutorial, ANewPlayerGoesThroughEveryStepByTapsAndOnIntoAFirstRun) {
     p.WaitForScene("Map", 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, Tutorial,
-                         ::testing::Values(engine::Language::English, engine::Language::Spanish));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, Tutorial, ::testing::Values(base::Language::English, base::Language::Spanish));
 
 TEST(Tutorial, AFinishedTutorialIsNotShownAgainAndItsGiftIsKept) {
     ScriptedPlayer p(NewPlayer());

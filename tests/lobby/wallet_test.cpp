@@ -10,7 +10,7 @@ namespace {
 using testing_support::ScriptedPlayer;
 
 TEST(Wallet, TheMenuShowsEveryCountAndThePopUpExplainsACurrencyInBothLanguages) {
-    for (auto language : {engine::Language::English, engine::Language::Spanish}) {
+    for (auto language : {base::Language::English, base::Language::Spanish}) {
         ScriptedPlayer p({.language = language});
         p.WaitForScene("Lobby", 10);
         auto& wallet = p.game().state().dataBase.currency;
@@ -23,7 +23,7 @@ TEST(Wallet, TheMenuShowsEveryCountAndThePopUpExplainsACurrencyInBothLanguages) 
         EXPECT_EQ(p.Read(items + "Currency18/Count"), "12");
         p.Tap(items + "Currency1");
         ASSERT_TRUE(p.Shown("Menus/Wallet/Info"));
-        const bool es = language == engine::Language::Spanish;
+        const bool es = language == base::Language::Spanish;
         EXPECT_EQ(p.Read("Menus/Wallet/Info/Box/Title"), es ? "Piedra de invocación" : "Summon Stone");
         EXPECT_EQ(p.Read("Menus/Wallet/Info/Box/Text"),
                   es ? "Piedra usada para invocar aliados" : "Stone used to summon allies");

@@ -63,7 +63,7 @@ struct ServiceProcess {
         pid = fork();
         if (pid == 0) {
             close(fds[0]);
-            engine::Text error;
+            base::Text error;
             auto service = platform::SaveService::Start(folder, &error, [] { return kToday; });
             const std::string line = service ? std::to_string(service->Port()) + " " + service->ClientUser() + " " +
                                                    service->ClientPassword() + "\n"
@@ -134,7 +134,7 @@ TEST(SaveUnderKill, TheNextLaunchFindsTheLastAcknowledgedRecordOrALaterOneWhole)
         killer.join();
 
         // The next launch.
-        engine::Text error;
+        base::Text error;
         auto store = platform::SaveStore::Open(folder, &error);
         ASSERT_NE(store, nullptr) << "seed " << seed << ": " << error.english;
         const auto read = store->Get(kPlayer, kToday);

@@ -88,7 +88,7 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
 
     std::unique_ptr<SaveService> Start() {
-        engine::Text error;
+        base::Text error;
         auto s = SaveService::Start(folder, &error, [this] { return today; });
         EXPECT_NE(s, nullptr) << error.english;
         return s;
@@ -248,7 +248,7 @@ TEST_F(SaveServiceTest, RecordsOutliveTheServiceAndStoppingIsQuick) {
 TEST_F(SaveServiceTest, ASecondCopyOfTheGameIsToldSo) {
     auto first = Start();
     ASSERT_TRUE(first);
-    engine::Text error;
+    base::Text error;
     EXPECT_EQ(SaveService::Start(folder, &error), nullptr);
     EXPECT_NE(error.english.find("already running"), std::string::npos) << error.english;
     EXPECT_NE(error.spanish.find("ya está en marcha"), std::string::npos) << error.spanish;
@@ -306,7 +306,7 @@ TEST_F(SaveServiceTest, AStoreItCannotUseIsReportedAndLeftAsItIs) {
         fs::remove_all(file);
         c.make();
         const std::string bytes = fs::is_regular_file(file) ? Bytes(file) : "";
-        engine::Text error;
+        base::Text error;
         EXPECT_EQ(SaveService::Start(folder, &error, [this] { return today; }), nullptr) << c.name;
         EXPECT_NE(error.english.find(c.says), std::string::npos) << c.name << ": " << error.english;
         EXPECT_FALSE(error.spanish.empty());
@@ -315,7 +315,7 @@ TEST_F(SaveServiceTest, AStoreItCannotUseIsReportedAndLeftAsItIs) {
         }
     }
 
-    engine::Text error;
+    base::Text error;
     write(folder / "plain-file", "x");
     EXPECT_EQ(SaveService::Start(folder / "plain-file", &error), nullptr);
     EXPECT_NE(error.english.find("cannot save"), std::string::npos) << error.english;
@@ -328,7 +328,7 @@ TEST_F(SaveServiceTest, AStoreItMayNotWriteIsToldAtStart) {
     const auto perms = fs::perms::owner_read | fs::perms::owner_exec;
     for (const fs::path& locked : {file, folder}) {
         fs::permissions(locked, locked == file ? fs::perms::owner_read : perms);
-        engine::Text error;
+        base::Text error;
         EXPECT_EQ(SaveService::Start(folder, &error), nullptr) << locked;
         EXPECT_NE(error.english.find("cannot save"), std::string::npos) << error.english;
         fs::permissions(locked, fs::perms::owner_all);
@@ -383,7 +383,7 @@ TEST_F(SaveServiceTest, AFullDiskIsAnErrorAndKeepsTheLastRecord) {
 
         // A new store on a full disk is told at start.
         limitFiles(1000);
-        engine::Text error;
+        base::Text error;
         if (SaveService::Start(folder / "fresh", &error) != nullptr) fail("a new store started on a full disk");
         if (error.english.find("Free some space") == std::string::npos) fail("a new store said: " + error.english);
 

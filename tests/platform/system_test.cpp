@@ -4,7 +4,7 @@
 
 namespace {
 
-using engine::Language;
+using base::Language;
 
 TEST(DesktopSystem, LanguageComesFromTheMostSpecificLocaleVariable) {
     EXPECT_EQ(platform::LanguageFromLocale(nullptr, nullptr, "es_ES.UTF-8"), Language::Spanish);

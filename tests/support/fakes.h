@@ -14,12 +14,12 @@ namespace testing_support {
 /// A system whose language and network a test sets, and which remembers the pages it was asked to open.
 class FakeSystem : public engine::System {
 public:
-    [[nodiscard]] engine::Language language() const override { return lang; }
+    [[nodiscard]] base::Language language() const override { return lang; }
     [[nodiscard]] bool Reachable() const override { return reachable; }
     [[nodiscard]] std::string Version() const override { return "1.0.0"; }
     void OpenUrl(const std::string& url) override { opened.push_back(url); }
 
-    engine::Language lang = engine::Language::English;
+    base::Language lang = base::Language::English;
     bool reachable = true;
     std::vector<std::string> opened;
 };

@@ -45,7 +45,7 @@ ScriptedPlayer::~ScriptedPlayer() {
 }
 
 void ScriptedPlayer::Launch() {
-    engine::Text fault;
+    base::Text fault;
     service_ = platform::SaveService::Start(saves_, &fault, [this] { return today; });
     app::Settings settings;
     if (service_) {

@@ -29,12 +29,12 @@ class ScriptedPlayer {
 public:
     struct Options {
         std::uint64_t seed = 1;
-        engine::Language language = engine::Language::English;
+        base::Language language = base::Language::English;
         double frame = 1.0 / 60;
         /// Where the built-in save service keeps its records; empty for a fresh folder of its own.
         std::filesystem::path saves;
         /// Random numbers of the test's own, in place of the seeded ones.
-        engine::Random* random = nullptr;
+        base::Random* random = nullptr;
         /// The first-run tutorial starts by itself, as it does for a real new player. Off, the
         /// lobby opens as for a player who has been through it.
         bool tutorial = false;
@@ -89,7 +89,7 @@ private:
     platform::Assets assets_;
     platform::Fonts fonts_;
     engine::SeededRandom seeded_;
-    engine::Random* random_;
+    base::Random* random_;
     FakeSystem system_;
     platform::CurlHttp http_;
     engine::SilentAudio audio_;

@@ -12,7 +12,7 @@ namespace testing_support {
 /// Random numbers that a test queues one by one, in the order the game will draw them; once the
 /// queue is empty, seeded ones. A queued number outside the range asked for is a fault of the
 /// script, recorded in `mismatches`.
-class ScriptedRandom : public engine::Random {
+class ScriptedRandom : public base::Random {
 public:
     explicit ScriptedRandom(std::uint64_t seed = 1) : fallback_(seed) {}
 

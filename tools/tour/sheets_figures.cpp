@@ -39,7 +39,7 @@ private:
 
 void Backdrop(Object& root, const std::string& title) {
     root.AddComponent<engine::Image>("", ui::palette::kPlum);
-    ui::Caption(root, "Title", {40, 8, 1840, 60}, engine::Text::Same(title), 40, "title", ui::palette::kGold);
+    ui::Caption(root, "Title", {40, 8, 1840, 60}, base::Text::Same(title), 40, "title", ui::palette::kGold);
 }
 
 Object& Standing(Object& parent, const std::string& name, Rect r, Side side, int id) {
@@ -49,7 +49,7 @@ Object& Standing(Object& parent, const std::string& name, Rect r, Side side, int
 }
 
 void Name(Object& cell, Rect r, const std::string& text) {
-    auto& l = ui::Caption(cell, "Name", r, engine::Text::Same(text), 26);
+    auto& l = ui::Caption(cell, "Name", r, base::Text::Same(text), 26);
     l.minSize = 16;
     l.wrap = false;
 }
@@ -103,7 +103,7 @@ void Motion(Object& root, const std::string& motion, const std::vector<float>& t
             cell.AddComponent<Freeze>(fig, motion, times[t]);
             char label[32];
             std::snprintf(label, sizeof label, "%.2f s", times[t]);
-            auto& l = ui::Caption(cell, "Time", {0, 170, cw, 28}, engine::Text::Same(label), 22);
+            auto& l = ui::Caption(cell, "Time", {0, 170, cw, 28}, base::Text::Same(label), 22);
             l.minSize = 14;
         }
     }

@@ -27,7 +27,7 @@ struct Cell {
 
 void Backdrop(Object& root, const std::string& title) {
     root.AddComponent<engine::Image>("", ui::palette::kPlumDeep);
-    ui::Caption(root, "Title", {40, 10, 1840, 60}, engine::Text::Same(title), 40, "title", ui::palette::kGold);
+    ui::Caption(root, "Title", {40, 10, 1840, 60}, base::Text::Same(title), 40, "title", ui::palette::kGold);
 }
 
 // A grid of pictures in cells, names beneath.
@@ -42,7 +42,7 @@ void Grid(Object& root, const std::string& title, const std::vector<Cell>& cells
         const Rect pic{(cw - picture) / 2, 0, picture, picture};
         if (!cells[i].under.empty()) cell.Add("Under", pic).AddComponent<engine::Image>(cells[i].under);
         cell.Add("Picture", pic).AddComponent<engine::Image>(cells[i].sprite).keepAspect = true;
-        auto& l = ui::Caption(cell, "Name", {2, picture + 2, cw - 4, 42}, engine::Text::Same(cells[i].caption), 22);
+        auto& l = ui::Caption(cell, "Name", {2, picture + 2, cw - 4, 42}, base::Text::Same(cells[i].caption), 22);
         l.minSize = 12;
         l.vertical = engine::Align::Start;
     }
@@ -321,7 +321,7 @@ void EffectFrames(Object& root, std::size_t first, std::size_t count) {
     for (std::size_t r = 0; r < count && first + r < kinds.size(); ++r) {
         const std::string_view kind = kinds[first + r];
         const float y = 90 + static_cast<float>(r) * (kSize + 10);
-        ui::Caption(root, "Kind" + std::to_string(r), {20, y, 200, kSize}, engine::Text::Same(std::string(kind)), 30,
+        ui::Caption(root, "Kind" + std::to_string(r), {20, y, 200, kSize}, base::Text::Same(std::string(kind)), 30,
                     "bold", ui::palette::kGold);
         for (int f = 0; f < kFrames; ++f) {
             const Rect cell{230 + static_cast<float>(f) * (kSize + 55), y + 20, kSize * 0.8f, kSize * 0.8f};
@@ -347,7 +347,7 @@ void EffectNumbers(Object& root, ui::Side side, int from, int to, const std::str
             Object& fx = ui::SpawnEffect(target, look->kind, look->tint);
             Advance(fx, 0.32f);
             auto& l = ui::Caption(root, "Name" + std::to_string(n), {x, y + 128, kCw - 4, 34},
-                                  engine::Text::Same(std::to_string(n) + " " + std::string(look->kind)), 22);
+                                  base::Text::Same(std::to_string(n) + " " + std::string(look->kind)), 22);
             l.minSize = 13;
             l.wrap = false;
         }
@@ -360,7 +360,7 @@ void Scene(Object& root, const std::string& title, const std::function<void(Obje
     build(root);
     Object& plate = root.Add("Plate", {30, 1000, 700, 64});
     plate.AddComponent<engine::Image>("ui/pill").slice = 32;
-    auto& l = plate.AddComponent<engine::Label>(engine::Text::Same(title), 34, "bold");
+    auto& l = plate.AddComponent<engine::Label>(base::Text::Same(title), 34, "bold");
     l.color = ui::palette::kGold;
     l.wrap = false;
 }
@@ -477,7 +477,7 @@ std::vector<Sheet> WorldSheets() {
                  const float y = 80 + static_cast<float>(b / 7) * 490;
                  ui::MakeBanner(r, b, {x, y, 250, 333}).BringToFront();
                  ui::Caption(r, "Name" + std::to_string(b), {x, y + 336, 250, 40},
-                             engine::Text::Same("banner " + std::to_string(b)), 24);
+                             base::Text::Same("banner " + std::to_string(b)), 24);
              }
          }},
     };

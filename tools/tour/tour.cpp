@@ -46,8 +46,7 @@ int main(int argc, char** argv) {
     platform::Fonts fonts(assets);
     int failures = 0;
     int pictures = 0;
-    for (const auto& [language, suffix] :
-         {std::pair{engine::Language::English, "en"}, {engine::Language::Spanish, "es"}}) {
+    for (const auto& [language, suffix] : {std::pair{base::Language::English, "en"}, {base::Language::Spanish, "es"}}) {
         for (const tour::Stop& stop : tour::Stops()) {
             if (!only.empty() && std::find(only.begin(), only.end(), stop.name) == only.end()) continue;
             const std::string shot = stop.name + "-" + suffix;

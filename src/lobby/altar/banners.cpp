@@ -98,7 +98,7 @@ const Band& BandOf(const Banner& banner, float roll) {
     return *last;
 }
 
-Summon DrawSummon(const Banner& banner, engine::Random& random) {
+Summon DrawSummon(const Banner& banner, base::Random& random) {
     const float roll = random.Range(0.f, 100.f);
     const Band& band = BandOf(banner, roll);
     const int groups = band.GroupCount();

@@ -59,7 +59,7 @@ struct Summon {
     float roll;
     int hero;
 };
-Summon DrawSummon(const Banner& banner, engine::Random& random);
+Summon DrawSummon(const Banner& banner, base::Random& random);
 /// The share of rolls, in whole per cent, that falls into band `k` of a banner.
 int BandShare(const Banner& banner, std::size_t k);
 /// The hero ids a banner can give, lowest first: what its information page lists.

@@ -11,10 +11,10 @@
 
 namespace lobby {
 
+using base::Text;
 using core::ExpeditionState;
 using engine::Object;
 using engine::Rect;
-using engine::Text;
 
 namespace {
 

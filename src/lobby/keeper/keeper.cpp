@@ -14,8 +14,8 @@
 
 namespace lobby {
 
+using base::Text;
 using engine::Object;
-using engine::Text;
 
 namespace {
 

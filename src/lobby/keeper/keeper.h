@@ -181,7 +181,7 @@ private:
     [[nodiscard]] core::Ally* SelectedHero() const;
     /// Empties the slots and shows the hero's present values.
     void DropTraining();
-    void ShowProgress(const core::Ally& hero, const engine::Text& remainingLabel);
+    void ShowProgress(const core::Ally& hero, const base::Text& remainingLabel);
     void ShowStats(const core::Character& shown, const core::Character& now);
     void ShowSlots();
     void ShowInventory(bool shown);

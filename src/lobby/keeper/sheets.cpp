@@ -7,8 +7,8 @@
 
 namespace lobby {
 
+using base::Text;
 using engine::Object;
-using engine::Text;
 
 namespace {
 

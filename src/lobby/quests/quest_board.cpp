@@ -10,9 +10,9 @@
 
 namespace lobby {
 
+using base::Text;
 using engine::Object;
 using engine::Rect;
-using engine::Text;
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <span>
 
+#include "base/text.h"
 #include "engine/object.h"
-#include "engine/text.h"
 #include "engine/widgets.h"
 #include "lobby/context.h"
 
@@ -57,7 +57,7 @@ enum class TutorialBox { None, First, Second };
 /// path as the step runs; a step with no arrow, or whose control is not on screen, goes on at a
 /// tap anywhere. The box keeps clear of the control and of what the text speaks of.
 struct TutorialStep {
-    engine::Text text;
+    base::Text text;
     TutorialBox box = TutorialBox::None;
     const char* arrow = "";
     TutorialAct act = TutorialAct::None;
@@ -122,7 +122,7 @@ public:
 
 private:
     void Do(TutorialAct act);
-    void ShowBox(TutorialBox box, const engine::Text& text);
+    void ShowBox(TutorialBox box, const base::Text& text);
     /// Puts the arrow and the step's button on the control; false when it is not on screen.
     bool Point(const char* path);
     void Arrange(const TutorialStep& step, bool pointed);

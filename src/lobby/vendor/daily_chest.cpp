@@ -11,8 +11,8 @@
 
 namespace lobby {
 
+using base::Text;
 using engine::Object;
-using engine::Text;
 
 namespace {
 

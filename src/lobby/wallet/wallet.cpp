@@ -7,9 +7,9 @@
 
 namespace lobby {
 
+using base::Text;
 using engine::Object;
 using engine::Rect;
-using engine::Text;
 
 MenuInventario::MenuInventario(const Context& context, WalletView view) : context_(context), view_(view) {}
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-namespace engine {
+namespace base {
 
 enum class Language { English, Spanish };
 
@@ -24,4 +24,4 @@ struct Text {
     friend bool operator==(const Text&, const Text&) = default;
 };
 
-}  // namespace engine
+}  // namespace base
