@@ -52,7 +52,7 @@ struct EnemyStrike {
     EnemySpell spell;
     std::string_view name;
     StrikeKind kind;
-    int crit;
+    int crit = 0;
     int acc;
     int percent;
     int riderChance = 0;
