@@ -118,7 +118,7 @@ void CombatResults::FillLastScreen() {
     l.titleObtainedExpFS->SetShown(true);
     l.goldIcon->sprite = ui::CurrencyGlyph(r.candy ? core::kCandy : core::kGold);
     l.goldCaption->SetText(r.candy ? Text{"Candies earned", "Caramelos ganados"} : Text{"Gold earned", "Oro ganado"});
-    l.obtainedGoldText->SetString(ui::Amount(r.purse));
+    l.obtainedGoldText->SetString(std::to_string(r.purse));
     l.obtainedGoldText->object().SetShown(true);
     (r.won ? l.victoryFS : l.defeatFS)->SetShown(true);
     l.backtolobbyBtn->object().SetShown(true);

@@ -297,8 +297,9 @@ void AddLootPlace(const LastScreenView& view, const core::Loot& loot, bool candy
     place.AddComponent<engine::Image>("ui/slot").slice = 24;
     if (std::string picture = LootPicture(loot); !picture.empty())
         ui::IconTile(place, "Picture", {18, 14, 114, 114}, std::move(picture));
-    std::string count = "x" + std::to_string(loot.count);
-    if (loot.kind == core::Loot::Kind::Coins) count = ui::Amount(loot.count);
+    // A listed place shows its bare count; the extra reward keeps its own "x" before an item.
+    std::string count = std::to_string(loot.count);
+    if (loot.extra && loot.kind != core::Loot::Kind::Coins) count = "x" + count;
     engine::Label& label =
         ui::Caption(place, "Count", {10, 100, 132, 46}, Text::Same(count), 32, "bold", palette::kCream, Align::End);
     label.outline = 3;
