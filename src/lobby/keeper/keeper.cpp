@@ -312,10 +312,11 @@ void MenuKepperManager::ButtonAcceptTraining() {
 
     DropTraining();
     view_.info.card.Show(*hero);
+    view_.grid.Refresh(state_);
     ShowStats(*hero, *hero);
     ShowProgress(*hero, kRemainingOnAccept);
     if (context_.refreshCounters) context_.refreshCounters();
-    alert = core::MeetGoals(state_, core::kHeroLevelQuests) || alert;
+    alert = core::MeetGoals(state_, core::kTrainingQuests, hero) || alert;
     if (alert && context_.alertQuestBoard) context_.alertQuestBoard();
 }
 
