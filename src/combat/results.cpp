@@ -15,8 +15,6 @@ using engine::Text;
 
 namespace {
 
-Text LevelText(int level) { return {"Lv. " + std::to_string(level), "Nv. " + std::to_string(level)}; }
-
 const Text kGold{"Gold", "Oro"};
 const Text kCandies{"Candies", "Caramelos"};
 
@@ -140,8 +138,8 @@ void CombatResults::ShowLevels(const core::RunResult& r) {
         line.fallen->SetShown(!up && state_.dataBase.alliesDeadOnce[slot]);
         if (!up) continue;  // fallen in the run: no experience
         line.levels->SetShown(true);
-        line.level->SetText(LevelText(up->before));
-        line.levelUp->SetText(LevelText(up->after));
+        line.level->SetString(std::to_string(up->before));
+        line.levelUp->SetString(std::to_string(up->after));
         line.levelUpMark->SetShown(up->Rose());
         rose = rose || up->Rose();
         if (const auto need = core::ExperienceToNextLevel(hero->Tier, hero->Level)) {

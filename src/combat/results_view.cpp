@@ -149,10 +149,13 @@ HeroLine BuildLine(Object& parent, int slot, Rect r) {
     const float x = r.h + 24;
     // The level texts and bar, filled only for a hero who stood to the end.
     Object& levels = root.Add("Levels", {x, 0, r.w - x - 110, r.h});
-    line.level = &ui::Caption(levels, "AlliesLvl", {0, 4, 150, 56}, {}, 36, "semibold", palette::kMuted, Align::Start);
-    ui::Caption(levels, "Arrow", {150, 4, 50, 56}, Text::Same("→"), 36, "semibold", palette::kMuted);
-    line.levelUp =
-        &ui::Caption(levels, "AlliesLvlUp", {205, 4, 150, 56}, {}, 36, "bold", palette::kCream, Align::Start);
+    // Each level is a bare number; the "Lv." before it is a caption of its own.
+    const Text lv{"Lv.", "Nv."};
+    ui::Caption(levels, "LvlCaption", {0, 4, 60, 56}, lv, 36, "semibold", palette::kMuted, Align::Start).wrap = false;
+    line.level = &ui::Caption(levels, "AlliesLvl", {62, 4, 80, 56}, {}, 36, "semibold", palette::kMuted, Align::Start);
+    ui::Caption(levels, "Arrow", {142, 4, 50, 56}, Text::Same("→"), 36, "semibold", palette::kMuted);
+    ui::Caption(levels, "LvlUpCaption", {196, 4, 60, 56}, lv, 36, "bold", palette::kCream, Align::Start).wrap = false;
+    line.levelUp = &ui::Caption(levels, "AlliesLvlUp", {258, 4, 72, 56}, {}, 36, "bold", palette::kCream, Align::Start);
     Object& mark = levels.Add("LvlUpAllies", {330, 0, 64, 64});
     mark.AddComponent<engine::Image>("icon/ui/level_up").keepAspect = true;
     mark.SetShown(false);

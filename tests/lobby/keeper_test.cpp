@@ -146,7 +146,8 @@ TEST(Keeper, ASetAcrossAMilestoneTrainsTheOpenHeroAndTheRelaunchKeepsIt) {
     // 250 + 500 + 750 and half again: 2250 takes a tier-1 hero from 4 to 6, past level 5.
     EXPECT_EQ(p.Read(kPage + "Price"), "4000");
     EXPECT_EQ(p.Read(kPage + "Gained"), "Obtained Exp: 2250");
-    EXPECT_EQ(p.Read(kPage + "Level"), "LvL 4  >  6");
+    EXPECT_EQ(p.Read(kPage + "Level"), "4");
+    EXPECT_EQ(p.Read(kPage + "Next"), "6");
     EXPECT_EQ(k.wallet[core::kGold], 10000);  // nothing is paid before the accept
 
     // A redraw of the grid under the panel does not change whom the training is for.
