@@ -516,14 +516,14 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     Object& page = ui::Well(menu, "Training", {100, 250, 820, 740});
     page.AddComponent<engine::Cover>();
     // The levels are bare numbers, with the "LvL" and the arrow as captions of their own.
-    ui::Caption(page, "LevelCaption", {30, 92, 74, 56}, Text{"LvL", "Nvl"}, 36, "semibold", ui::palette::kCream,
+    ui::Caption(page, "LevelCaption", {30, 92, 70, 56}, Text{"LvL", "Nvl"}, 36, "semibold", ui::palette::kCream,
                 engine::Align::Start)
         .wrap = false;
     auto& level =
-        ui::Caption(page, "Level", {104, 92, 64, 56}, {}, 36, "semibold", ui::palette::kCream, engine::Align::Start);
+        ui::Caption(page, "Level", {100, 92, 46, 56}, {}, 36, "semibold", ui::palette::kCream, engine::Align::End);
     Object& arrow =
-        ui::Caption(page, "Arrow", {168, 92, 40, 56}, Text::Same(">"), 36, "semibold", ui::palette::kCream).object();
-    auto& next = ui::Caption(page, "Next", {210, 92, 80, 56}, {}, 36, "semibold", kPreviewBlue, engine::Align::Start);
+        ui::Caption(page, "Arrow", {150, 92, 34, 56}, Text::Same(">"), 36, "semibold", ui::palette::kCream).object();
+    auto& next = ui::Caption(page, "Next", {188, 92, 80, 56}, {}, 36, "semibold", kPreviewBlue, engine::Align::Start);
     auto& gained =
         ui::Caption(page, "Gained", {330, 92, 340, 56}, {}, 30, "semibold", kPreviewBlue, engine::Align::End);
     gained.minSize = 24;
