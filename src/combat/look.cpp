@@ -24,6 +24,7 @@ int WitchFigure() { return ui::kWitchFigure; }
 
 void Effect(engine::Object& figure, Side side, int number) { ui::PlayEffect(figure, ToUi(side), number); }
 void CastEffect(engine::Object& figure) { ui::PlayCastEffect(figure); }
+void HideEffects(engine::Object& figure) { ui::HideEffects(figure); }
 
 engine::Object& Background(engine::Object& parent, int region) { return ui::MakeCombatBackground(parent, region); }
 

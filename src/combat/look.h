@@ -29,6 +29,8 @@ int WitchFigure();
 void Effect(engine::Object& figure, Side side, int number);
 /// The glow over a hero who casts a support spell or uses an item.
 void CastEffect(engine::Object& figure);
+/// Hides every effect and glow over a figure at once.
+void HideEffects(engine::Object& figure);
 
 /// The combat scenery of region 0 to 5, filling the canvas under `parent`.
 engine::Object& Background(engine::Object& parent, int region);

@@ -15,8 +15,6 @@ using base::Text;
 
 namespace {
 
-Text LevelText(int level) { return {"Lv. " + std::to_string(level), "Nv. " + std::to_string(level)}; }
-
 const Text kGold{"Gold", "Oro"};
 const Text kCandies{"Candies", "Caramelos"};
 
@@ -118,7 +116,7 @@ void CombatResults::FillLastScreen() {
     l.titleObtainedExpFS->SetShown(true);
     l.goldIcon->sprite = ui::CurrencyGlyph(r.candy ? core::kCandy : core::kGold);
     l.goldCaption->SetText(r.candy ? Text{"Candies earned", "Caramelos ganados"} : Text{"Gold earned", "Oro ganado"});
-    l.obtainedGoldText->SetString(ui::Amount(r.purse));
+    l.obtainedGoldText->SetString(std::to_string(r.purse));
     l.obtainedGoldText->object().SetShown(true);
     (r.won ? l.victoryFS : l.defeatFS)->SetShown(true);
     l.backtolobbyBtn->object().SetShown(true);
@@ -140,8 +138,8 @@ void CombatResults::ShowLevels(const core::RunResult& r) {
         line.fallen->SetShown(!up && state_.dataBase.alliesDeadOnce[slot]);
         if (!up) continue;  // fallen in the run: no experience
         line.levels->SetShown(true);
-        line.level->SetText(LevelText(up->before));
-        line.levelUp->SetText(LevelText(up->after));
+        line.level->SetString(std::to_string(up->before));
+        line.levelUp->SetString(std::to_string(up->after));
         line.levelUpMark->SetShown(up->Rose());
         rose = rose || up->Rose();
         if (const auto need = core::ExperienceToNextLevel(hero->Tier, hero->Level)) {

@@ -149,10 +149,13 @@ HeroLine BuildLine(Object& parent, int slot, Rect r) {
     const float x = r.h + 24;
     // The level texts and bar, filled only for a hero who stood to the end.
     Object& levels = root.Add("Levels", {x, 0, r.w - x - 110, r.h});
-    line.level = &ui::Caption(levels, "AlliesLvl", {0, 4, 150, 56}, {}, 36, "semibold", palette::kMuted, Align::Start);
-    ui::Caption(levels, "Arrow", {150, 4, 50, 56}, Text::Same("→"), 36, "semibold", palette::kMuted);
-    line.levelUp =
-        &ui::Caption(levels, "AlliesLvlUp", {205, 4, 150, 56}, {}, 36, "bold", palette::kCream, Align::Start);
+    // Each level is a bare number; the "Lv." before it is a caption of its own.
+    const Text lv{"Lv.", "Nv."};
+    ui::Caption(levels, "LvlCaption", {0, 4, 60, 56}, lv, 36, "semibold", palette::kMuted, Align::Start).wrap = false;
+    line.level = &ui::Caption(levels, "AlliesLvl", {62, 4, 80, 56}, {}, 36, "semibold", palette::kMuted, Align::Start);
+    ui::Caption(levels, "Arrow", {142, 4, 50, 56}, Text::Same("→"), 36, "semibold", palette::kMuted);
+    ui::Caption(levels, "LvlUpCaption", {196, 4, 60, 56}, lv, 36, "bold", palette::kCream, Align::Start).wrap = false;
+    line.levelUp = &ui::Caption(levels, "AlliesLvlUp", {258, 4, 72, 56}, {}, 36, "bold", palette::kCream, Align::Start);
     Object& mark = levels.Add("LvlUpAllies", {330, 0, 64, 64});
     mark.AddComponent<engine::Image>("icon/ui/level_up").keepAspect = true;
     mark.SetShown(false);
@@ -297,8 +300,9 @@ void AddLootPlace(const LastScreenView& view, const core::Loot& loot, bool candy
     place.AddComponent<engine::Image>("ui/slot").slice = 24;
     if (std::string picture = LootPicture(loot); !picture.empty())
         ui::IconTile(place, "Picture", {18, 14, 114, 114}, std::move(picture));
-    std::string count = "x" + std::to_string(loot.count);
-    if (loot.kind == core::Loot::Kind::Coins) count = ui::Amount(loot.count);
+    // A listed place shows its bare count; the extra reward keeps its own "x" before an item.
+    std::string count = std::to_string(loot.count);
+    if (loot.extra && loot.kind != core::Loot::Kind::Coins) count = "x" + count;
     engine::Label& label =
         ui::Caption(place, "Count", {10, 100, 132, 46}, Text::Same(count), 32, "bold", palette::kCream, Align::End);
     label.outline = 3;

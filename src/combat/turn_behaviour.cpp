@@ -112,6 +112,8 @@ void TurnBehaviour::GetTurns() {
         battle_.gui->ButtonOpenInfoAllies(c.activeTurn);
         battle_.gui->TurnBarController(c.activeTurn);
     }
+    // The items are out of reach whenever an enemy holds the turn, the round's first one too.
+    battle_.heroes->ShowItemBlock(c.enemyTurn);
 }
 
 void TurnBehaviour::ChangeTurn() {
@@ -141,7 +143,6 @@ void TurnBehaviour::ChangeTurn() {
         ResetTurns();
         initMax_ = 0;
         GetTurns();
-        battle_.heroes->ShowItemBlock(c.enemyTurn);
         return;
     }
     decided_ = true;

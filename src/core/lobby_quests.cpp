@@ -5,7 +5,7 @@
 
 namespace core {
 
-int Measured(const GameState& state, const PassiveQuest& row) {
+int Measured(const GameState& state, const PassiveQuest& row, const Ally* trained) {
     const DataBase& db = state.dataBase;
     int n = 0;
     switch (row.measure) {
@@ -19,15 +19,16 @@ int Measured(const GameState& state, const PassiveQuest& row) {
         return n;
     case Measure::Wallet: return db.currency[static_cast<std::size_t>(row.param)];
     case Measure::Counter: return db.questInt[static_cast<std::size_t>(row.quest)];
+    case Measure::TrainedLevel: return trained != nullptr ? trained->Level : 0;
     }
     return 0;
 }
 
-bool MeetGoals(GameState& state, std::span<const PassiveQuest> rows) {
+bool MeetGoals(GameState& state, std::span<const PassiveQuest> rows, const Ally* trained) {
     bool met = false;
     for (const PassiveQuest& row : rows) {
         int& quest = state.dataBase.questCompleted[static_cast<std::size_t>(row.quest)];
-        if (quest != static_cast<int>(QuestState::Active) || Measured(state, row) < row.goal) continue;
+        if (quest != static_cast<int>(QuestState::Active) || Measured(state, row, trained) < row.goal) continue;
         quest = static_cast<int>(QuestState::GoalMet);
         met = true;
     }

@@ -8,6 +8,7 @@
 namespace core {
 
 struct GameState;
+struct Ally;
 
 /// The quests that the lobby finds met by looking at what the player has, rather than by counting
 /// a run: the heroes' levels, the wallet, the summons made. Each is one row behind one routine.
@@ -16,6 +17,7 @@ enum class Measure {
     HeroesAtLevel,  // owned heroes at `param` or above
     Wallet,         // the wallet's count of currency `param`
     Counter,        // the quest's own progress counter
+    TrainedLevel,   // the level of the hero just trained
 };
 struct PassiveQuest {
     int quest;
@@ -34,6 +36,17 @@ inline constexpr std::array<PassiveQuest, 7> kHeroLevelQuests = {{
     {79, Measure::HeroesAtLevel, 30, 1},
     {118, Measure::HeroesAtLevel, 50, 2},
 }};
+/// Checked by the keeper after a training: the same, but quests 5 and 79 ask for the level of the
+/// hero trained, not of any hero.
+inline constexpr std::array<PassiveQuest, 7> kTrainingQuests = {{
+    {4, Measure::LevelSum, 0, 20},
+    {5, Measure::TrainedLevel, 0, 10},
+    {36, Measure::HeroesAtLevel, 10, 2},
+    {37, Measure::HeroesAtLevel, 20, 2},
+    {42, Measure::LevelSum, 0, 50},
+    {79, Measure::TrainedLevel, 0, 30},
+    {118, Measure::HeroesAtLevel, 50, 2},
+}};
 /// Checked by the wallet as the lobby starts.
 inline constexpr std::array<PassiveQuest, 6> kWealthQuests = {{
     {11, Measure::Wallet, kGold, 10000},
@@ -44,10 +57,10 @@ inline constexpr std::array<PassiveQuest, 6> kWealthQuests = {{
     {88, Measure::Wallet, kFrozenGift, 100},
 }};
 
-/// What the row measures now.
-int Measured(const GameState& state, const PassiveQuest& row);
+/// What the row measures now; `trained` is the hero just trained, if any.
+int Measured(const GameState& state, const PassiveQuest& row, const Ally* trained = nullptr);
 /// Every active quest of the rows whose goal is met goes to "goal met". Answers whether any did,
 /// so that the screen can raise the quest board's alert.
-bool MeetGoals(GameState& state, std::span<const PassiveQuest> rows);
+bool MeetGoals(GameState& state, std::span<const PassiveQuest> rows, const Ally* trained = nullptr);
 
 }  // namespace core

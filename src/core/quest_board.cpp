@@ -43,7 +43,7 @@ struct RealmPassives {
     IdRange quests;
     int map;
 };
-constexpr auto kRealmPassives = std::to_array<RealmPassives>({{{36, 43}, 20}, {{79, 82}, 40}, {{118, 120}, 63}});
+constexpr auto kRealmPassives = std::to_array<RealmPassives>({{{36, 43}, 20}, {{79, 82}, 40}, {{118, 121}, 63}});
 
 int& StateOf(GameState& state, int num) { return state.dataBase.questCompleted[static_cast<std::size_t>(num)]; }
 int StateOf(const GameState& state, int num) { return state.dataBase.questCompleted[static_cast<std::size_t>(num)]; }

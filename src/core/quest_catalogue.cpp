@@ -867,8 +867,7 @@ constexpr auto kStoryQuests = std::to_array<StoryQuest>({
     {.num = 121,
      .title = {"Oh. There is more?", "Oh. ¿Hay más?"},
      .description = {"Get all the stars of the Smouldering River", "Consigue todas las estrellas de Río Ardiente"},
-     .line = 22,
-     .sheet = 2},
+     .line = 22},
 });
 
 constexpr auto kDailyRows = std::to_array<DailyKind>({

@@ -44,7 +44,7 @@ void MapSelector::Inventory() {
     const auto set = core::SetOf(state_.mapSelectedNum);
     const bool candy = set == core::MapSet::Halloween;
     v.currency->sprite = ui::CurrencyGlyph(candy ? core::kCandy : core::kGold);
-    v.purse->SetString(ui::Amount(candy ? state_.obtainedCandy : state_.obtainedGold));
+    v.purse->SetString(std::to_string(candy ? state_.obtainedCandy : state_.obtainedGold));
     const auto& db = state_.dataBase;
     bool any = false;
     auto fill = [&any](const InventoryView::Slot& slot, std::string picture, int count) {

@@ -71,6 +71,13 @@ void CloseStrike(Caster& caster, int hero, int target) {
     combat::Battle& b = caster.battle();
     b.view.Pose(hero, "attack", false);
     ClearVictim(caster, target);
+    HandOn(caster);
+}
+
+void HandOn(Caster& caster) {
+    combat::Battle& b = caster.battle();
+    for (int slot = 0; slot < 8; ++slot)
+        if (engine::Object* figure = b.view.Fighter(slot).figure) combat::look::HideEffects(*figure);
     caster.EndAction();
     b.turn->ChangeTurn();
 }

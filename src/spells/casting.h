@@ -65,6 +65,9 @@ Struck StrikeHit(Caster& caster, const core::Spell& spell, int hero, int target,
 void StrikeLoss(Caster& caster, const Struck& struck);
 /// An effect over the fighter of a slot, if it stands.
 void ShowEffect(combat::Battle& b, int slot, int effect);
+/// The end of every spell: its effects and glow hidden over every fighter, nothing armed, and the
+/// turn handed on, so that nothing of it lingers into the next fighter's turn.
+void HandOn(Caster& caster);
 /// The closing step after the wait: poses, effect and text cleared, the victim's death settled,
 /// nothing armed, and the turn handed on.
 void CloseStrike(Caster& caster, int hero, int target);

@@ -1016,4 +1016,10 @@ std::vector<int> EffectsPlayed(const Object& holder) {
 
 void PlayCastEffect(Object& target) { SpawnEffect(target, "cast", Color::Hex(0xffe7a0), false); }
 
+void HideEffects(Object& target) {
+    const Object& layer = target.parent() != nullptr ? *target.parent() : target;
+    for (const auto& child : layer.children())
+        if (child->Get<EffectLife>() != nullptr) child->SetShown(false);
+}
+
 }  // namespace ui

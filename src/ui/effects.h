@@ -17,6 +17,9 @@ void PlayEffect(engine::Object& target, Side side, int number);
 /// The glow over a hero who casts a support spell or uses an item.
 void PlayCastEffect(engine::Object& target);
 
+/// Hides at once every effect and glow still playing over `target`, where PlayEffect put them.
+void HideEffects(engine::Object& target);
+
 /// The numbers of the effects played over the figures of `holder` that it still keeps, oldest
 /// first; the casting glow counts as -1. Finished ones stay until the next effect there.
 std::vector<int> EffectsPlayed(const engine::Object& holder);

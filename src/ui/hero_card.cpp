@@ -30,11 +30,23 @@ const std::array<StatLine, 5>& StatLines() {
 
 }  // namespace
 
+std::array<Text, 5> StatTexts(const core::Character& c) {
+    const std::array<std::string, 5> values = {
+        std::to_string(c.Hp), std::to_string(c.MinDamage) + " - " + std::to_string(c.MaxDamage),
+        std::to_string(c.Initiative), std::to_string(c.Critical), std::to_string(c.Dodge)};
+    std::array<Text, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Text& name = StatLines()[i].caption;
+        texts[i] = Text{name.english + "\n" + values[i], name.spanish + "\n" + values[i]};
+    }
+    return texts;
+}
+
 ExperienceShown ExperienceOf(const core::Ally& hero) {
+    // At the top level the experience is 0 and the bar stays empty.
     const auto need = core::ExperienceToNextLevel(hero.Tier, hero.Level);
-    if (!need) return {0, Text{"Max level", "Nivel máximo"}};
-    const std::string numbers = std::to_string(hero.Experience) + " / " + std::to_string(*need);
-    return {static_cast<float>(hero.Experience) / static_cast<float>(*need), Text{"Exp " + numbers, "Exp " + numbers}};
+    const float fill = need ? static_cast<float>(hero.Experience) / static_cast<float>(*need) : 0.f;
+    return {fill, Text::Same("Exp " + std::to_string(hero.Experience))};
 }
 
 HeroCard& HeroCard::Make(Object& parent, std::string name, Rect r) {
@@ -61,20 +73,17 @@ HeroCard& HeroCard::Make(Object& parent, std::string name, Rect r) {
                                  "semibold", palette::kGold, engine::Align::Start);
     ascendedText.wrap = false;
 
-    // Five stats, a row each: icon, name, value.
+    // Five stats, a row each: the icon, then the stat's name over its value.
     const float statsX = stageW + 30;
     const float statsW = r.w - statsX;
     for (std::size_t i = 0; i < StatLines().size(); ++i) {
         const StatLine& line = StatLines()[i];
         Object& row =
-            root.Add(std::string("Stat") + line.key, {statsX, 150 + 80.f * static_cast<float>(i), statsW, 70});
-        row.Add("Icon", {0, 5, 60, 60}).AddComponent<engine::Image>(StatIcon(line.key)).keepAspect = true;
-        auto& caption = Caption(row, "Caption", {76, 0, statsW * 0.5f - 76, 70}, line.caption, 36, "text",
-                                palette::kMuted, engine::Align::Start);
-        caption.wrap = false;
-        auto& value = Caption(row, "Value", {statsW * 0.5f, 0, statsW * 0.5f, 70}, {}, 40, "semibold", palette::kCream,
-                              engine::Align::End);
-        value.wrap = false;
+            root.Add(std::string("Stat") + line.key, {statsX, 146 + 84.f * static_cast<float>(i), statsW, 80});
+        row.Add("Icon", {0, 10, 60, 60}).AddComponent<engine::Image>(StatIcon(line.key)).keepAspect = true;
+        auto& value =
+            Caption(row, "Value", {76, 0, statsW - 76, 80}, {}, 31, "semibold", palette::kCream, engine::Align::Start);
+        value.minSize = 24;
         card.stats[i] = &value;
     }
     card.bar.emplace(MakeBar(root, "Experience", {0, 580, r.w, 52}, "ui/bar_blue"));
@@ -102,10 +111,8 @@ void HeroCard::Show(const core::Ally& hero) {
     ascended->SetShown(ascendedHero);
     ascended->Find("Icon")->Get<engine::Image>()->sprite = ClassIcon(core::ClassCode(hero.Class));
 
-    const std::array<std::string, 5> values = {
-        std::to_string(hero.Hp), std::to_string(hero.MinDamage) + " - " + std::to_string(hero.MaxDamage),
-        std::to_string(hero.Initiative), std::to_string(hero.Critical), std::to_string(hero.Dodge)};
-    for (std::size_t i = 0; i < values.size(); ++i) stats[i]->SetString(values[i]);
+    const std::array<Text, 5> texts = StatTexts(hero);
+    for (std::size_t i = 0; i < texts.size(); ++i) stats[i]->SetText(texts[i]);
     const ExperienceShown exp = ExperienceOf(hero);
     bar->fill.SetFill(exp.fill);
     bar->label.SetText(exp.text);

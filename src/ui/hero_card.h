@@ -35,6 +35,10 @@ public:
 private:
 };
 
+/// The five stat lines as the sheets write them, HP, DMG, INI, CRIT, DODGE: the stat's name, a
+/// line break and its value.
+std::array<base::Text, 5> StatTexts(const core::Character& c);
+
 /// The experience text and fill of a hero's bar: the experience towards the next level, or an
 /// empty bar at the top level.
 struct ExperienceShown {

@@ -35,6 +35,8 @@ public:
 
     /// Shows the heroes of `ids`, cell by cell; 0 leaves a cell empty.
     void Show(const core::GameState& state, const core::Inventory& ids);
+    /// Draws the same heroes again in the same cells, as they stand now.
+    void Refresh(const core::GameState& state) { Show(state, shown_); }
     /// The hero id the cell shows, 0 for none.
     [[nodiscard]] int At(int cell) const { return shown_[static_cast<std::size_t>(cell)]; }
     [[nodiscard]] const core::Inventory& Shown() const { return shown_; }

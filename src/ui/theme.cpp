@@ -110,7 +110,7 @@ Bar MakeBar(Object& parent, std::string name, Rect r, std::string fillSprite) {
     return {o, fill, l};
 }
 
-void Counter::Set(long long amount) const { value.SetString(Amount(amount)); }
+void Counter::Set(long long amount) const { value.SetString(std::to_string(amount)); }
 
 Counter MakeCounter(Object& parent, std::string name, Rect r, std::string icon) {
     Object& o = parent.Add(std::move(name), r);
@@ -129,16 +129,6 @@ engine::Cover& Dimmer(Object& parent, std::string name) {
     Object& o = parent.Add(std::move(name), {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
     o.AddComponent<Image>("", palette::kDim);
     return o.AddComponent<engine::Cover>();
-}
-
-std::string Amount(long long n) {
-    std::string digits = std::to_string(std::llabs(n));
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ' ';
-        out += digits[i];
-    }
-    return n < 0 ? "-" + out : out;
 }
 
 Object& StarRow(Object& parent, std::string name, Rect r, float size) {

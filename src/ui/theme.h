@@ -82,7 +82,4 @@ std::string ClassBar(core::HeroClass c);
 engine::Object& StarRow(engine::Object& parent, std::string name, Rect r, float size);
 void ShowStars(engine::Object& stars, int tier, float gap);
 
-/// Thousands grouped, as amounts are shown: 12 500.
-std::string Amount(long long n);
-
 }  // namespace ui

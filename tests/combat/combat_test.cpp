@@ -97,6 +97,7 @@ TEST(Combat, TiesAreDrawnAndADebuffCountsDown) {
     testing_support::WaitForFirstRound(p);
     EXPECT_EQ(f.random.asked.back(), std::pair(0, 2));
     EXPECT_TRUE(f.state().combat.enemyTurn);
+    EXPECT_TRUE(p.Find("HeroPanel/Items/ItemBlock").Shown()) << "an enemy opening the round keeps the items covered";
 
     f.random.Queue({99, 10, 50, 50});
     p.Wait(1.05);

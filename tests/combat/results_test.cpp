@@ -81,8 +81,8 @@ TEST(Results, ABossVictoryPaysTheRunOutAndTheLobbySavesIt) {
     EXPECT_FALSE(p.Shown("Results/BGLastScreen/DefeatFS"));
     EXPECT_EQ(p.Read("Results/BGLastScreen/Panel/ObtainedExpText"), "Exp: 1300");
     // Hero 4 climbs from 9 past 10: its line shows the climb and its milestone marker.
-    EXPECT_EQ(p.Read("Results/BGLastScreen/Panel/Ally1/Levels/AlliesLvl"), "Lv. 9");
-    EXPECT_EQ(p.Read("Results/BGLastScreen/Panel/Ally1/Levels/AlliesLvlUp"), "Lv. 10");
+    EXPECT_EQ(p.Read("Results/BGLastScreen/Panel/Ally1/Levels/AlliesLvl"), "9");
+    EXPECT_EQ(p.Read("Results/BGLastScreen/Panel/Ally1/Levels/AlliesLvlUp"), "10");
     EXPECT_TRUE(p.Shown("Results/BGLastScreen/Panel/Ally1/Levels/LvlUpAllies"));
     EXPECT_TRUE(p.Shown("Results/BGLastScreen/Panel/Ally1/RewardsBtn"));
     EXPECT_FALSE(p.Shown("Results/BGLastScreen/Panel/Ally3"));

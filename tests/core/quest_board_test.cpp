@@ -199,6 +199,20 @@ TEST(QuestBoard, SetUpDrawsOnceAndActivatesPassives) {
     EXPECT_EQ(Quest(s, 79), 0);
 }
 
+TEST(QuestBoard, Quest121IsPassiveWithTheLastRealm) {
+    GameState s;
+    core_testing::ScriptedRandom random{3};
+    core::SetUpBoard(s, random);
+    EXPECT_EQ(Quest(s, 121), 0);
+    s.dataBase.levelCompleted[63] = 1;
+    core::SetUpBoard(s, random);
+    for (int n = 118; n <= 121; ++n) EXPECT_EQ(Quest(s, n), static_cast<int>(QuestState::Active)) << n;
+    EXPECT_FALSE(core::IsExclusive(121));
+    core::AcceptQuest(s, 108);
+    EXPECT_EQ(Quest(s, 121), static_cast<int>(QuestState::Active)) << "accepting another quest leaves it";
+    EXPECT_EQ(s.dataBase.questActiveNum, 108);
+}
+
 TEST(QuestBoard, AlertsRaiseTheirSections) {
     GameState s;
     Quest(s, 60) = Quest(s, 5) = Quest(s, 90) = static_cast<int>(QuestState::GoalMet);

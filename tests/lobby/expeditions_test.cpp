@@ -189,7 +189,7 @@ TEST(ExpeditionTaps, AnExpeditionsWholeLifeAcrossRelaunchesAndDays) {
         const auto collected = State(p).dataBase.currency;
         EXPECT_FALSE(p.Shown(kInfo + "Collect"));
         EXPECT_FALSE(p.Shown("Clearing/QuestBoard/Alert"));
-        EXPECT_EQ(p.Read("Counters/Gold/Value"), ui::Amount(State(p).dataBase.currency[core::kGold]));
+        EXPECT_EQ(p.Read("Counters/Gold/Value"), std::to_string(State(p).dataBase.currency[core::kGold]));
         p.Tap("Home");
         EXPECT_FALSE(p.Shown(kPanel + "Info"));
         AwaitUpload(p);

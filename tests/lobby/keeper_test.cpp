@@ -146,7 +146,8 @@ TEST(Keeper, ASetAcrossAMilestoneTrainsTheOpenHeroAndTheRelaunchKeepsIt) {
     // 250 + 500 + 750 and half again: 2250 takes a tier-1 hero from 4 to 6, past level 5.
     EXPECT_EQ(p.Read(kPage + "Price"), "4000");
     EXPECT_EQ(p.Read(kPage + "Gained"), "Obtained Exp: 2250");
-    EXPECT_EQ(p.Read(kPage + "Level"), "LvL 4  >  6");
+    EXPECT_EQ(p.Read(kPage + "Level"), "4");
+    EXPECT_EQ(p.Read(kPage + "Next"), "6");
     EXPECT_EQ(k.wallet[core::kGold], 10000);  // nothing is paid before the accept
 
     // A redraw of the grid under the panel does not change whom the training is for.
@@ -182,6 +183,38 @@ TEST(Keeper, ASetAcrossAMilestoneTrainsTheOpenHeroAndTheRelaunchKeepsIt) {
     EXPECT_EQ(std::tie(again.Hp, again.MinDamage, again.MaxDamage, again.Initiative, again.Critical, again.Dodge),
               std::tie(trained.Hp, trained.MinDamage, trained.MaxDamage, trained.Initiative, trained.Critical,
                        trained.Dodge));
+}
+
+// Quest 5 asks for the trained hero's level: training hero 1 from 1 to 3 meets nothing, though
+// hero 4 stands at 15; the grid's badge follows the level the training gave.
+TEST(Keeper, TheTrainedHerosLevelMeetsItsQuestsAndShowsOnTheGrid) {
+    Stocked k;
+    auto& p = k.p;
+    k.s.Hero(4)->Level = 15;
+    k.s.Hero(1)->Level = 1;
+    k.s.Hero(1)->Experience = 0;
+    auto& quests = k.s.dataBase.questCompleted;
+    quests[5] = quests[79] = static_cast<int>(core::QuestState::Active);
+    EXPECT_EQ(p.Read(Cell(0) + "/Level"), "1");
+    p.Tap(Cell(0));
+    for (int slot = 0; slot < 3; ++slot) Place(p, slot, 43 + slot);
+    p.Tap(kPage + "Accept");
+    ASSERT_EQ(k.s.Hero(1)->Level, 3);
+    EXPECT_EQ(quests[5], static_cast<int>(core::QuestState::Active));
+    EXPECT_EQ(quests[79], static_cast<int>(core::QuestState::Active));
+    p.Tap("Menus/Keeper/Info/Close");
+    EXPECT_EQ(p.Read(Cell(0) + "/Level"), "3");
+
+    // Scrolls take hero 1 on to level 10, which meets quest 5 and leaves 79.
+    k.s.Hero(1)->Experience = 0;
+    k.s.Hero(1)->Level = 9;
+    k.wallet[57] = 1;
+    p.Tap(Cell(0));
+    for (int slot = 0; slot < 3; ++slot) Place(p, slot, 55 + slot);
+    p.Tap(kPage + "Accept");
+    EXPECT_EQ(k.s.Hero(1)->Level, 10);
+    EXPECT_EQ(quests[5], static_cast<int>(core::QuestState::GoalMet));
+    EXPECT_EQ(quests[79], static_cast<int>(core::QuestState::Active));
 }
 
 TEST(Keeper, NoOrderOfTapsSpendsWhatTheWalletLacks) {

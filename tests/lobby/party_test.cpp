@@ -143,13 +143,11 @@ TEST(Party, TheSheetShowsTheHeroInBothLanguages) {
         const std::string card = "Menus/Party/Sheet/Card/";
         EXPECT_EQ(p.Read(card + "Name"), es ? "Bruto del Bosque" : "Forest Brute");
         EXPECT_EQ(p.Read(card + "Level"), es ? "Nvl 12" : "LvL 12");
-        EXPECT_EQ(p.Read(card + "StatHP/Caption"), es ? "PV" : "HP");
-        EXPECT_EQ(p.Read(card + "StatHP/Value"), "40");
-        EXPECT_EQ(p.Read(card + "StatDMG/Caption"), es ? "DAÑO" : "DMG");
-        EXPECT_EQ(p.Read(card + "StatDMG/Value"), "5 - 9");
-        EXPECT_EQ(p.Read(card + "StatDODGE/Caption"), es ? "ESQ" : "DODGE");
+        EXPECT_EQ(p.Read(card + "StatHP/Value"), es ? "PV\n40" : "HP\n40");
+        EXPECT_EQ(p.Read(card + "StatDMG/Value"), es ? "DAÑO\n5 - 9" : "DMG\n5 - 9");
+        EXPECT_EQ(p.Read(card + "StatDODGE/Value"), es ? "ESQ\n5" : "DODGE\n5");
         // Tier 1 at level 12 needs 1250.
-        EXPECT_EQ(p.Read(card + "Experience/Value"), "Exp 300 / 1250");
+        EXPECT_EQ(p.Read(card + "Experience/Value"), "Exp 300");
         EXPECT_FLOAT_EQ(p.Find(card + "Experience/Fill").Get<engine::Image>()->FillAmount(), 300.f / 1250);
         EXPECT_EQ(p.Read(card + "Passive"), es ? "+2 AR a todos" : "+2 AR to all");
         EXPECT_FALSE(p.Shown(card + "Ascended"));
@@ -158,7 +156,7 @@ TEST(Party, TheSheetShowsTheHeroInBothLanguages) {
         const core::Spell& first = *p.game().state().FindSpell(hero.IdSpell[0]);
         EXPECT_EQ(p.Read("Menus/Party/Sheet/Spell1/Name"), first.Name.In(language));
 
-        // A hero at the top level shows an empty bar, not 0 / 0; an ascended one its aura.
+        // A hero at the top level shows an empty bar and its experience of 0; an ascended one its aura.
         p.Tap("Menus/Party/Sheet/Close");
         core::Ally& top = *p.game().state().Hero(84);
         top.Level = 50;
@@ -166,7 +164,7 @@ TEST(Party, TheSheetShowsTheHeroInBothLanguages) {
         top.AscensionLvl = 1;
         p.Tap(Cell(1));
         EXPECT_EQ(p.Find(card + "Experience/Fill").Get<engine::Image>()->FillAmount(), 0);
-        EXPECT_EQ(p.Read(card + "Experience/Value"), es ? "Nivel máximo" : "Max level");
+        EXPECT_EQ(p.Read(card + "Experience/Value"), "Exp 0");
         EXPECT_TRUE(p.Shown(card + "Ascended"));
         EXPECT_TRUE(p.Exists(card + "Stage/Figure/AuraSlot/AscensionAura"));
         EXPECT_EQ(p.Find("Menus/Party/Sheet/Spell3/Icon/Icon").Get<engine::Image>()->sprite, "icon/spell/118");

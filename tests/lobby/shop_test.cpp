@@ -155,7 +155,7 @@ TEST(Shop, TheCandyListOpensOnHalloweenMapsWithTheQuestItemsAsked) {
     EXPECT_EQ(s.p.Find("Menus/Shop/Bag/Purse/Icon").Get<engine::Image>()->sprite, "icon/currency/candy");
     for (int item : {7, 8, 10}) EXPECT_FALSE(s.p.Shown("Menus/Shop/Lists/Candy/Rows/Item" + std::to_string(item)));
     EXPECT_TRUE(s.p.Find("Menus/Shop/Lists/Candy/Rows/Item9").Shown());
-    EXPECT_EQ(s.p.Read("Menus/Shop/Lists/Candy/Rows/Item9/Price/Amount"), "Free");
+    EXPECT_EQ(s.p.Read("Menus/Shop/Lists/Candy/Rows/Item9/Price/Amount"), "0");
     s.Buy("Candy", 2);
     s.Buy("Candy", 2);
     EXPECT_EQ(s.db().currency[core::kCandy], 400);

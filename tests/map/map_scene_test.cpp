@@ -260,7 +260,7 @@ TEST(MapScene, TheInventoryListsThePurseAndEveryFindInOrder) {
     s.dataBase.expItems[23] = 1;  // a Grand Christmas Scroll, counted like the others
     s.dataBase.ascendItems[20] = 2;
     p.Tap("Inventory");
-    EXPECT_EQ(p.Read("InventoryPanel/Box/Purse/Amount"), "1 250");
+    EXPECT_EQ(p.Read("InventoryPanel/Box/Purse/Amount"), "1250");
     const map::InventoryView& v = Board(p).view().inventory;
     EXPECT_EQ(v.trash[0].picture->sprite, "icon/currency/65");
     EXPECT_EQ(v.trash[0].count->Shown(), "0");

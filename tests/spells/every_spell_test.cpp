@@ -43,6 +43,10 @@ TEST_P(EveryHero, EachSpellCastsOrDisarmsThroughItsButton) {
             f.player.Tap(testing_support::FighterButton(lit));
             for (int slot = 0; slot < 8; ++slot) EXPECT_FALSE(f.Lit(slot)) << slot;
             f.WaitForHandOvers(1);
+            // Nothing the spell showed is still over a fighter once the next turn has begun.
+            for (int slot = 0; slot < 8; ++slot)
+                for (const auto& child : f.player.Find("Fighter" + std::to_string(slot)).children())
+                    EXPECT_FALSE(child->name() == "Effect" && child->Shown()) << "an effect over fighter " << slot;
             f.player.Frames(2);
             EXPECT_EQ(f.counts().handOvers, 1);
             EXPECT_FALSE(f.player.Shown("HeroPanel/Spells/SpellBlock"));

@@ -72,6 +72,7 @@ void ExpeditionManager::ExpeditionGenerator() {
     ActuImgInvt();
     party_.slot = 0;
     ShowSlots();
+    view_.info.percent.SetString("0%");
 }
 
 void ExpeditionManager::Open() {

@@ -152,10 +152,11 @@ void MenuKepperManager::CloseMenu() {
 
 void MenuKepperManager::ShowProgress(const core::Ally& hero, const Text& remainingLabel) {
     TrainingView& t = view_.training;
-    const std::string lv = std::to_string(hero.Level);
-    t.level.SetText(Text{"LvL " + lv, "Nvl " + lv});
+    t.level.SetString(std::to_string(hero.Level));
+    t.next.SetString("");
+    t.arrow.SetShown(false);
     t.gained.SetString("");
-    // At the top level there is nothing left to earn: an empty bar and no count; the card says why.
+    // At the top level there is nothing left to earn: an empty bar and no count.
     const auto need = core::ExperienceToNextLevel(hero.Tier, hero.Level);
     if (!need) {
         t.bar.Set(0, "");
@@ -168,18 +169,12 @@ void MenuKepperManager::ShowProgress(const core::Ally& hero, const Text& remaini
 }
 
 void MenuKepperManager::ShowStats(const core::Character& shown, const core::Character& now) {
-    const std::array<std::pair<std::string, bool>, 5> rows = {{
-        {std::to_string(shown.Hp), shown.Hp != now.Hp},
-        {std::to_string(shown.MinDamage) + " - " + std::to_string(shown.MaxDamage),
-         shown.MinDamage != now.MinDamage || shown.MaxDamage != now.MaxDamage},
-        {std::to_string(shown.Initiative), shown.Initiative != now.Initiative},
-        {std::to_string(shown.Critical), shown.Critical != now.Critical},
-        {std::to_string(shown.Dodge), shown.Dodge != now.Dodge},
-    }};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::array<Text, 5> texts = ui::StatTexts(shown);
+    const std::array<Text, 5> before = ui::StatTexts(now);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
         engine::Label& value = *view_.info.card.stats[i];
-        value.SetString(rows[i].first);
-        value.color = rows[i].second ? kPreviewBlue : ui::palette::kCream;
+        value.SetText(texts[i]);
+        value.color = texts[i] != before[i] ? kPreviewBlue : ui::palette::kCream;
     }
 }
 
@@ -266,9 +261,9 @@ void MenuKepperManager::ItemSelectedTraining(int item) {
     // The preview, always from this hero as it stands now.
     const int gain = TrainingExperience(state_, itemIdSlotTraining_, hero->Class);
     const TrainingPreview preview = PreviewTraining(*hero, gain);
-    const std::string from = std::to_string(hero->Level);
-    const std::string to = std::to_string(preview.level);
-    t.level.SetText(Text{"LvL " + from + "  >  " + to, "Nvl " + from + "  >  " + to});
+    t.level.SetString(std::to_string(hero->Level));
+    t.next.SetString(std::to_string(preview.level));
+    t.arrow.SetShown(true);
     t.gained.SetText(Joined(Text{"Obtained Exp: ", "Exp Obtenida: "}, std::to_string(gain)));
     t.remaining.SetString("");
     const auto need = core::ExperienceToNextLevel(hero->Tier, hero->Level);
@@ -312,10 +307,11 @@ void MenuKepperManager::ButtonAcceptTraining() {
 
     DropTraining();
     view_.info.card.Show(*hero);
+    view_.grid.Refresh(state_);
     ShowStats(*hero, *hero);
     ShowProgress(*hero, kRemainingOnAccept);
     if (context_.refreshCounters) context_.refreshCounters();
-    alert = core::MeetGoals(state_, core::kHeroLevelQuests) || alert;
+    alert = core::MeetGoals(state_, core::kTrainingQuests, hero) || alert;
     if (alert && context_.alertQuestBoard) context_.alertQuestBoard();
 }
 
@@ -519,8 +515,15 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     // The training page covers the grid while a hero is open.
     Object& page = ui::Well(menu, "Training", {100, 250, 820, 740});
     page.AddComponent<engine::Cover>();
+    // The levels are bare numbers, with the "LvL" and the arrow as captions of their own.
+    ui::Caption(page, "LevelCaption", {30, 92, 70, 56}, Text{"LvL", "Nvl"}, 36, "semibold", ui::palette::kCream,
+                engine::Align::Start)
+        .wrap = false;
     auto& level =
-        ui::Caption(page, "Level", {30, 92, 300, 56}, {}, 36, "semibold", ui::palette::kCream, engine::Align::Start);
+        ui::Caption(page, "Level", {100, 92, 46, 56}, {}, 36, "semibold", ui::palette::kCream, engine::Align::End);
+    Object& arrow =
+        ui::Caption(page, "Arrow", {150, 92, 34, 56}, Text::Same(">"), 36, "semibold", ui::palette::kCream).object();
+    auto& next = ui::Caption(page, "Next", {188, 92, 80, 56}, {}, 36, "semibold", kPreviewBlue, engine::Align::Start);
     auto& gained =
         ui::Caption(page, "Gained", {330, 92, 340, 56}, {}, 30, "semibold", kPreviewBlue, engine::Align::End);
     gained.minSize = 24;
@@ -688,6 +691,8 @@ MenuKepperManager& BuildKeeper(const Context& context) {
                    .tabs = tabs,
                    .training = {.page = page,
                                 .level = level,
+                                .next = next,
+                                .arrow = arrow,
                                 .gained = gained,
                                 .bar = bar,
                                 .remaining = remaining,

@@ -43,7 +43,9 @@ struct TrainingPickerView {
 /// The training page, over the grid while a hero is open.
 struct TrainingView {
     engine::Object& page;
-    engine::Label& level;   // the level now, and the level the training would reach
+    engine::Label& level;   // the level now
+    engine::Label& next;    // the level the training would reach, empty with none prepared
+    engine::Object& arrow;  // between the two, shown with the second
     engine::Label& gained;  // the experience the training gives
     ui::Bar bar;
     engine::Label& remaining;  // the experience still needed

@@ -124,8 +124,7 @@ Object& MakeRow(Object& list, const core::GameState& state, int item, ShopPage p
     price.Add("Icon", {0, 7, 56, 56}).AddComponent<engine::Image>(ui::CurrencyGlyph(PageCurrency(page))).keepAspect =
         true;
     const int cost = kShopPrices[static_cast<std::size_t>(item)];
-    auto& amount = ui::Caption(price, "Amount", {62, 0, 98, 70},
-                               cost == 0 ? Text{"Free", "Gratis"} : Text::Same(std::to_string(cost)), 36, "semibold",
+    auto& amount = ui::Caption(price, "Amount", {62, 0, 98, 70}, Text::Same(std::to_string(cost)), 36, "semibold",
                                ui::palette::kCream, engine::Align::Start);
     amount.wrap = false;
     Object& buy = row.Add("Buy", {r.w - 210, (r.h - 86) / 2, 190, 86});

@@ -257,8 +257,7 @@ engine::Sequence Strike(Caster* caster, const AreaStrike* row, int hero) {
     b.view.Pose(hero, row->pose, false);
     for (int e : entries)
         if (e >= 0) ClearVictim(*caster, combat::Redirect(b.state.combat, e) - 4);
-    caster->EndAction();
-    b.turn->ChangeTurn();
+    HandOn(*caster);
 }
 
 }  // namespace spells::area

@@ -409,8 +409,7 @@ engine::Sequence Cast(Caster* caster, const CareSpell* row, int hero, int slot) 
     Casting(b, hero, false);
     for (int t : texts) b.view.HideTexts(t);
     for (int e : struck) ClearVictim(*caster, combat::Redirect(b.state.combat, e) - 4);
-    caster->EndAction();
-    b.turn->ChangeTurn();
+    HandOn(*caster);
 }
 
 }  // namespace spells::support::care

@@ -407,8 +407,7 @@ engine::Sequence BuffSequence(Caster* caster, int spellId, int hero, int slot) {
     co_await wait;
     Casting(b, hero, false);
     for (int t : shown) b.view.HideTexts(t);
-    caster->EndAction();
-    b.turn->ChangeTurn();
+    HandOn(*caster);
 }
 
 }  // namespace
