@@ -21,8 +21,9 @@ using namespace testing_support;
 struct StartUp : ::testing::Test, FakeServices {
     std::unique_ptr<app::Application> game;
 
-    void Launch() {
+    void Launch(bool builtInService = false) {
         app::Settings s;
+        s.builtInService = builtInService;
         s.saveUrl = "https://save.test";
         s.identityUrl = "https://id.test";
         s.clientUser = "android-app";
@@ -152,6 +153,45 @@ TEST_F(StartUp, AnUnreadableOrUnsafeAnswerIsAFailure) {
     Seconds(1.1);
     EXPECT_EQ(http.sent.size(), 3u);  // the next attempt fetches a token first
     EXPECT_EQ(http.sent.back().url, "https://id.test/connect/token");
+}
+
+TEST_F(StartUp, ARecordThatCannotBeReadIsCalledDamagedNotALostConnection) {
+    const std::string damaged =
+        R"({"error":"damaged","english":"The saved games in s.sqlite are damaged.","spanish":"Están dañadas."})";
+    struct Case {
+        bool builtIn;
+        long status;
+        std::string body;
+        engine::Text says;
+    };
+    const std::vector<Case> cases = {
+        // A record that came whole but is no record.
+        {false, 200, R"({"playerName":"Ana","currencySlots":)", app::APIManager::kDamagedText},
+        {false, 200, "[1,2]", app::APIManager::kDamagedText},
+        // The built-in service found the damage itself, and says where, in the player's language.
+        {true, 503, damaged, {"The saved games in s.sqlite are damaged.", "Están dañadas."}},
+        // An outside server's words are not shown.
+        {false, 503, damaged, app::APIManager::kConnectionText},
+    };
+    for (const engine::Language language : {engine::Language::English, engine::Language::Spanish}) {
+        for (const Case& c : cases) {
+            system.lang = language;
+            http.sent.clear();
+            http.calls.clear();
+            Launch(c.builtIn);
+            Frames(2);
+            Answer(Outcome::Ok, 200, R"({"access_token":"t"})");
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                Frames(1);
+                Answer(c.status == 200 ? Outcome::Ok : Outcome::HttpError, c.status, c.body);
+                Seconds(1.1);
+            }
+            Seconds(5);
+            EXPECT_EQ(http.sent.size(), 4u) << c.body;
+            EXPECT_EQ(Scene(), "Inicio") << c.body;
+            EXPECT_EQ(ErrorText(), language == engine::Language::English ? c.says.english : c.says.spanish) << c.body;
+        }
+    }
 }
 
 TEST_F(StartUp, OfflineTheStartUpStaysWithTheConnectionText) {
