@@ -9,6 +9,7 @@
 #include "core/save_record.h"
 #include "engine/codecs.h"
 #include "engine/widgets.h"
+#include "support/build_settings.h"
 #include "support/fakes.h"
 
 namespace {
@@ -21,13 +22,13 @@ using namespace testing_support;
 struct StartUp : ::testing::Test, FakeServices {
     std::unique_ptr<app::Application> game;
 
-    void Launch(bool builtInService = false) {
+    void Launch(bool builtInService = false, std::string password = "pa:ss/word12") {
         app::Settings s;
         s.builtInService = builtInService;
         s.saveUrl = "https://save.test";
         s.identityUrl = "https://id.test";
         s.clientUser = "android-app";
-        s.clientPassword = "pa:ss/word12";
+        s.clientPassword = std::move(password);
         s.storeUrl = "https://store.test/grelvane";
         game = std::make_unique<app::Application>(Services(), s);
     }
@@ -192,6 +193,23 @@ TEST_F(StartUp, ARecordThatCannotBeReadIsCalledDamagedNotALostConnection) {
             EXPECT_EQ(ErrorText(), language == engine::Language::English ? c.says.english : c.says.spanish) << c.body;
         }
     }
+}
+
+TEST_F(StartUp, APasswordWithQuotesAndBackslashesBuildsAndSignsIn) {
+    std::string printable;
+    for (char c = ' '; c <= '~'; ++c) printable += c;
+    EXPECT_EQ(testing_support::kPrintableSetting, printable);
+    const std::string password = testing_support::kOddPassword;
+    EXPECT_EQ(password, R"(a"b\c$d{e}@;)");
+
+    Launch(false, password);
+    Frames(2);
+    const engine::HttpRequest token = Answer(Outcome::Ok, 200, R"({"access_token":"odd"})");
+    EXPECT_EQ(Header(token, "Authorization"), "Basic " + engine::Base64("android-app:" + password));
+    Frames(1);
+    Answer(Outcome::HttpError, 404);
+    Seconds(5);
+    EXPECT_EQ(Scene(), "Lobby");
 }
 
 TEST_F(StartUp, OfflineTheStartUpStaysWithTheConnectionText) {
