@@ -3,19 +3,26 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <thread>
+
+#include "core/save_record.h"
 
 #include "engine/codecs.h"
 #include "platform/http.h"
 #include "platform/save_service.h"
+#include "platform/save_store.h"
 
 namespace {
 
@@ -222,6 +229,104 @@ TEST_F(SaveAbuseTest, AHeaderFloodIsRefusedAndCostsNoMemory) {
     ASSERT_TRUE(SendAll(many, request + "\r\n"));
     EXPECT_EQ(StatusLine(many), "HTTP/1.1 431 Request Header Fields Too Large");
     close(many);
+}
+
+/// The loopback port on which process `pid` listens, or 0.
+int ListeningPort(pid_t pid) {
+    std::set<std::string> sockets;
+    const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
+    std::error_code ec;
+    for (const auto& fd : fs::directory_iterator(fds, ec)) {
+        const std::string target = fs::read_symlink(fd.path(), ec).string();
+        if (target.starts_with("socket:[")) sockets.insert(target.substr(8, target.size() - 9));
+    }
+    std::ifstream table("/proc/" + std::to_string(pid) + "/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+        fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+        if (state == "0A" && local.starts_with("0100007F:") && sockets.contains(inode))
+            return std::stoi(local.substr(9), nullptr, 16);
+    }
+    return 0;
+}
+
+/// The count that SQLite raises in a database file with every write that it commits.
+std::uint32_t Writes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char b[4] = {};
+    in.seekg(24);
+    in.read(reinterpret_cast<char*>(b), 4);
+    return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
+}
+
+TEST(SaveAbuseGame, TheGameUnderDribblingPeersDownloadsAndEndsPromptlyOnSigtermWithItsUploadStored) {
+    std::string pattern = (fs::temp_directory_path() / "grelvane-game-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path home = pattern;
+    const fs::path data = home / "grelvane";
+    const fs::path file = data / platform::SaveStore::kFileName;
+    const std::string player = "Ldribbled";
+    // A returning player last seen long ago: the download renews the day, a write that shows it came.
+    {
+        fs::create_directories(data);
+        std::ofstream(data / "player-id") << player << "\n";
+        core::GameState state;
+        state.dataBase.playerToken = player;
+        state.dataBase.playerName = "Ana";
+        core::PlayerData record;
+        core::MapDataBaseToAPI(state, record);
+        auto store = platform::SaveStore::Open(data, nullptr);
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->Put(player, record.ToJson(), 1));
+    }
+    const std::uint32_t made = Writes(file);
+
+    const pid_t game = fork();
+    if (game == 0) {
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(GRELVANE_GAME, GRELVANE_GAME, nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(game, 0);
+    const auto waitFor = [](const std::function<bool()>& done, double seconds) {
+        const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return done();
+    };
+    int port = 0;
+    EXPECT_TRUE(waitFor([&] { return (port = ListeningPort(game)) != 0; }, 20)) << "the game's service never listened";
+    if (port != 0) {
+        Dribblers peers(port, 40);
+        EXPECT_TRUE(waitFor([&] { return Writes(file) != made; }, 20)) << "the game never downloaded";
+        const std::uint32_t downloaded = Writes(file);
+        std::this_thread::sleep_for(std::chrono::seconds(7));  // the loading bar, then the lobby
+
+        const auto asked = Clock::now();
+        kill(game, SIGTERM);
+        int status = -1;
+        bool ended = false;
+        waitFor([&] { return ended = ended || waitpid(game, &status, WNOHANG) == game; }, 10);
+        const double took = Seconds(Clock::now() - asked);
+        EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_LT(took, 3.0);
+        EXPECT_GT(Writes(file), downloaded) << "closing in the lobby stored no upload";
+        std::cout << "[ measured ] with 40 dribbling peers the game ended " << took * 1000 << " ms after SIGTERM\n";
+    }
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    auto store = platform::SaveStore::Open(data, nullptr);
+    ASSERT_NE(store, nullptr);
+    const auto read = store->Get(player, platform::LocalDay());
+    ASSERT_EQ(read.outcome, platform::SaveStore::Outcome::Found);
+    EXPECT_EQ(nlohmann::json::parse(read.record).at("playerName"), "Ana");
+    store.reset();
+    fs::remove_all(home);
 }
 
 }  // namespace
