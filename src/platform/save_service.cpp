@@ -216,7 +216,8 @@ SaveService::Reply Json(int status, std::string body) {
 
 /// The HTTP side: one thread that waits on every connection at once and answers them in turn.
 /// Each connection may carry one request, and is cut off once its deadline has passed, whatever
-/// it is doing, so that a peer that dribbles holds nothing for long.
+/// it is doing, so that a peer that dribbles holds nothing for long; a crowd of them gives way to
+/// newcomers, oldest first.
 struct SaveService::Server {
     using Clock = std::chrono::steady_clock;
 
@@ -269,24 +270,45 @@ struct SaveService::Server {
     /// them. Only this thread opens or closes connections, so each socket is still its own.
     void CutOverdue() {
         const auto now = Clock::now();
-        for (auto it = deadlines.begin(); it != deadlines.end();) {
-            if (it->second > now) {
+        for (auto it = peers.begin(); it != peers.end();) {
+            if (it->second.deadline > now) {
                 ++it;
                 continue;
             }
-            const MHD_ConnectionInfo* info = MHD_get_connection_info(it->first, MHD_CONNECTION_INFO_CONNECTION_FD);
-            if (info != nullptr) ::shutdown(info->connect_fd, SHUT_RDWR);
-            it = deadlines.erase(it);
+            Cut(it->first);
+            it = peers.erase(it);
         }
+    }
+
+    static void Cut(MHD_Connection* connection) {
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        if (info != nullptr) ::shutdown(info->connect_fd, SHUT_RDWR);
+    }
+
+    /// Once most places are held by peers that have shown no credential, each newcomer takes the
+    /// place of the oldest of them: a crowd of stalled peers cannot keep the game's requests out.
+    void MakeRoom() {
+        std::size_t strangers = 0;
+        auto oldest = peers.end();
+        for (auto it = peers.begin(); it != peers.end(); ++it) {
+            if (it->second.trusted) continue;
+            ++strangers;
+            if (oldest == peers.end() || it->second.deadline < oldest->second.deadline) oldest = it;
+        }
+        if (strangers < kMaxStrangers) return;
+        Cut(oldest->first);
+        peers.erase(oldest);
     }
 
     static void Notify(void* cls, MHD_Connection* connection, void** /*socketContext*/,
                        MHD_ConnectionNotificationCode code) {
         auto& self = *static_cast<Server*>(cls);
-        if (code == MHD_CONNECTION_NOTIFY_STARTED)
-            self.deadlines[connection] = Clock::now() + std::chrono::seconds(kDeadlineSeconds);
-        else
-            self.deadlines.erase(connection);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            self.MakeRoom();
+            self.peers[connection] = {Clock::now() + std::chrono::seconds(kDeadlineSeconds)};
+        } else {
+            self.peers.erase(connection);
+        }
     }
 
     // Paths are matched as sent, and ids decoded by the routes, which refuse what is no text.
@@ -307,7 +329,10 @@ struct SaveService::Server {
                 return Send(connection, Plain(413, "A record is at most 1 MiB"));
             const char* authorization = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Authorization");
             pending->request = {.method = method, .path = url, .authorization = authorization ? authorization : ""};
-            pending->keep = self.service.MaySend(pending->request);
+            const bool credited = self.service.Credited(pending->request);
+            if (const auto peer = self.peers.find(connection); peer != self.peers.end() && credited)
+                peer->second.trusted = true;
+            pending->keep = credited && pending->request.method == "POST";
             return MHD_YES;
         }
         if (*size > 0) {
@@ -342,14 +367,22 @@ struct SaveService::Server {
         return queued;
     }
 
+    /// A connection's end, and whether its request has shown this launch's credential.
+    struct Peer {
+        Clock::time_point deadline;
+        bool trusted = false;
+    };
+
     static constexpr std::int32_t kTickMs = 50;
+    // The places that peers without a credential may hold; the rest are kept for the game.
+    static constexpr std::size_t kMaxStrangers = kMaxConnections * 3 / 4;
 
     SaveService& service;
     MHD_Daemon* daemon = nullptr;
     std::thread thread;
     std::atomic<bool> stopping = false;
     int port = 0;
-    std::unordered_map<MHD_Connection*, Clock::time_point> deadlines;  // touched on the server thread only
+    std::unordered_map<MHD_Connection*, Peer> peers;  // open connections; touched on the server thread only
 };
 
 std::unique_ptr<SaveService> SaveService::Start(const std::filesystem::path& folder, engine::Text* error, Clock today) {
@@ -413,8 +446,7 @@ std::string SaveService::IssueToken() {
     return token;
 }
 
-bool SaveService::MaySend(const Request& headers) const {
-    if (headers.method != "POST") return false;
+bool SaveService::Credited(const Request& headers) const {
     if (headers.path == kTokenPath) return ClientAuthorized(headers.authorization);
     return headers.path.starts_with(kPlayerPath) && Bearer(headers.authorization);
 }

@@ -81,8 +81,9 @@ private:
 
     SaveService(std::unique_ptr<SaveStore> store, Clock today);
     bool Listen();
-    /// Whether a request may hand its body over at all; the body of any other is read and dropped.
-    [[nodiscard]] bool MaySend(const Request& headers) const;
+    /// Whether a request carries this launch's credential for its path. Only such a request may
+    /// hand over a body (any other is read and dropped), and its connection is not given away.
+    [[nodiscard]] bool Credited(const Request& headers) const;
     Reply Handle(const Request& request);
     Reply Token(const Request& request);
     Reply Player(const Request& request);

@@ -178,25 +178,31 @@ protected:
     double slowest = 0;
 };
 
-TEST_F(SaveAbuseTest, FortyDribblingPeersLeaveTheGamesRequestsAnsweredAndStoppingQuick) {
-    Dribblers peers(service->Port(), 40);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    // While they hold their first connections, and again after the deadline has cut those.
-    const auto start = Clock::now();
-    for (int round = 0; round < 3; ++round) {
-        PlayOnce(4242 + round);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    }
-    const double dribbled = Seconds(Clock::now() - start);
-    EXPECT_GE(peers.Cut(), 40) << "every peer is cut off at its deadline, however steadily it sends";
+TEST_F(SaveAbuseTest, DribblingPeersLeaveTheGamesRequestsAnsweredAndStoppingQuick) {
+    // As many as the issue measured, and more than the service has places for.
+    for (const int count : {40, 200}) {
+        if (!service) service = SaveService::Start(folder, nullptr, [] { return std::int64_t{20000}; });
+        ASSERT_NE(service, nullptr);
+        slowest = 0;
+        Dribblers peers(service->Port(), count);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // While they hold their first connections, and again after the deadline has cut those.
+        const auto start = Clock::now();
+        for (int round = 0; round < 3; ++round) {
+            PlayOnce(4242 + round);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        }
+        const double dribbled = Seconds(Clock::now() - start);
+        EXPECT_GE(peers.Cut(), count) << "every peer is cut off at its deadline, however steadily it sends";
 
-    const auto stopping = Clock::now();
-    service.reset();
-    const double stopped = Seconds(Clock::now() - stopping);
-    EXPECT_LT(stopped, 0.5);
-    std::cout << "[ measured ] 40 dribbling peers for " << dribbled << " s, cut off " << peers.Cut()
-              << " times; the game's slowest answer " << slowest * 1000 << " ms; stopped in " << stopped * 1000
-              << " ms\n";
+        const auto stopping = Clock::now();
+        service.reset();
+        const double stopped = Seconds(Clock::now() - stopping);
+        EXPECT_LT(stopped, 0.5);
+        std::cout << "[ measured ] " << count << " dribbling peers for " << dribbled << " s, cut off " << peers.Cut()
+                  << " times; the game's slowest answer " << slowest * 1000 << " ms; stopped in " << stopped * 1000
+                  << " ms\n";
+    }
 }
 
 TEST_F(SaveAbuseTest, AHeaderFloodIsRefusedAndCostsNoMemory) {
