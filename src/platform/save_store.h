@@ -28,8 +28,10 @@ bool RenewDay(nlohmann::ordered_json& record);
 
 /// The built-in service's player records: one SQLite file in the given folder, beside a lock file
 /// held for the life of the store, so that a second copy of the game cannot write beside the first.
-/// Every write is committed to disk before it returns. A file that is damaged, foreign or from a
-/// newer game is never written: the store refuses to open, or stops serving once it finds damage.
+/// Every write is committed to disk before it returns. A new file is made whole before it takes
+/// its name, and each record has a checksum beside it, checked when the store opens and on every
+/// read. A file that is damaged (also one that is empty), foreign or from a newer game is never
+/// written: the store refuses to open, or stops serving once it finds damage.
 /// Safe to call from several threads.
 class SaveStore {
 public:
