@@ -15,8 +15,29 @@ using engine::WaitUntil;
 const base::Text APIManager::kConnectionText{
     "Your internet connection is unstable. Try closing Grelvane and reconnecting again.",
     "Tu conexión a internet es inestable. Cierra Grelvane y vuelve a intentarlo."};
+const base::Text APIManager::kDamagedText{
+    "Your saved game is damaged, so Grelvane has not loaded it. It is kept as it is: nothing has been written over it.",
+    "Tu partida guardada está dañada, así que Grelvane no la ha cargado. Se conserva tal como está: no se ha escrito "
+    "nada encima."};
 const base::Text APIManager::kRestartText{"Ups! An error ocurred. Please restart Grelvane.",
                                           "Ups! Ha habido un error. Por favor, reinicia Grelvane."};
+
+namespace {
+
+/// The built-in service says what went wrong in both languages; anything else is shown as it is.
+base::Text ServiceMessage(const std::string& body) {
+    constexpr std::size_t kLongest = 400;
+    const auto answer = nlohmann::json::parse(body, nullptr, false);
+    if (answer.is_object()) {
+        const auto english = answer.find("english");
+        const auto spanish = answer.find("spanish");
+        if (english != answer.end() && english->is_string() && spanish != answer.end() && spanish->is_string())
+            return {english->get<std::string>().substr(0, kLongest), spanish->get<std::string>().substr(0, kLongest)};
+    }
+    return base::Text::Same(body.substr(0, kLongest));
+}
+
+}  // namespace
 
 // TokenManager
 
@@ -121,7 +142,8 @@ engine::Sequence APIManager::Wrapper(Kind kind) {
     db.lastAPICallIsOk = false;
     db.getApiRetries = 0;
     attemptOk_ = false;
-    lastFailure_.clear();
+    damaged_ = false;
+    lastFailure_ = {};
     while (db.getApiRetries <= 2 && !attemptOk_) {
         engine::Sequence attempt = kind == Kind::Download ? GetData() : PostData();
         co_await std::move(attempt);
@@ -140,9 +162,12 @@ engine::Sequence APIManager::Wrapper(Kind kind) {
 }
 
 void APIManager::ShowGiveUp() {
-    // The built-in service explains itself; an outside server's answer is not shown.
-    if (settings_.builtInService && !lastFailure_.empty())
-        errors_.Show(base::Text::Same(lastFailure_));
+    // The built-in service explains itself; an outside server's answer is not shown. A record
+    // that came whole but cannot be read is damage, not a lost connection.
+    if (settings_.builtInService && !lastFailure_.english.empty())
+        errors_.Show(lastFailure_);
+    else if (damaged_)
+        errors_.Show(kDamagedText);
     else
         errors_.Show(kConnectionText);
 }
@@ -173,6 +198,7 @@ engine::Sequence APIManager::GetData() {
         db.waitUntilAPICallIsMade = true;
         co_return;
     }
+    if (r.Ok()) damaged_ = true;
     if (r.outcome == HttpResponse::Outcome::HttpError && r.status == 404) {
         // A new player: done at once, so that leaving the scene cuts nothing short.
         attemptOk_ = true;
@@ -184,7 +210,7 @@ engine::Sequence APIManager::GetData() {
         db.identityToken.clear();
         errors_.Show(kRestartText);
     }
-    if (r.outcome == HttpResponse::Outcome::HttpError && r.status >= 500) lastFailure_ = r.body.substr(0, 300);
+    if (r.outcome == HttpResponse::Outcome::HttpError && r.status >= 500) lastFailure_ = ServiceMessage(r.body);
     co_await Wait(1);
     db.waitUntilAPICallIsMade = true;
 }
@@ -206,7 +232,7 @@ engine::Sequence APIManager::PostData() {
     const HttpResponse& r = call->response;
     if (!r.Ok()) {
         if (r.outcome == HttpResponse::Outcome::HttpError && r.status == 401) db.identityToken.clear();
-        if (r.outcome == HttpResponse::Outcome::HttpError && r.status >= 500) lastFailure_ = r.body.substr(0, 300);
+        if (r.outcome == HttpResponse::Outcome::HttpError && r.status >= 500) lastFailure_ = ServiceMessage(r.body);
         db.lastSceneLoaded.clear();
         co_await Wait(1);
         db.waitUntilAPICallIsMade = true;

@@ -57,6 +57,8 @@ public:
 
     static const base::Text kConnectionText;
     static const base::Text kRestartText;
+    /// A downloaded record that cannot be read: the saved game is damaged, and left alone.
+    static const base::Text kDamagedText;
 
 private:
     enum class Kind { Download, Upload };
@@ -80,7 +82,8 @@ private:
     bool uploading_ = false;
     bool uploadQueued_ = false;
     bool attemptOk_ = false;
-    std::string lastFailure_;  // what the built-in service said, if it said anything
+    base::Text lastFailure_;  // what the built-in service said, if it said anything
+    bool damaged_ = false;    // a download came whole and could not be read
 };
 
 }  // namespace app

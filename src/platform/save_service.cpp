@@ -1,14 +1,23 @@
 #include "platform/save_service.h"
 
-#include <httplib.h>
+#include <microhttpd.h>
+#include <netinet/in.h>
 #include <sys/random.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
+#include <thread>
+#include <unordered_map>
 
 #include "engine/codecs.h"
 #include "platform/save_store.h"
@@ -20,8 +29,8 @@ using nlohmann::ordered_json;
 namespace {
 
 constexpr const char* kJson = "application/json";
-constexpr const char* kPlain = "text/plain; charset=utf-8";
-constexpr int kWorkers = 4;
+constexpr const char* kTokenPath = "/connect/token";
+constexpr const char* kPlayerPath = "/api/player/";
 constexpr std::size_t kTokensKept = 8;
 // Far deeper than any record, shallow enough that nothing that walks a record runs out of stack.
 constexpr int kMaxDepth = 64;
@@ -97,23 +106,284 @@ private:
     int depth_ = 0;
 };
 
+/// Whether `text` is well-formed UTF-8: no stray or missing continuation bytes, no overlong forms,
+/// no surrogates, nothing past U+10FFFF.
+bool ValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t n = 0;
+        char32_t point = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xc2 && c <= 0xdf) {
+            n = 1;
+            point = c & 0x1fu;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            n = 2;
+            point = c & 0x0fu;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            n = 3;
+            point = c & 0x07u;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= n) return false;
+        for (std::size_t k = 1; k <= n; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0u) != 0x80u) return false;
+            point = (point << 6) | (next & 0x3fu);
+        }
+        constexpr std::array<char32_t, 4> kLeast = {0, 0x80, 0x800, 0x10000};
+        if (point < kLeast[n] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+/// A record is one JSON object in UTF-8 and nothing else: a NUL would end the reading early and
+/// let what follows it be stored unread.
 bool IsRecord(const std::string& body) {
+    if (body.find('\0') != std::string::npos || !ValidUtf8(body)) return false;
     ObjectCheck check;
     return ordered_json::sax_parse(body, &check);
 }
 
-/// Ids are keys, never parts of a path or a statement; still, keep out what no player id holds.
-bool PlainId(const std::string& id) {
-    if (id.empty() || id.size() > kMaxId) return false;
-    return std::ranges::none_of(id, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
-void Answer(httplib::Response& r, int status, const std::string& body, const char* type) {
-    r.status = status;
-    r.set_content(body, type);
+/// Undoes %XX escapes (and, in a form, + for a space); null when an escape is broken.
+std::optional<std::string> PercentDecode(std::string_view text, bool form) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+' && form) {
+            out += ' ';
+        } else if (text[i] != '%') {
+            out += text[i];
+        } else {
+            if (i + 2 >= text.size()) return std::nullopt;
+            const int high = HexDigit(text[i + 1]);
+            const int low = HexDigit(text[i + 2]);
+            if (high < 0 || low < 0) return std::nullopt;
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        }
+    }
+    return out;
+}
+
+/// The fields of a URL-encoded form; null when it is not one.
+std::optional<std::map<std::string, std::string>> Form(std::string_view body) {
+    std::map<std::string, std::string> fields;
+    while (!body.empty()) {
+        const std::size_t end = std::min(body.find('&'), body.size());
+        const std::string_view pair = body.substr(0, end);
+        body.remove_prefix(std::min(end + 1, body.size()));
+        if (pair.empty()) continue;
+        const std::size_t equals = std::min(pair.find('='), pair.size());
+        auto name = PercentDecode(pair.substr(0, equals), true);
+        auto value = PercentDecode(pair.substr(std::min(equals + 1, pair.size())), true);
+        if (!name || !value) return std::nullopt;
+        fields.emplace(std::move(*name), std::move(*value));
+    }
+    return fields;
+}
+
+/// A player id from the end of a path: ids are keys, never parts of a path or a statement; still,
+/// keep out what no player id holds, and anything that is not text.
+std::optional<std::string> PlayerId(std::string_view escaped) {
+    auto id = PercentDecode(escaped, false);
+    if (!id || id->empty() || id->size() > kMaxId || !ValidUtf8(*id)) return std::nullopt;
+    if (std::ranges::any_of(*id, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+        return std::nullopt;
+    return id;
+}
+
+SaveService::Reply Plain(int status, std::string body) { return {.status = status, .body = std::move(body)}; }
+
+SaveService::Reply Json(int status, std::string body) {
+    return {.status = status, .body = std::move(body), .type = kJson};
 }
 
 }  // namespace
+
+/// The HTTP side: one thread that waits on every connection at once and answers them in turn.
+/// Each connection may carry one request, and is cut off once its deadline has passed, whatever
+/// it is doing, so that a peer that dribbles holds nothing for long; a crowd of them gives way to
+/// newcomers, oldest first.
+struct SaveService::Server {
+    using Clock = std::chrono::steady_clock;
+
+    /// A request whose headers are in, while its body comes.
+    struct Pending {
+        Request request;
+        bool keep = false;  // the body is wanted; otherwise it is read and dropped
+        bool tooBig = false;
+    };
+
+    explicit Server(SaveService& owner) : service(owner) {}
+    ~Server() { Stop(); }
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    bool Start() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = 0;  // any free port
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        daemon = MHD_start_daemon(MHD_USE_EPOLL, 0, nullptr, nullptr, &Access, this, MHD_OPTION_SOCK_ADDR, &address,
+                                  MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                                  kHeaderMemory, MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kDeadlineSeconds),
+                                  MHD_OPTION_NOTIFY_COMPLETED, &Completed, this, MHD_OPTION_NOTIFY_CONNECTION, &Notify,
+                                  this, MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscapes, this, MHD_OPTION_END);
+        if (daemon == nullptr) return false;
+        const MHD_DaemonInfo* info = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT);
+        port = info != nullptr ? info->port : 0;
+        if (port == 0) return false;
+        thread = std::thread([this] { Run(); });
+        return true;
+    }
+
+    void Stop() {
+        stopping = true;
+        if (thread.joinable()) thread.join();
+        if (daemon != nullptr) MHD_stop_daemon(daemon);  // drops every connection left
+        daemon = nullptr;
+    }
+
+    void Run() {
+        while (!stopping) {
+            // Short waits, so that stopping is seen soon and deadlines are kept to a tick.
+            MHD_run_wait(daemon, kTickMs);
+            CutOverdue();
+        }
+    }
+
+    /// Shuts the sockets of connections past their deadline; the next turn of the loop closes
+    /// them. Only this thread opens or closes connections, so each socket is still its own.
+    void CutOverdue() {
+        const auto now = Clock::now();
+        for (auto it = peers.begin(); it != peers.end();) {
+            if (it->second.deadline > now) {
+                ++it;
+                continue;
+            }
+            Cut(it->first);
+            it = peers.erase(it);
+        }
+    }
+
+    static void Cut(MHD_Connection* connection) {
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        if (info != nullptr) ::shutdown(info->connect_fd, SHUT_RDWR);
+    }
+
+    /// Once most places are held by peers that have shown no credential, each newcomer takes the
+    /// place of the oldest of them: a crowd of stalled peers cannot keep the game's requests out.
+    void MakeRoom() {
+        std::size_t strangers = 0;
+        auto oldest = peers.end();
+        for (auto it = peers.begin(); it != peers.end(); ++it) {
+            if (it->second.trusted) continue;
+            ++strangers;
+            if (oldest == peers.end() || it->second.deadline < oldest->second.deadline) oldest = it;
+        }
+        if (strangers < kMaxStrangers) return;
+        Cut(oldest->first);
+        peers.erase(oldest);
+    }
+
+    static void Notify(void* cls, MHD_Connection* connection, void** /*socketContext*/,
+                       MHD_ConnectionNotificationCode code) {
+        auto& self = *static_cast<Server*>(cls);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            self.MakeRoom();
+            self.peers[connection] = {Clock::now() + std::chrono::seconds(kDeadlineSeconds)};
+        } else {
+            self.peers.erase(connection);
+        }
+    }
+
+    // Paths are matched as sent, and ids decoded by the routes, which refuse what is no text.
+    static std::size_t KeepEscapes(void*, MHD_Connection*, char* s) { return std::strlen(s); }
+
+    static MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const char* method,
+                             const char* /*version*/, const char* data, std::size_t* size, void** context) {
+        auto& self = *static_cast<Server*>(cls);
+        auto* pending = static_cast<Pending*>(*context);
+        if (pending == nullptr) {
+            pending = new Pending;
+            *context = pending;
+            if (MHD_get_connection_values(connection, MHD_HEADER_KIND, nullptr, nullptr) >
+                static_cast<int>(kMaxHeaders))
+                return Send(connection, Plain(431, "Too many headers"));
+            const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length");
+            if (length != nullptr && std::strtoull(length, nullptr, 10) > kMaxRecord)
+                return Send(connection, Plain(413, "A record is at most 1 MiB"));
+            const char* authorization = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Authorization");
+            pending->request = {.method = method, .path = url, .authorization = authorization ? authorization : ""};
+            const bool credited = self.service.Credited(pending->request);
+            if (const auto peer = self.peers.find(connection); peer != self.peers.end() && credited)
+                peer->second.trusted = true;
+            pending->keep = credited && pending->request.method == "POST";
+            return MHD_YES;
+        }
+        if (*size > 0) {
+            std::string& body = pending->request.body;
+            if (pending->keep && body.size() + *size > kMaxRecord) {
+                pending->keep = false;
+                pending->tooBig = true;
+                std::string().swap(body);
+            }
+            if (pending->keep) body.append(data, *size);
+            *size = 0;
+            return MHD_YES;
+        }
+        return Send(connection,
+                    pending->tooBig ? Plain(413, "A record is at most 1 MiB") : self.service.Handle(pending->request));
+    }
+
+    static void Completed(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        delete static_cast<Pending*>(*context);
+        *context = nullptr;
+    }
+
+    static MHD_Result Send(MHD_Connection* connection, const Reply& reply) {
+        MHD_Response* response = MHD_create_response_from_buffer(
+            reply.body.size(), const_cast<char*>(reply.body.data()), MHD_RESPMEM_MUST_COPY);
+        if (response == nullptr) return MHD_NO;
+        MHD_add_response_header(response, "Content-Type", reply.type.c_str());
+        MHD_add_response_header(response, "Connection", "close");  // one request a connection
+        for (const auto& [name, value] : reply.headers) MHD_add_response_header(response, name.c_str(), value.c_str());
+        const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
+        MHD_destroy_response(response);
+        return queued;
+    }
+
+    /// A connection's end, and whether its request has shown this launch's credential.
+    struct Peer {
+        Clock::time_point deadline;
+        bool trusted = false;
+    };
+
+    static constexpr std::int32_t kTickMs = 50;
+    // The places that peers without a credential may hold; the rest are kept for the game.
+    static constexpr std::size_t kMaxStrangers = kMaxConnections * 3 / 4;
+
+    SaveService& service;
+    MHD_Daemon* daemon = nullptr;
+    std::thread thread;
+    std::atomic<bool> stopping = false;
+    int port = 0;
+    std::unordered_map<MHD_Connection*, Peer> peers;  // open connections; touched on the server thread only
+};
 
 std::unique_ptr<SaveService> SaveService::Start(const std::filesystem::path& folder, base::Text* error, Clock today) {
     auto store = SaveStore::Open(folder, error);
@@ -132,35 +402,20 @@ std::unique_ptr<SaveService> SaveService::Start(const std::filesystem::path& fol
 SaveService::SaveService(std::unique_ptr<SaveStore> store, Clock today)
     : store_(std::move(store)),
       today_(std::move(today)),
-      server_(std::make_unique<httplib::Server>()),
       password_(RandomText(24)),
-      basic_(engine::Base64(user_ + ":" + password_)) {
-    Routes();
-}
+      basic_(engine::Base64(user_ + ":" + password_)) {}
 
-SaveService::~SaveService() {
-    if (server_->is_running()) server_->stop();
-    if (thread_.joinable()) thread_.join();
-}
+SaveService::~SaveService() { server_.reset(); }
 
 std::string SaveService::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 base::Text SaveService::Problem() const { return store_->Problem(); }
 
 bool SaveService::Listen() {
-    server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    // One request a connection: a client that keeps its connection open cannot hold up stopping.
-    server_->set_keep_alive_max_count(1);
-    server_->set_keep_alive_timeout(1);
-    server_->set_payload_max_length(kMaxRecord);
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) return false;
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // Stopping a server that has not begun to listen does nothing, so wait until it has.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!server_->is_running() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return server_->is_running();
+    server_ = std::make_unique<Server>(*this);
+    if (!server_->Start()) return false;
+    port_ = server_->port;
+    return true;
 }
 
 bool SaveService::ClientAuthorized(const std::string& header) const {
@@ -191,64 +446,75 @@ std::string SaveService::IssueToken() {
     return token;
 }
 
-void SaveService::Routes() {
-    using httplib::Request;
-    using httplib::Response;
-    server_->set_exception_handler(
-        [](const Request&, Response& r, const std::exception_ptr&) { Answer(r, 500, "Internal error", kPlain); });
+bool SaveService::Credited(const Request& headers) const {
+    if (headers.path == kTokenPath) return ClientAuthorized(headers.authorization);
+    return headers.path.starts_with(kPlayerPath) && Bearer(headers.authorization);
+}
 
-    server_->Post("/connect/token", [this](const Request& q, Response& r) {
-        if (!ClientAuthorized(q.get_header_value("Authorization"))) {
-            r.set_header("WWW-Authenticate", "Basic realm=\"grelvane\"");
-            return Answer(r, 401, R"({"error":"invalid_client"})", kJson);
-        }
-        if (q.get_param_value("grant_type") != "client_credentials")
-            return Answer(r, 400, R"({"error":"unsupported_grant_type"})", kJson);
-        if (q.has_param("scope") && q.get_param_value("scope") != "gvapi")
-            return Answer(r, 400, R"({"error":"invalid_scope"})", kJson);
-        r.set_header("Cache-Control", "no-store");
-        r.set_header("Pragma", "no-cache");
-        const ordered_json answer = {{"access_token", IssueToken()}, {"token_type", "Bearer"}, {"scope", "gvapi"}};
-        Answer(r, 200, answer.dump(), kJson);
-    });
+SaveService::Reply SaveService::Handle(const Request& request) {
+    try {
+        if (request.path == kTokenPath) return request.method == "POST" ? Token(request) : Plain(405, "");
+        if (request.path.starts_with(kPlayerPath)) return Player(request);
+        return Plain(404, "");
+    } catch (const std::exception&) {
+        return Plain(500, "Internal error");
+    }
+}
 
-    // Who may ask, and of which record; null when the request is answered already.
-    const auto checked = [this](const Request& q, Response& r) -> std::optional<std::string> {
-        if (!Bearer(q.get_header_value("Authorization"))) {
-            r.set_header("WWW-Authenticate", "Bearer");
-            Answer(r, 401, "", kPlain);
-            return std::nullopt;
-        }
-        std::string id = q.matches[1];
-        if (!PlainId(id)) {
-            Answer(r, 400, "Unusable player id", kPlain);
-            return std::nullopt;
-        }
-        return id;
+SaveService::Reply SaveService::Token(const Request& request) {
+    if (!ClientAuthorized(request.authorization)) {
+        Reply refused = Json(401, R"({"error":"invalid_client"})");
+        refused.headers = {{"WWW-Authenticate", "Basic realm=\"grelvane\""}};
+        return refused;
+    }
+    const auto form = Form(request.body);
+    if (!form) return Json(400, R"({"error":"invalid_request"})");
+    const auto field = [&form](const char* name) -> const std::string* {
+        const auto it = form->find(name);
+        return it == form->end() ? nullptr : &it->second;
     };
-    const auto unavailable = [this](Response& r) {
-        Answer(r, store_->Broken() ? 503 : 500, store_->Problem().english, kPlain);
-    };
+    if (const auto* grant = field("grant_type"); grant == nullptr || *grant != "client_credentials")
+        return Json(400, R"({"error":"unsupported_grant_type"})");
+    if (const auto* scope = field("scope"); scope != nullptr && *scope != "gvapi")
+        return Json(400, R"({"error":"invalid_scope"})");
+    const ordered_json answer = {{"access_token", IssueToken()}, {"token_type", "Bearer"}, {"scope", "gvapi"}};
+    Reply granted = Json(200, answer.dump());
+    granted.headers = {{"Cache-Control", "no-store"}, {"Pragma", "no-cache"}};
+    return granted;
+}
 
-    server_->Get(R"(/api/player/(.+))", [this, checked, unavailable](const Request& q, Response& r) {
-        const auto id = checked(q, r);
-        if (!id) return;
+SaveService::Reply SaveService::Player(const Request& request) {
+    if (!Bearer(request.authorization)) {
+        Reply refused = Plain(401, "");
+        refused.headers = {{"WWW-Authenticate", "Bearer"}};
+        return refused;
+    }
+    const auto id = PlayerId(std::string_view(request.path).substr(std::string_view(kPlayerPath).size()));
+    if (!id) return Plain(400, "Unusable player id");
+    if (request.method == "GET") {
         const SaveStore::Read read = store_->Get(*id, today_());
         switch (read.outcome) {
-        case SaveStore::Outcome::Found: return Answer(r, 200, read.record, kJson);
-        case SaveStore::Outcome::Missing: return Answer(r, 404, "", kPlain);
-        case SaveStore::Outcome::Failed: return unavailable(r);
+        case SaveStore::Outcome::Found: return Json(200, read.record);
+        case SaveStore::Outcome::Missing: return Plain(404, "");
+        case SaveStore::Outcome::Damaged:
+        case SaveStore::Outcome::Failed: return Unavailable();
         }
-    });
+    }
+    if (request.method == "POST") {
+        if (!IsRecord(request.body)) return Plain(400, "A record is one JSON object in UTF-8");
+        if (!store_->Put(*id, request.body, today_())) return Unavailable();
+        return Json(200, "{}");
+    }
+    return Plain(405, "");
+}
 
-    server_->Post(R"(/api/player/(.+))", [this, checked, unavailable](const Request& q, Response& r) {
-        const auto id = checked(q, r);
-        if (!id) return;
-        if (q.body.size() > kMaxRecord) return Answer(r, 413, "A record is at most 1 MiB", kPlain);
-        if (!IsRecord(q.body)) return Answer(r, 400, "A record is one JSON object", kPlain);
-        if (!store_->Put(*id, q.body, today_())) return unavailable(r);
-        Answer(r, 200, "{}", kJson);
-    });
+SaveService::Reply SaveService::Unavailable() const {
+    // Damage is the store's to report, in the player's words; a failed write may pass.
+    const bool damaged = store_->Broken();
+    const base::Text problem = store_->Problem();
+    const ordered_json body = {
+        {"error", damaged ? "damaged" : "unavailable"}, {"english", problem.english}, {"spanish", problem.spanish}};
+    return Json(damaged ? 503 : 500, body.dump());
 }
 
 }  // namespace platform

@@ -7,37 +7,61 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/text.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace platform {
 
 class SaveStore;
 
 /// The save and identity servers of a game that has no outside addresses: an HTTP server on a
-/// free loopback port, on its own thread, speaking what the outside servers speak.
+/// free loopback port, on its own thread, speaking what the outside servers speak. It waits on all
+/// its connections at once, takes a bounded number of them, gives each a few seconds in all for
+/// its one request and the answer, and caps what a request's headers may take, so that peers that
+/// stall or flood cost little and leave the game's own requests served.
 ///   POST /connect/token      client credentials grant, Basic client authentication; answers a
 ///                            bearer token. The password is made anew for each launch.
 ///   GET  /api/player/<id>    the stored record (200), or 404 when the player has none.
 ///   POST /api/player/<id>    stores the body, a JSON object of at most 1 MiB; 200 once on disk.
 /// Player requests need a bearer token from this launch (401). A store that cannot serve answers
-/// 500 or 503 with its message, never 404. Records are renewed on the first read of a new day.
+/// 500, or 503 when it is damaged, with its message in both languages as JSON, never 404.
+/// Records are renewed on the first read of a new day.
 class SaveService {
 public:
     /// Today, as a count of local days; tests move it.
     using Clock = std::function<std::int64_t()>;
     static constexpr std::size_t kMaxRecord = std::size_t{1} << 20;
     static constexpr const char* kClientUser = "android-app";
+    /// The most connections served at once, and the time each may take from its first byte to
+    /// the end of its answer.
+    static constexpr unsigned kMaxConnections = 64;
+    static constexpr int kDeadlineSeconds = 4;
+    /// What one request's headers may hold: their number, and the memory that a connection has for
+    /// them with the request line. A request over either is refused with 431.
+    static constexpr std::size_t kMaxHeaders = 64;
+    static constexpr std::size_t kHeaderMemory = 32 * 1024;
+
+    /// One request, as the routes see it.
+    struct Request {
+        std::string method;
+        std::string path;  // as sent, still percent-encoded
+        std::string authorization;
+        std::string body;
+    };
+    struct Reply {
+        int status = 500;
+        std::string body;
+        std::string type = "text/plain; charset=utf-8";
+        std::vector<std::pair<std::string, std::string>> headers;
+    };
 
     /// Opens the store in `folder` and starts serving; on failure returns null and says why,
     /// in words for the player.
     static std::unique_ptr<SaveService> Start(const std::filesystem::path& folder, base::Text* error, Clock today = {});
-    /// Stops serving at once; requests under way are finished first.
+    /// Stops serving within a fraction of a second; a request being answered is finished first,
+    /// any other connection is dropped.
     ~SaveService();
     SaveService(const SaveService&) = delete;
     SaveService& operator=(const SaveService&) = delete;
@@ -52,17 +76,24 @@ public:
     [[nodiscard]] base::Text Problem() const;
 
 private:
+    struct Server;  // the HTTP side, kept out of this header
+
     SaveService(std::unique_ptr<SaveStore> store, Clock today);
     bool Listen();
-    void Routes();
+    /// Whether a request carries this launch's credential for its path. Only such a request may
+    /// hand over a body (any other is read and dropped), and its connection is not given away.
+    [[nodiscard]] bool Credited(const Request& headers) const;
+    Reply Handle(const Request& request);
+    Reply Token(const Request& request);
+    Reply Player(const Request& request);
+    Reply Unavailable() const;
     [[nodiscard]] bool ClientAuthorized(const std::string& header) const;
     [[nodiscard]] bool Bearer(const std::string& header) const;
     std::string IssueToken();
 
     std::unique_ptr<SaveStore> store_;
     Clock today_;
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
+    std::unique_ptr<Server> server_;
     int port_ = 0;
     std::string user_ = kClientUser;
     std::string password_;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -27,12 +28,14 @@ bool RenewDay(nlohmann::ordered_json& record);
 
 /// The built-in service's player records: one SQLite file in the given folder, beside a lock file
 /// held for the life of the store, so that a second copy of the game cannot write beside the first.
-/// Every write is committed to disk before it returns. A file that is damaged, foreign or from a
-/// newer game is never written: the store refuses to open, or stops serving once it finds damage.
+/// Every write is committed to disk before it returns. A new file is made whole before it takes
+/// its name, and each record has a checksum beside it, checked when the store opens and on every
+/// read. A file that is damaged (also one that is empty), foreign or from a newer game is never
+/// written: the store refuses to open, or stops serving once it finds damage.
 /// Safe to call from several threads.
 class SaveStore {
 public:
-    enum class Outcome { Found, Missing, Failed };
+    enum class Outcome { Found, Missing, Damaged, Failed };
     struct Read {
         Outcome outcome = Outcome::Failed;
         std::string record;
@@ -44,11 +47,14 @@ public:
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
-    /// The record of a player. On the first read of a day later than the record last saw, the
-    /// record is renewed and stored back first.
+    /// The record of a player, checked against its checksum. On the first read of a day later than the record last saw,
+    /// the record is renewed and stored back first.
     Read Get(const std::string& id, std::int64_t today);
     /// Stores a player's record whole; true once it is on disk. A new record starts its day today.
     bool Put(const std::string& id, const std::string& record, std::int64_t today);
+
+    /// What the store keeps beside a record to tell that the record is as it was written.
+    static std::string Checksum(std::string_view id, std::string_view record);
 
     /// What went wrong most recently, for the player; empty while all is well.
     [[nodiscard]] base::Text Problem() const;

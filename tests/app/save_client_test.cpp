@@ -9,6 +9,7 @@
 #include "core/save_record.h"
 #include "engine/codecs.h"
 #include "engine/widgets.h"
+#include "support/build_settings.h"
 #include "support/fakes.h"
 
 namespace {
@@ -21,12 +22,13 @@ using namespace testing_support;
 struct StartUp : ::testing::Test, FakeServices {
     std::unique_ptr<app::Application> game;
 
-    void Launch() {
+    void Launch(bool builtInService = false, std::string password = "pa:ss/word12") {
         app::Settings s;
+        s.builtInService = builtInService;
         s.saveUrl = "https://save.test";
         s.identityUrl = "https://id.test";
         s.clientUser = "android-app";
-        s.clientPassword = "pa:ss/word12";
+        s.clientPassword = std::move(password);
         s.storeUrl = "https://store.test/grelvane";
         game = std::make_unique<app::Application>(Services(), s);
     }
@@ -152,6 +154,62 @@ TEST_F(StartUp, AnUnreadableOrUnsafeAnswerIsAFailure) {
     Seconds(1.1);
     EXPECT_EQ(http.sent.size(), 3u);  // the next attempt fetches a token first
     EXPECT_EQ(http.sent.back().url, "https://id.test/connect/token");
+}
+
+TEST_F(StartUp, ARecordThatCannotBeReadIsCalledDamagedNotALostConnection) {
+    const std::string damaged =
+        R"({"error":"damaged","english":"The saved games in s.sqlite are damaged.","spanish":"Están dañadas."})";
+    struct Case {
+        bool builtIn;
+        long status;
+        std::string body;
+        base::Text says;
+    };
+    const std::vector<Case> cases = {
+        // A record that came whole but is no record.
+        {false, 200, R"({"playerName":"Ana","currencySlots":)", app::APIManager::kDamagedText},
+        {false, 200, "[1,2]", app::APIManager::kDamagedText},
+        // The built-in service found the damage itself, and says where, in the player's language.
+        {true, 503, damaged, {"The saved games in s.sqlite are damaged.", "Están dañadas."}},
+        // An outside server's words are not shown.
+        {false, 503, damaged, app::APIManager::kConnectionText},
+    };
+    for (const base::Language language : {base::Language::English, base::Language::Spanish}) {
+        for (const Case& c : cases) {
+            system.lang = language;
+            http.sent.clear();
+            http.calls.clear();
+            Launch(c.builtIn);
+            Frames(2);
+            Answer(Outcome::Ok, 200, R"({"access_token":"t"})");
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                Frames(1);
+                Answer(c.status == 200 ? Outcome::Ok : Outcome::HttpError, c.status, c.body);
+                Seconds(1.1);
+            }
+            Seconds(5);
+            EXPECT_EQ(http.sent.size(), 4u) << c.body;
+            EXPECT_EQ(Scene(), "Inicio") << c.body;
+            EXPECT_EQ(ErrorText(), language == base::Language::English ? c.says.english : c.says.spanish) << c.body;
+        }
+    }
+}
+
+TEST_F(StartUp, APasswordWithQuotesAndBackslashesBuildsAndSignsIn) {
+    std::string printable;
+    for (char c = ' '; c <= '~'; ++c) printable += c;
+    EXPECT_EQ(testing_support::kPrintableSetting, printable);
+    const std::string password = testing_support::kOddPassword;
+    EXPECT_EQ(password, R"(a"b\c$d{e}@;)");
+
+    Launch(false, password);
+    Frames(2);
+    const engine::HttpRequest token = Answer(Outcome::Ok, 200, R"({"access_token":"odd"})");
+    EXPECT_EQ(Header(token, "Authorization"), "Basic " + engine::Base64("android-app:" + password));
+    Frames(1);
+    Answer(Outcome::HttpError, 404);
+    Seconds(5);
+    EXPECT_EQ(Scene(), "Lobby");
 }
 
 TEST_F(StartUp, OfflineTheStartUpStaysWithTheConnectionText) {

@@ -172,6 +172,13 @@ TEST_F(SaveServiceTest, StoresRecordsForHoldersOfAToken) {
     }
     EXPECT_EQ(Call("GET", s->BaseUrl() + "/api/player/L1").status, 401);
     EXPECT_EQ(Get(*s, token).body, body);
+
+    // Ids that are no text, or that an escape would cut short, name nobody.
+    for (const std::string id : {"%FF", "a%C0%AFb", "%ED%A0%80", "L1%00", "a%0Ab", "%", "a%2", "%zz"}) {
+        EXPECT_EQ(Get(*s, token, id).status, 400) << id;
+        EXPECT_EQ(Post(*s, token, body, id).status, 400) << id;
+    }
+    EXPECT_EQ(Get(*s, token, "Jos%C3%A9").status, 404);
 }
 
 TEST_F(SaveServiceTest, RefusesBodiesThatAreNoRecordAndKeepsTheStoredOne) {
@@ -199,6 +206,10 @@ TEST_F(SaveServiceTest, RefusesBodiesThatAreNoRecordAndKeepsTheStoredOne) {
         {deep, 400},
         {tooBig, 413},
         {"{\"name\":\"\xff\"}", 400},  // not UTF-8
+        {std::string("{\"a\":1}\0garbage", 15), 400},
+        {std::string("{\"a\":\"b\0c\"}", 11), 400},
+        {"{\"a\":1} trailing", 400},
+        {"{\"a\":1}\xff", 400},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Post(*s, token, c.body).status, c.status) << c.body.substr(0, 40);
@@ -288,6 +299,29 @@ TEST_F(SaveServiceTest, AStoreItCannotUseIsReportedAndLeftAsItIs) {
              write(file, bytes.substr(0, bytes.size() / 2 + 100));
          },
          "damaged"},
+        {"empty, as a crash leaves it", [&] { write(file, ""); }, "damaged"},
+        {"a database with nothing in it",
+         [&] {
+             SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+             db.exec("CREATE TABLE t (x); DROP TABLE t");
+         },
+         "damaged"},
+        {"a digit changed inside a record",
+         [&] {
+             made();
+             SQLite::Database(file.string(), SQLite::OPEN_READWRITE)
+                 .exec("UPDATE player SET record = replace(record, '5000', '6000')");
+         },
+         "damaged"},
+        {"a record that is no JSON, with its checksum",
+         [&] {
+             made();
+             SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+             SQLite::Statement update(db, "UPDATE player SET record = 'not json', checksum = ?");
+             update.bind(1, platform::SaveStore::Checksum("L1", "not json"));
+             update.exec();
+         },
+         "damaged"},
         {"another program's database",
          [&] {
              made();
@@ -351,6 +385,54 @@ TEST_F(SaveServiceTest, DamageFoundWhileRunningIsNeverANewPlayer) {
     EXPECT_EQ(Post(*s, token, Record().dump()).status, 503);
     EXPECT_NE(s->Problem().english.find("damaged"), std::string::npos);
     EXPECT_EQ(Bytes(file), garbage);
+}
+
+TEST_F(SaveServiceTest, ARecordDamagedWhileRunningIsAnsweredAsDamageAndKept) {
+    auto s = Start();
+    ASSERT_TRUE(s);
+    const std::string token = TokenOf(*s);
+    ordered_json record = Record();
+    record["currencySlots"] = {4242, 50};
+    ASSERT_EQ(Post(*s, token, record.dump()).status, 200);
+    ASSERT_EQ(Post(*s, token, Record().dump(), "L2").status, 200);
+    const fs::path file = folder / platform::SaveStore::kFileName;
+    SQLite::Database(file.string(), SQLite::OPEN_READWRITE)
+        .exec("UPDATE player SET record = replace(record, '4242', '5242') WHERE id = 'L1'");
+    const std::string bytes = Bytes(file);
+
+    const auto read = Get(*s, token);
+    EXPECT_EQ(read.status, 503);
+    const auto said = ordered_json::parse(read.body, nullptr, false);
+    EXPECT_EQ(said.value("error", ""), "damaged") << read.body;
+    EXPECT_NE(said.value("english", "").find("damaged"), std::string::npos) << read.body;
+    EXPECT_NE(said.value("spanish", "").find("dañadas"), std::string::npos) << read.body;
+    // Nothing more is written: not the other player's record, not a new one over the damaged.
+    EXPECT_EQ(Post(*s, token, Record().dump()).status, 503);
+    EXPECT_EQ(Get(*s, token, "L2").status, 503);
+    s.reset();
+    EXPECT_EQ(Bytes(file), bytes);
+}
+
+TEST_F(SaveServiceTest, AStoreOfTheFirstLayoutKeepsItsRecords) {
+    const fs::path file = folder / platform::SaveStore::kFileName;
+    const std::string body = Record().dump();
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE player (id TEXT PRIMARY KEY NOT NULL, record TEXT NOT NULL, day INTEGER NOT NULL)");
+        SQLite::Statement insert(db, "INSERT INTO player VALUES ('L1', ?, 20000)");
+        insert.bind(1, body);
+        insert.exec();
+        db.exec("PRAGMA user_version = 1");
+    }
+    auto s = Start();
+    ASSERT_TRUE(s);
+    const std::string token = TokenOf(*s);
+    EXPECT_EQ(Get(*s, token).body, body);
+    ASSERT_EQ(Post(*s, token, R"({"playerName":"Next"})").status, 200);
+    s.reset();
+    s = Start();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(Get(*s, TokenOf(*s)).body, R"({"playerName":"Next"})");
 }
 
 TEST_F(SaveServiceTest, AFullDiskIsAnErrorAndKeepsTheLastRecord) {

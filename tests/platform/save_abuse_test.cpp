@@ -1,0 +1,338 @@
+// The save service under peers that stall or flood, on loopback: the game's own requests are still
+// answered at once, memory stays put, and stopping is quick.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "core/save_record.h"
+
+#include "engine/codecs.h"
+#include "platform/http.h"
+#include "platform/save_service.h"
+#include "platform/save_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::SaveService;
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+/// A blocking loopback connection to `port`, whose sends give up after two seconds.
+int Connect(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval limit{.tv_sec = 2, .tv_usec = 0};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool SendAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+}
+
+/// The status line of what the server answered, or empty if it closed without one.
+std::string StatusLine(int fd) {
+    std::string got;
+    char c = 0;
+    while (got.size() < 100 && recv(fd, &c, 1, 0) == 1 && c != '\r') got += c;
+    return got;
+}
+
+/// What this process holds in memory, in bytes.
+std::size_t Resident() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    std::size_t kib = 0;
+    while (status >> key)
+        if (key == "VmRSS:" && status >> kib) break;
+    return kib * 1024;
+}
+
+/// Peers that open a request and send one byte of its headers every two seconds; when the server
+/// cuts one off, it connects again at once, as a patient attacker would.
+class Dribblers {
+public:
+    Dribblers(int port, int count) : port_(port), fds_(static_cast<std::size_t>(count), -1) {
+        for (int& fd : fds_) fd = Open();
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~Dribblers() {
+        stop_ = true;
+        thread_.join();
+        for (int fd : fds_)
+            if (fd >= 0) close(fd);
+    }
+    [[nodiscard]] int Cut() const { return cut_; }
+
+private:
+    int Open() const {
+        const int fd = Connect(port_);
+        if (fd >= 0) SendAll(fd, "POST /api/player/L1 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+        return fd;
+    }
+    void Run() {
+        while (!stop_) {
+            for (int& fd : fds_) {
+                char c = 0;
+                const bool closed =
+                    fd < 0 || recv(fd, &c, 1, MSG_DONTWAIT) == 0 || send(fd, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1;
+                if (!closed) continue;
+                if (fd >= 0) close(fd);
+                ++cut_;
+                fd = Open();
+            }
+            for (int i = 0; i < 40 && !stop_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    int port_;
+    std::vector<int> fds_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> cut_ = 0;
+    std::thread thread_;
+};
+
+class SaveAbuseTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "grelvane-abuse-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        service = SaveService::Start(folder, nullptr, [] { return std::int64_t{20000}; });
+        ASSERT_NE(service, nullptr);
+    }
+    void TearDown() override {
+        service.reset();
+        fs::remove_all(folder);
+    }
+
+    /// A request through the game's own client, and how long its answer took.
+    std::pair<engine::HttpResponse, double> Timed(engine::HttpRequest request) {
+        platform::CurlHttp http;
+        const auto start = Clock::now();
+        auto call = http.Send(std::move(request));
+        while (!call->Done() && Clock::now() - start < std::chrono::seconds(10)) {
+            http.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return {call->response, Seconds(Clock::now() - start)};
+    }
+
+    /// The token, download and upload as the game sends them; each must be answered within a second.
+    void PlayOnce(int gold) {
+        const std::string base = service->BaseUrl();
+        const auto [grant, tokenTime] = Timed(
+            {"POST",
+             base + "/connect/token",
+             {{"Content-Type", "application/x-www-form-urlencoded"},
+              {"Authorization", "Basic " + engine::Base64(service->ClientUser() + ":" + service->ClientPassword())}},
+             "client_id=client&grant_type=client_credentials&scope=gvapi"});
+        ASSERT_EQ(grant.status, 200) << grant.error;
+        const std::string bearer = "Bearer " + nlohmann::json::parse(grant.body).at("access_token").get<std::string>();
+        const std::string record = R"({"currencySlots":[)" + std::to_string(gold) + "]}";
+        const auto [upload, uploadTime] = Timed({"POST",
+                                                 base + "/api/player/L1",
+                                                 {{"Content-Type", "application/json"}, {"Authorization", bearer}},
+                                                 record});
+        EXPECT_EQ(upload.status, 200) << upload.error;
+        const auto [download, downloadTime] =
+            Timed({"GET",
+                   base + "/api/player/L1",
+                   {{"Authorization", bearer}, {"Content-Type", "application/x-www-form-urlencoded"}}});
+        EXPECT_EQ(download.status, 200) << download.error;
+        EXPECT_EQ(download.body, record);
+        for (const double t : {tokenTime, uploadTime, downloadTime}) EXPECT_LT(t, 1.0);
+        slowest = std::max({slowest, tokenTime, uploadTime, downloadTime});
+    }
+
+    fs::path folder;
+    std::unique_ptr<SaveService> service;
+    double slowest = 0;
+};
+
+TEST_F(SaveAbuseTest, DribblingPeersLeaveTheGamesRequestsAnsweredAndStoppingQuick) {
+    // As many as the issue measured, and more than the service has places for.
+    for (const int count : {40, 200}) {
+        if (!service) service = SaveService::Start(folder, nullptr, [] { return std::int64_t{20000}; });
+        ASSERT_NE(service, nullptr);
+        slowest = 0;
+        Dribblers peers(service->Port(), count);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // While they hold their first connections, and again after the deadline has cut those.
+        const auto start = Clock::now();
+        for (int round = 0; round < 3; ++round) {
+            PlayOnce(4242 + round);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        }
+        const double dribbled = Seconds(Clock::now() - start);
+        EXPECT_GE(peers.Cut(), count) << "every peer is cut off at its deadline, however steadily it sends";
+
+        const auto stopping = Clock::now();
+        service.reset();
+        const double stopped = Seconds(Clock::now() - stopping);
+        EXPECT_LT(stopped, 0.5);
+        std::cout << "[ measured ] " << count << " dribbling peers for " << dribbled << " s, cut off " << peers.Cut()
+                  << " times; the game's slowest answer " << slowest * 1000 << " ms; stopped in " << stopped * 1000
+                  << " ms\n";
+    }
+}
+
+TEST_F(SaveAbuseTest, AHeaderFloodIsRefusedAndCostsNoMemory) {
+    constexpr std::size_t kFlood = 100u << 20;
+    const int fd = Connect(service->Port());
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(SendAll(fd, "GET /api/player/L1 HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+    std::string chunk;
+    for (int i = 0; chunk.size() < 64 * 1024; ++i) chunk += "X-" + std::to_string(i) + ": y\r\n";
+    const std::size_t before = Resident();
+    std::size_t most = before;
+    std::size_t sent = 0;
+    while (sent < kFlood && SendAll(fd, chunk)) {
+        sent += chunk.size();
+        if (sent % (1u << 20) < chunk.size()) most = std::max(most, Resident());
+    }
+    const std::string status = StatusLine(fd);
+    close(fd);
+    EXPECT_LT(sent, kFlood) << "the connection was never refused";
+    EXPECT_TRUE(status.empty() || status.find(" 431") != std::string::npos) << status;
+    const double grown = static_cast<double>(std::max(most, Resident()) - before) / (1 << 20);
+    EXPECT_LT(grown, 20.0);
+    std::cout << "[ measured ] a header flood was refused after " << sent / 1024 << " KiB (" << status
+              << "); memory grew by " << grown << " MiB\n";
+
+    // Many short headers, well within the bytes, are refused by their number.
+    const int many = Connect(service->Port());
+    std::string request = "GET /api/player/L1 HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (std::size_t i = 0; i <= SaveService::kMaxHeaders; ++i) request += "X-" + std::to_string(i) + ": y\r\n";
+    ASSERT_TRUE(SendAll(many, request + "\r\n"));
+    EXPECT_EQ(StatusLine(many), "HTTP/1.1 431 Request Header Fields Too Large");
+    close(many);
+}
+
+/// The loopback port on which process `pid` listens, or 0.
+int ListeningPort(pid_t pid) {
+    std::set<std::string> sockets;
+    const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
+    std::error_code ec;
+    for (const auto& fd : fs::directory_iterator(fds, ec)) {
+        const std::string target = fs::read_symlink(fd.path(), ec).string();
+        if (target.starts_with("socket:[")) sockets.insert(target.substr(8, target.size() - 9));
+    }
+    std::ifstream table("/proc/" + std::to_string(pid) + "/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+        fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+        if (state == "0A" && local.starts_with("0100007F:") && sockets.contains(inode))
+            return std::stoi(local.substr(9), nullptr, 16);
+    }
+    return 0;
+}
+
+/// The count that SQLite raises in a database file with every write that it commits.
+std::uint32_t Writes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char b[4] = {};
+    in.seekg(24);
+    in.read(reinterpret_cast<char*>(b), 4);
+    return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
+}
+
+TEST(SaveAbuseGame, TheGameUnderDribblingPeersDownloadsAndEndsPromptlyOnSigtermWithItsUploadStored) {
+    std::string pattern = (fs::temp_directory_path() / "grelvane-game-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path home = pattern;
+    const fs::path data = home / "grelvane";
+    const fs::path file = data / platform::SaveStore::kFileName;
+    const std::string player = "Ldribbled";
+    // A returning player last seen long ago: the download renews the day, a write that shows it came.
+    {
+        fs::create_directories(data);
+        std::ofstream(data / "player-id") << player << "\n";
+        core::GameState state;
+        state.dataBase.playerToken = player;
+        state.dataBase.playerName = "Ana";
+        core::PlayerData record;
+        core::MapDataBaseToAPI(state, record);
+        auto store = platform::SaveStore::Open(data, nullptr);
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->Put(player, record.ToJson(), 1));
+    }
+    const std::uint32_t made = Writes(file);
+
+    const pid_t game = fork();
+    if (game == 0) {
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(GRELVANE_GAME, GRELVANE_GAME, nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(game, 0);
+    const auto waitFor = [](const std::function<bool()>& done, double seconds) {
+        const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return done();
+    };
+    int port = 0;
+    EXPECT_TRUE(waitFor([&] { return (port = ListeningPort(game)) != 0; }, 20)) << "the game's service never listened";
+    if (port != 0) {
+        Dribblers peers(port, 40);
+        EXPECT_TRUE(waitFor([&] { return Writes(file) != made; }, 20)) << "the game never downloaded";
+        const std::uint32_t downloaded = Writes(file);
+        std::this_thread::sleep_for(std::chrono::seconds(7));  // the loading bar, then the lobby
+
+        const auto asked = Clock::now();
+        kill(game, SIGTERM);
+        int status = -1;
+        bool ended = false;
+        waitFor([&] { return ended = ended || waitpid(game, &status, WNOHANG) == game; }, 10);
+        const double took = Seconds(Clock::now() - asked);
+        EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_LT(took, 3.0);
+        EXPECT_GT(Writes(file), downloaded) << "closing in the lobby stored no upload";
+        std::cout << "[ measured ] with 40 dribbling peers the game ended " << took * 1000 << " ms after SIGTERM\n";
+    }
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    auto store = platform::SaveStore::Open(data, nullptr);
+    ASSERT_NE(store, nullptr);
+    const auto read = store->Get(player, platform::LocalDay());
+    ASSERT_EQ(read.outcome, platform::SaveStore::Outcome::Found);
+    EXPECT_EQ(nlohmann::json::parse(read.record).at("playerName"), "Ana");
+    store.reset();
+    fs::remove_all(home);
+}
+
+}  // namespace
