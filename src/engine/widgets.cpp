@@ -81,11 +81,20 @@ Label::Layout Label::Fit(const Rect& area) const {
     Layout best;
     for (float sz = size;; sz = std::max(minSize, sz - 2)) {
         Layout l{.size = sz, .lineHeight = metrics.LineHeight(face, sz)};
+        if (head) {
+            l.headSize = head->size * sz / size;
+            l.headHeight = metrics.LineHeight(head->face, l.headSize);
+        }
         l.fits = true;
+        bool first = true;
         for (const std::string& para : SplitLines(s)) {
+            const bool isHead = first && head.has_value();
+            first = false;
+            const std::string& f = isHead ? head->face : face;
+            const float fs = isHead ? l.headSize : sz;
             if (!wrap) {
-                l.lines.push_back(para);
-                l.fits = l.fits && metrics.Width(face, sz, para) <= area.w + 0.5f;
+                l.lines.push_back({para, isHead});
+                l.fits = l.fits && metrics.Width(f, fs, para) <= area.w + 0.5f;
                 continue;
             }
             std::string line;
@@ -97,21 +106,27 @@ Label::Layout Label::Fit(const Rect& area) const {
                 std::string trial = line;
                 if (!trial.empty()) trial += ' ';
                 trial += word;
-                if (!line.empty() && metrics.Width(face, sz, trial) > area.w) {
-                    l.lines.push_back(line);
+                if (!line.empty() && metrics.Width(f, fs, trial) > area.w) {
+                    l.lines.push_back({line, isHead});
                     line = word;
                 } else {
                     line = trial;
                 }
-                l.fits = l.fits && metrics.Width(face, sz, word) <= area.w + 0.5f;
+                l.fits = l.fits && metrics.Width(f, fs, word) <= area.w + 0.5f;
                 i = sp + 1;
             }
-            l.lines.push_back(line);
+            l.lines.push_back({line, isHead});
         }
-        l.fits = l.fits && l.lineHeight * static_cast<float>(l.lines.size()) <= area.h + 0.5f;
+        l.fits = l.fits && Height(l) <= area.h + 0.5f;
         best = std::move(l);
         if (best.fits || sz <= minSize) return best;
     }
+}
+
+float Label::Height(const Layout& l) const {
+    float h = 0;
+    for (const Line& line : l.lines) h += line.head ? l.headHeight : l.lineHeight;
+    return h;
 }
 
 void Label::Draw(DrawList& out, const Rect& area, Color tint) const {
@@ -123,34 +138,38 @@ void Label::Draw(DrawList& out, const Rect& area, Color tint) const {
     }
     // The layout is measured in the object's own units; scaling applies after.
     const Rect box{0, 0, object().rect.w, object().rect.h};
-    const std::string key = s + '\x1f' + face + '\x1f' + std::to_string(size) + '\x1f' + std::to_string(minSize) +
-                            '\x1f' + std::to_string(box.w) + '\x1f' + std::to_string(box.h) + (wrap ? "w" : "n");
+    std::string key = s + '\x1f' + face + '\x1f' + std::to_string(size) + '\x1f' + std::to_string(minSize) + '\x1f' +
+                      std::to_string(box.w) + '\x1f' + std::to_string(box.h) + (wrap ? "w" : "n");
+    if (head) key += '\x1f' + head->face + '\x1f' + std::to_string(head->size);
     if (key != cacheKey_) {
         cache_ = Fit(box);
         cacheKey_ = key;
     }
     overflow_ = !cache_.fits;
     const float k = box.w > 0 ? area.w / box.w : 1;
-    const float lh = cache_.lineHeight * k;
-    const float total = lh * static_cast<float>(cache_.lines.size());
+    const float total = Height(cache_) * k;
     float y = area.y;
     if (vertical == Align::Center) y += (area.h - total) / 2;
     if (vertical == Align::End) y += area.h - total;
     TextMetrics& metrics = engine().services().text;
-    for (const std::string& line : cache_.lines) {
-        const float w = metrics.Width(face, cache_.size, line) * k;
+    for (const Line& line : cache_.lines) {
+        const std::string& f = line.head ? head->face : face;
+        const float fs = line.head ? cache_.headSize : cache_.size;
+        const float lh = (line.head ? cache_.headHeight : cache_.lineHeight) * k;
+        const Color lc = line.head ? head->color.Times(tint) : c;
+        const float w = metrics.Width(f, fs, line.text) * k;
         float x = area.x;
         if (horizontal == Align::Center) x += (area.w - w) / 2;
         if (horizontal == Align::End) x += area.w - w;
-        if (!line.empty())
+        if (!line.text.empty())
             out.Add({.kind = DrawCommand::Kind::Text,
                      .area = {x, y, w, lh},
-                     .color = c,
-                     .text = line,
-                     .face = face,
-                     .size = cache_.size * k,
+                     .color = lc,
+                     .text = line.text,
+                     .face = f,
+                     .size = fs * k,
                      .outline = outline * k,
-                     .outlineColor = outlineColor.WithAlpha(static_cast<float>(c.a) / 255.f)});
+                     .outlineColor = outlineColor.WithAlpha(static_cast<float>(lc.a) / 255.f)});
         y += lh;
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,14 +65,29 @@ public:
     bool wrap = true;
     float outline = 0;
     Color outlineColor = Color::Hex(0x1d1424);
+    /// A first paragraph in a style of its own, such as a name over its description. It shrinks
+    /// with the rest.
+    struct Head {
+        std::string face;
+        float size = 0;
+        Color color = kWhite;
+    };
+    std::optional<Head> head;
 
 private:
+    struct Line {
+        std::string text;
+        bool head = false;
+    };
     struct Layout {
-        std::vector<std::string> lines;
+        std::vector<Line> lines;
         float size = 0;
         float lineHeight = 0;
+        float headSize = 0;
+        float headHeight = 0;
         bool fits = true;
     };
+    [[nodiscard]] float Height(const Layout& l) const;
     Layout Fit(const Rect& area) const;
 
     base::Text text_;

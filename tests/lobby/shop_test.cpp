@@ -90,6 +90,7 @@ TEST(ShopRules, PricesStacksAndSlots) {
 
 // The shop as the level selection opens it, over menu 7.
 struct Shop {
+    explicit Shop(base::Language language = base::Language::English) : p({.language = language}) {}
     ScriptedPlayer p;
     core::DataBase& db() { return p.game().state().dataBase; }
     lobby::MenuBuyItemsManager& shop() { return *p.Find("Menus/Shop").Get<lobby::MenuBuyItemsManager>(); }
@@ -110,6 +111,17 @@ struct Shop {
         return db().currency[core::kGold];
     }
 };
+
+TEST(Shop, ARowReadsTheItemsNameALineBreakAndWhatItDoes) {
+    for (const base::Language language : {base::Language::English, base::Language::Spanish}) {
+        Shop s(language);
+        s.Open(3);
+        EXPECT_EQ(s.p.Read("Menus/Shop/Lists/Gold/Rows/Item4/Text"),
+                  language == base::Language::English ? "Treasure Map\nReveal all the treasures and secrets"
+                                                      : "Mapa del tesoro\nRevela todos los botines y secretos");
+        EXPECT_FALSE(s.p.Find("Menus/Shop/Lists/Gold/Rows/Item4/Text").Get<engine::Label>()->Overflows());
+    }
+}
 
 TEST(Shop, TapsFillTheSlotsAndClosingGivesEverythingBack) {
     Shop s;

@@ -113,11 +113,13 @@ Object& MakeRow(Object& list, const core::GameState& state, int item, ShopPage p
     const core::Item* stock = state.FindItem(item);
     const float textX = r.h + 6;
     const float textW = r.w - textX - 404;
-    auto& name = ui::Caption(row, "Name", {textX, 10, textW, 46}, stock ? stock->Name : Text{}, 34, "bold",
-                             ui::palette::kGold, engine::Align::Start);
-    name.wrap = false;
-    auto& about = ui::Caption(row, "Description", {textX, 56, textW, r.h - 64}, stock ? stock->Description : Text{}, 28,
-                              "text", ui::palette::kCream, engine::Align::Start);
+    // The name and, under it, what the item does: one text, the name in gold.
+    const Text text = stock ? Text{stock->Name.english + "\n" + stock->Description.english,
+                                   stock->Name.spanish + "\n" + stock->Description.spanish}
+                            : Text{};
+    auto& about = ui::Caption(row, "Text", {textX, 12, textW, r.h - 20}, text, 28, "text", ui::palette::kCream,
+                              engine::Align::Start);
+    about.head = engine::Label::Head{.face = "bold", .size = 34, .color = ui::palette::kGold};
     about.vertical = engine::Align::Start;
     about.minSize = 20;
     Object& price = row.Add("Price", {r.w - 394, (r.h - 70) / 2, 170, 70});
