@@ -5,6 +5,7 @@
 
 #include "combat/look.h"
 #include "combat/regions.h"
+#include "ui/spell_views.h"
 #include "ui/theme.h"
 
 namespace combat {
@@ -126,7 +127,9 @@ FighterView MakeFighter(Object& stage, int slot, int id, int map) {
     f.text = MakeTextRow(root, "Text", {25, -170, kRootW - 50, 116}, 76);
     f.second = MakeTextRow(root, "Bleed", {45, -64, kRootW - 90, 76}, 60);
 
-    Object& press = root.Add("Button", {20, -20, kRootW - 40, kFigureH + 60});
+    // The press reaches up over the target marker: a player taps what is lit as readily as the body.
+    const Rect& marker = target.rect;
+    Object& press = root.Add("Button", {20, marker.y, kRootW - 40, kFigureH + 40 - marker.y});
     f.button = &press.AddComponent<engine::Button>();
 
     root.SetShown(id != 0);
@@ -315,6 +318,15 @@ void BuildInfoPanel(Object& root, HudView& h) {
 }
 
 }  // namespace
+
+void HudView::ShowReach(const core::Spell& spell, int caster) {
+    attackRange->SetShown(true);
+    const std::string picture = look::RangeIcon(spell.RangeType);
+    attackRangeImage->sprite = picture;
+    attackRangeImage->object().SetShown(!picture.empty());
+    if (const auto marks = ui::RangeMarks(spell.RangeIndicators, caster))
+        for (std::size_t i = 0; i < 4; ++i) attackRangeIndicators[i]->SetShown((*marks)[i]);
+}
 
 void CombatView::ShowText(int slot, const FloatText& text) {
     TextRow& row = text.second ? Fighter(slot).second : Fighter(slot).text;
