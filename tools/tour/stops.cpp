@@ -224,9 +224,15 @@ std::vector<Stop> GameStops() {
         {"combat-halloween",
          [](ScriptedPlayer& p) {
              // The goblins dressed up for the night, under its drifting clouds.
-             testing_support::StartCombat(p, {.heroes = {54, 9}, .enemies = {8, 10, 9, 11}, .map = 42});
+             testing_support::StartCombat(p, {.heroes = {54, 9, 5, 13}, .enemies = {8, 10, 9, 11}, .map = 42});
              testing_support::WaitForFirstRound(p);
              p.Wait(2);
+         }},
+        {"combat-giants",
+         [](ScriptedPlayer& p) {
+             // The widest enemies four abreast against a full party.
+             testing_support::StartCombat(p, {.heroes = {54, 58, 9, 13}, .enemies = {12, 22, 31, 29}, .map = 70});
+             testing_support::WaitForFirstRound(p);
          }},
         {"combat-burning-river",
          [](ScriptedPlayer& p) {
@@ -249,7 +255,7 @@ std::vector<Stop> GameStops() {
         {"combat-area-strike",
          [](ScriptedPlayer& p) {
              // A whip across four enemies, each with its own roll, during the wait.
-             testing_support::StartCombat(p, {.heroes = {58, 9}, .enemies = {3, 14, 5, 12}});
+             testing_support::StartCombat(p, {.heroes = {58, 9, 5, 13}, .enemies = {3, 14, 5, 12}});
              BattleOf(p).state.allies[0]->Initiative = 99;
              HeroTurn(p);
              p.Tap(testing_support::SpellButton(0));
