@@ -324,7 +324,14 @@ std::vector<Stop> GameStops() {
          }},
         {"combat-victory",
          [](ScriptedPlayer& p) {
-             testing_support::StartCombat(p, {.heroes = {13, 9}, .enemies = {10}});
+             testing_support::StartCombat(p, {.heroes = {13, 9, 5, 1}, .enemies = {10}});
+             // Statuses on heroes, dimmed under the overlay with the rest of the fight.
+             combat::ActionBehaviour& a = BattleOf(p).action;
+             a.hit = true;
+             for (int slot : {2, 3}) {
+                 a.Turns(combat::Status::DefUp, slot) = 3;
+                 a.ActiveStatesImage(slot, combat::Status::DefUp);
+             }
              testing_support::WaitForFirstRound(p);
              p.game().state().enemies[0]->Hp = 1;
              PlayUntil(
