@@ -231,6 +231,8 @@ void MenuKepperManager::ButtonOpenMenuSelectItemTraining(int slot) {
     for (std::size_t i = 0; i < kTrainingItems.size(); ++i) {
         const int held = state_.dataBase.currency[static_cast<std::size_t>(kTrainingItems[i])];
         picker.counts[i]->SetString(std::to_string(held));
+        const core::Currency* c = state_.FindCurrency(kTrainingItems[i]);
+        picker.names[i]->SetText(c != nullptr ? c->Name : Text{});
         // Greyed: none held, or gear of another class.
         const auto cls = GearClass(kTrainingItems[i]);
         picker.items[i]->interactable = held > 0 && (!cls || *cls == hero->Class);
@@ -471,7 +473,7 @@ void MenuKepperManager::ButtonDeclineLevelUp() {
 // Sheets.
 
 void MenuKepperManager::OpenInfoLevelRewards() {
-    if (const core::Ally* hero = SelectedHero()) view_.rewardSheet.Show(*hero);
+    if (const core::Ally* hero = SelectedHero()) view_.rewardSheet.Show(state_, *hero);
 }
 
 void MenuKepperManager::CloseInfoLevelRewards() { view_.rewardSheet.root.SetShown(false); }
@@ -648,16 +650,22 @@ MenuKepperManager& BuildKeeper(const Context& context) {
                 Text{"Choose a training item", "Elige un objeto de entrenamiento"}, 40, "semibold", ui::palette::kGold,
                 engine::Align::Start);
     auto& closePicker = ui::IconButton(picker, "Close", {1600, 20, 100, 100}, "icon/ui/close", {}, true);
-    TrainingPickerView pickerView{picker, {}, {}};
+    TrainingPickerView pickerView{picker, {}, {}, {}};
     std::vector<Object*> tiles;
     for (std::size_t i = 0; i < kTrainingItems.size(); ++i) {
         const int id = kTrainingItems[i];
         Object& tile = picker.Add("Item" + std::to_string(id), {0, 0, 190, 190});
         pickerView.items[i] = &tile.AddComponent<engine::Button>();
-        ui::IconTile(tile, "Icon", {20, 0, 150, 150}, ui::CurrencyIcon(id));
-        auto& count = ui::Caption(tile, "Count", {0, 152, 190, 38}, {}, 30, "semibold", ui::palette::kCream);
+        // Look-alike pictures: each has its name under it, and its count on its corner.
+        ui::IconTile(tile, "Icon", {40, 0, 110, 110}, ui::CurrencyIcon(id));
+        auto& count =
+            ui::Caption(tile, "Count", {112, 74, 74, 40}, {}, 30, "bold", ui::palette::kCream, engine::Align::Start);
         count.wrap = false;
+        count.outline = 4;
         pickerView.counts[i] = &count;
+        auto& name = ui::Caption(tile, "Name", {0, 114, 190, 74}, {}, 26, "text", ui::palette::kCream);
+        name.minSize = 20;
+        pickerView.names[i] = &name;
         tiles.push_back(&tile);
     }
     engine::PlaceGrid(tiles, {40, 130, 1640, 630}, 8, {190, 190}, {14, 14});
