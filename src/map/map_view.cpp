@@ -264,8 +264,9 @@ void BuildInventory(MapView& v, Object& root) {
             Object& pic = Picture(frame, "Picture", {8, 8, 96, 96}, "");
             pic.Get<engine::Image>()->keepAspect = true;
             auto& count = ui::Caption(cell, "Count", {0, 112, 160, 44}, Text::Same(""), 32, "bold");
+            auto& press = cell.AddComponent<engine::Button>();
             cell.SetShown(false);
-            slots[i] = {&cell, pic.Get<engine::Image>(), &count};
+            slots[i] = {&cell, pic.Get<engine::Image>(), &count, &press};
         }
     };
     section(0, "Treasure", {"Treasures", "Tesoros"}, inv.trash);
@@ -274,6 +275,7 @@ void BuildInventory(MapView& v, Object& root) {
     inv.lists = &lists;
     inv.empty = &ui::Caption(well, "Empty", {0, 240, 1480, 100}, {"Nothing found yet.", "Aún no has encontrado nada."},
                              36, "text", ui::palette::kMuted);
+    inv.card.emplace(ui::MakeItemCard(o, "Card"));
     o.SetShown(false);
     inv.panel = &o;
 }

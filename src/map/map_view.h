@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/game_state.h"
@@ -9,6 +10,7 @@
 #include "engine/audio.h"
 #include "engine/widgets.h"
 #include "map/board.h"
+#include "ui/item_card.h"
 
 namespace map {
 
@@ -76,6 +78,7 @@ struct InventoryView {
         engine::Object* object = nullptr;
         engine::Image* picture = nullptr;
         engine::Label* count = nullptr;
+        engine::Button* button = nullptr;  // opens the item's card
     };
     std::array<Slot, 16> trash{};
     std::array<Slot, 24> exp{};
@@ -83,6 +86,8 @@ struct InventoryView {
     std::array<engine::Object*, 3> headings{};
     engine::Object* lists = nullptr;  // the dragged content under the three lists
     engine::Label* empty = nullptr;   // shown when the run has found nothing yet
+    /// The card of a pressed item: its name and description.
+    std::optional<ui::ItemCard> card;
 };
 /// Lays the inventory's lists out for the slots shown, each list under its heading.
 void PlaceInventory(const InventoryView& v);

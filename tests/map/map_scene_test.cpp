@@ -269,6 +269,18 @@ TEST(MapScene, TheInventoryListsThePurseAndEveryFindInOrder) {
     EXPECT_EQ(v.exp[1].picture->sprite, "icon/currency/68");
     EXPECT_EQ(v.medals[0].picture->sprite, "icon/currency/42");
     EXPECT_EQ(v.medals[0].count->Shown(), "2");
+    // A press on a find shows its card, a treasure's as well as a currency's.
+    const std::string lists = "InventoryPanel/Box/Lists/Content/";
+    for (const auto& [cell, name] : {std::pair{"Treasure1", "Diamond Treasure Crown"},
+                                     {"Training1", "Grand Christmas Scroll"},
+                                     {"Treasure0", "Frozen Gift"}}) {
+        p.Tap(lists + cell);
+        ASSERT_TRUE(p.Shown("InventoryPanel/Card"));
+        EXPECT_EQ(p.Read("InventoryPanel/Card/Box/Title"), name);
+        EXPECT_NE(p.Read("InventoryPanel/Card/Box/Text"), "");
+        p.Tap("InventoryPanel/Card/Box/Close");
+        EXPECT_FALSE(p.Shown("InventoryPanel/Card"));
+    }
     p.Tap("InventoryPanel/Close");
     EXPECT_FALSE(p.Shown("InventoryPanel"));
 }

@@ -220,6 +220,13 @@ std::vector<Stop> GameStops() {
              p.Tap("Results/BGLastScreen/Panel/Ally1/RewardsBtn");
              p.Wait(0.5);
          }},
+        {"game-level-rewards-card",
+         [](ScriptedPlayer& p) {
+             BossBeaten(p);
+             p.Tap("Results/BGLastScreen/Panel/Ally1/RewardsBtn");
+             p.Tap("Results/RewardLevelUp/Panel/Reward2/Tile");
+             p.Wait(0.5);
+         }},
         {"combat-start", CombatStart},
         {"combat-halloween",
          [](ScriptedPlayer& p) {

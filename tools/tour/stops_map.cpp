@@ -116,6 +116,14 @@ std::vector<Stop> MapStops() {
              s.dataBase.ascendItems[20] = 2;
              p.Tap("Inventory");
          }},
+        {"map-inventory-card",
+         [](ScriptedPlayer& p) {
+             // A press on a treasure names it.
+             testing_support::EnterMap(p, 3, core::kHard, kParty);
+             p.game().state().dataBase.trashItems[12] = 2;
+             p.Tap("Inventory");
+             p.Tap("InventoryPanel/Box/Lists/Content/Treasure0");
+         }},
         {"map-inventory-empty",
          [](ScriptedPlayer& p) {
              testing_support::EnterMap(p, 3, core::kNormal, kParty);
