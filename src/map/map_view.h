@@ -41,6 +41,9 @@ struct PartySlotView {
     engine::Image* bar = nullptr;  // fills with the hit points; its colour tells the class
     engine::Label* hp = nullptr;
     engine::Animator* animator = nullptr;  // the portrait's hurt and healed flashes
+    /// The hit points lost or won, risen over the bar and gone.
+    engine::Label* change = nullptr;
+    engine::Animator* changeAnimator = nullptr;
 };
 
 /// The event panel: picture, title, text and three options, each with the overlay that greys it.
@@ -118,6 +121,7 @@ struct MapAnimations {
     std::shared_ptr<const engine::AnimatorController> hurt;    // a portrait flashes red
     std::shared_ptr<const engine::AnimatorController> healed;  // a portrait flashes green
     std::shared_ptr<const engine::AnimatorController> fadeIn;  // a panel or its shade appears
+    std::shared_ptr<const engine::AnimatorController> change;  // a party slot's hit points change
 };
 const MapAnimations& Animations();
 

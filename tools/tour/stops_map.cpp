@@ -96,6 +96,11 @@ std::vector<Stop> MapStops() {
              OnBox(p, 3, core::BoxCode::Item, {30, 10, 80, 50});
          }},
         {"map-fight", [](ScriptedPlayer& p) { OnBox(p, 3, core::BoxCode::Fight, {}); }},
+        // A trap as it springs: the roll that fails to spare the party, then each hero's damage.
+        {"map-trap",
+         [](ScriptedPlayer& p) {
+             OnBox(p, 3, core::BoxCode::Trap, {50, 5, 6, 4, 7});
+         }},
         {"map-run-away",
          [](ScriptedPlayer& p) {
              testing_support::EnterMap(p, 3, core::kNormal, kParty);
