@@ -27,7 +27,8 @@ constexpr int kFiveStars = 5;
 
 // The preview's colour for a stat that the training would raise.
 constexpr engine::Color kPreviewBlue{107, 148, 255, 255};
-constexpr engine::Color kTooDear{255, 0, 0, 255};
+// A light red that reads on the plum panels as well as the other captions do.
+constexpr engine::Color kTooDear = engine::Color::Hex(0xff8a7d);
 
 // The quests that count trainings paid at the set price, and how many each asks for.
 struct SetTrainingQuest {
@@ -408,10 +409,11 @@ void MenuKepperManager::ShowSpells(const core::Ally& hero) {
         }
         const std::string orbs = std::to_string(step->orbs);
         const std::string gold = std::to_string(step->gold);
+        // Two lines that break where the words do, in either language.
         std::string english = "Next: ";
-        english.append(orbs).append(" orbs, ").append(gold).append(" gold");
+        english.append(orbs).append(" orbs\nand ").append(gold).append(" gold");
         std::string spanish = "Siguiente: ";
-        spanish.append(orbs).append(" orbes, ").append(gold).append(" de oro");
+        spanish.append(orbs).append(" orbes\ny ").append(gold).append(" de oro");
         row.price.SetText(Text{english, spanish});
         // A step the wallet cannot pay reads red on a grey button, so that a tap that buys nothing
         // is no surprise.
@@ -617,9 +619,9 @@ MenuKepperManager& BuildKeeper(const Context& context) {
                                    engine::Align::Start);
         lvText.wrap = false;
         auto& nextPrice =
-            ui::Caption(row, "Price", {300, 80, 274, 64}, {}, 26, "text", ui::palette::kMuted, engine::Align::Start);
+            ui::Caption(row, "Price", {300, 76, 300, 72}, {}, 28, "text", ui::palette::kMuted, engine::Align::Start);
         nextPrice.minSize = 20;
-        auto& up = ui::TextButton(row, "Upgrade", {580, 25, 200, 100}, Text{"Upgrade", "Mejorar"}, ui::Tone::Blue);
+        auto& up = ui::TextButton(row, "Upgrade", {604, 25, 176, 100}, Text{"Upgrade", "Mejorar"}, ui::Tone::Blue);
         spellRows.push_back({row, icon, lv, lvText, name, nextPrice, up.object()});
     }
     auto& orbIcon = ui::IconTile(spellsPage, "Orb", {30, 600, 100, 100}, "");
