@@ -658,12 +658,12 @@ MenuKepperManager& BuildKeeper(const Context& context) {
         const int id = kTrainingItems[i];
         Object& tile = picker.Add("Item" + std::to_string(id), {0, 0, 190, 190});
         pickerView.items[i] = &tile.AddComponent<engine::Button>();
-        // Look-alike pictures: each has its name under it, and its count on its corner.
-        ui::IconTile(tile, "Icon", {40, 0, 110, 110}, ui::CurrencyIcon(id));
+        // Look-alike pictures: each has its name under it, and its count beside it.
+        ui::IconTile(tile, "Icon", {22, 0, 110, 110}, ui::CurrencyIcon(id));
         auto& count =
-            ui::Caption(tile, "Count", {112, 74, 74, 40}, {}, 30, "bold", ui::palette::kCream, engine::Align::Start);
+            ui::Caption(tile, "Count", {136, 60, 54, 50}, {}, 30, "bold", ui::palette::kCream, engine::Align::Start);
         count.wrap = false;
-        count.outline = 4;
+        count.minSize = 20;
         pickerView.counts[i] = &count;
         auto& name = ui::Caption(tile, "Name", {0, 114, 190, 74}, {}, 26, "text", ui::palette::kCream);
         name.minSize = 20;
