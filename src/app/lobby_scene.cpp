@@ -207,7 +207,7 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
                               "- 80 mapas en cuatro reinos y los mapas de dos eventos de temporada, cada uno en "
                               "Normal, Difícil y Pesadilla.\n"
                               "- Misiones de historia y diarias, expediciones y el cofre diario del mercader.\n"
-                              "- El Guardián del Árbol entrena y asciende a tus héroes y mejora sus hechizos.\n"
+                              "- La Guardiana del Árbol entrena y asciende a tus héroes y mejora sus hechizos.\n"
                               "- Tu progreso se guarda tras cada cambio.\n"
                               "- La música y los efectos se pueden apagar en Opciones."));
     root.AddComponent<MenuPatchNotes>(notasENG, notasESP);

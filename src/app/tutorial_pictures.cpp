@@ -114,7 +114,9 @@ void DrawCombatPicture(engine::Object& root, const core::GameState& state) {
     if (const core::Spell* spell = state.FindSpell(hero->IdSpell[0])) {
         h.spellName->SetText(spell->Name);
         h.spellState->SetText(spell->Description);
+        h.ShowReach(*spell, acting);
         h.objInfoSpells->SetShown(true);
+        h.infoHint->SetShown(false);
     }
 }
 

@@ -191,11 +191,7 @@ void GuiBehaviour::UpdateSpellInfo(int spellSelectedID) {
     h.spellAcc->SetText(Stat("ACC: ", "PRE: ", N(spell->Accuracy)));
     h.spellCrit->SetText(Stat("CRIT: ", "CRIT: ", N(spell->Critical)));
     h.spellState->SetText(spell->Description);
-    h.attackRange->SetShown(true);
-    SetPicture(*h.attackRangeImage, look::RangeIcon(spell->RangeType));
-    // A spell on its caster lights the caster's own place.
-    if (const auto marks = ui::RangeMarks(spell->RangeIndicators, battle_.state.combat.activeTurn))
-        for (std::size_t i = 0; i < 4; ++i) h.attackRangeIndicators[i]->SetShown((*marks)[i]);
+    h.ShowReach(*spell, battle_.state.combat.activeTurn);
 }
 
 void GuiBehaviour::UpdateItemInfo(int itemSelectedID) {

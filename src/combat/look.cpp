@@ -17,6 +17,7 @@ ui::Side ToUi(Side s) { return s == Side::Hero ? ui::Side::Hero : ui::Side::Enem
 engine::Object& Figure(engine::Object& parent, std::string name, engine::Rect r, Side side, int figureId) {
     return ui::MakeFigure(parent, std::move(name), r, ToUi(side), figureId);
 }
+float FigureWidth(Side side, int figureId) { return ui::FigureWidth(ToUi(side), figureId); }
 void Death(engine::Object& figure) { ui::PlayDeath(figure); }
 void AscensionAura(engine::Object& figure) { ui::MakeAura(figure, ui::Aura::Ascension); }
 int PumpkinFigure() { return ui::kPumpkinFigure; }

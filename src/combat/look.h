@@ -17,6 +17,8 @@ enum class Side { Hero, Enemy };
 /// A fighter's figure under `parent`, feet at the bottom centre of `r`, facing the middle. Its
 /// Animator takes the booleans "attack", "spell" and "hurt".
 engine::Object& Figure(engine::Object& parent, std::string name, engine::Rect r, Side side, int figureId);
+/// About how wide the figure is drawn, in grown humans' heights.
+float FigureWidth(Side side, int figureId);
 /// The figure sinks and fades away, and stays so.
 void Death(engine::Object& figure);
 /// The aura of an ascended hero, behind its figure.

@@ -80,6 +80,10 @@ void CombatResults::ShowCombatLoot(const core::CombatLoot& loot) {
     // An image with no picture would draw a blank tile: a combat with no item shows none.
     p.obtainedItems->sprite = loot.item ? LootPicture(*loot.item) : "";
     p.obtainedItems->object().SetShown(!p.obtainedItems->sprite.empty());
+    p.itemPress->RemoveAllListeners();
+    if (loot.item)
+        p.itemPress->AddListener(
+            [this, item = *loot.item, candy = loot.candy] { view_.card->ShowLoot(state_, item, candy); });
 }
 
 void CombatResults::LastScreenCaller() {
@@ -110,7 +114,10 @@ void CombatResults::FillLastScreen() {
     const core::RunResult& r = *runResult_;
     const LastScreenView& l = view_.last;
     l.separatorsFS->SetShown(true);
-    for (const core::Loot& loot : r.loot) AddLootPlace(l, loot, r.candy);
+    for (const core::Loot& loot : r.loot)
+        AddLootPlace(l, loot, r.candy).Bind([this, loot, candy = r.candy] {
+            view_.card->ShowLoot(state_, loot, candy);
+        });
     l.titleObtainedItemsFS->SetShown(true);
     ShowLevels(r);
     l.titleObtainedExpFS->SetShown(true);
@@ -172,7 +179,10 @@ void CombatResults::OpenInfoLevelRewards(int slot) {
     if (hero->Tier >= 1 && hero->Tier <= 5)
         for (std::size_t k = 0; k < v.imgRewards.size(); ++k) {
             const core::MilestoneReward& m = core::kMilestoneRewards[k];
-            v.imgRewards[k]->sprite = ui::CurrencyIcon(core::RewardCurrency(m.reward, hero->Class, hero->Tier));
+            const int currency = core::RewardCurrency(m.reward, hero->Class, hero->Tier);
+            v.imgRewards[k]->sprite = ui::CurrencyIcon(currency);
+            v.rewardPresses[k]->RemoveAllListeners();
+            v.rewardPresses[k]->AddListener([this, currency] { view_.card->ShowCurrency(state_, currency); });
         }
     v.sheet->SetShown(true);
     v.blockBG->SetShown(true);

@@ -121,6 +121,7 @@ LootPanelView BuildPanel(Object& parent) {
     Object& slot = loot.Add("ObtainedItems", {925, 110, 150, 150});
     slot.AddComponent<engine::Image>("ui/slot").slice = 24;
     v.obtainedItems = &ui::IconTile(slot, "Picture", {15, 15, 120, 120}, "");
+    v.itemPress = &slot.AddComponent<engine::Button>();
     v.itemSlot = &slot;
     for (Object* o : {v.titleObtainedExp, &v.obtainedExp->object(), v.goldImage, v.titleObtainedItems, v.itemSlot})
         o->SetShown(false);
@@ -266,6 +267,7 @@ RewardsSheetView BuildSheet(Object& parent) {
         ui::Caption(cell, "Level", {0, 160, 160, 56},
                     {"Lv. " + std::to_string(m.level), "Nv. " + std::to_string(m.level)}, 34, "semibold",
                     palette::kGold);
+        v.rewardPresses[k] = &tile.AddComponent<engine::Button>();
         cells.push_back(&cell);
     }
     engine::PlaceGrid(cells, {490, 110, 860, 520}, 5, {160, 250}, {15, 20});
@@ -281,6 +283,7 @@ ResultsView BuildResultsView(Object& parent) {
     v.panel = BuildPanel(parent);
     v.last = BuildLastScreen(parent);
     v.sheet = BuildSheet(parent);
+    v.card.emplace(ui::MakeItemCard(parent, "ItemCard"));
     return v;
 }
 
@@ -288,7 +291,7 @@ std::string LootPicture(const core::Loot& loot) {
     return loot.kind == core::Loot::Kind::Currency ? ui::CurrencyIcon(loot.id) : ui::TreasureIcon(loot.id);
 }
 
-void AddLootPlace(const LastScreenView& view, const core::Loot& loot, bool candy) {
+engine::Button& AddLootPlace(const LastScreenView& view, const core::Loot& loot, bool candy) {
     constexpr int kColumns = 5;
     constexpr engine::Vec2 kCell{150, 150};
     constexpr engine::Vec2 kGap{22.5f, 22};
@@ -317,6 +320,7 @@ void AddLootPlace(const LastScreenView& view, const core::Loot& loot, bool candy
         text.wrap = false;
     }
     content.rect.h = std::max(view.lootList->object().rect.h, y + kCell.y + 24);
+    return place.AddComponent<engine::Button>();
 }
 
 }  // namespace combat

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/loot.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/widgets.h"
+#include "ui/item_card.h"
 #include "ui/theme.h"
 
 namespace combat {
@@ -35,6 +37,7 @@ struct LootPanelView {
     engine::Object* titleObtainedItems = nullptr;
     engine::Object* itemSlot = nullptr;
     engine::Image* obtainedItems = nullptr;
+    engine::Button* itemPress = nullptr;  // shows the item's card
     engine::Button* continueBtn = nullptr;
     engine::Button* continueBtnLS = nullptr;
     /// What the band and the titles play as they appear.
@@ -82,6 +85,7 @@ struct RewardsSheetView {
     engine::Object* figurePlace = nullptr;
     std::array<engine::Image*, 5> stars{};
     std::array<engine::Image*, 10> imgRewards{};
+    std::array<engine::Button*, 10> rewardPresses{};  // each shows its reward's card
     engine::Button* close = nullptr;
 };
 
@@ -89,13 +93,16 @@ struct ResultsView {
     LootPanelView panel;
     LastScreenView last;
     RewardsSheetView sheet;
+    /// The card of a pressed item of any of them: its name and description.
+    std::optional<ui::ItemCard> card;
 };
 
 /// Builds the three screens under `parent`, which covers the canvas, all hidden.
 ResultsView BuildResultsView(engine::Object& parent);
 
-/// One place of the end-of-run list: a found thing's picture, its count and the extra mark.
-void AddLootPlace(const LastScreenView& view, const core::Loot& loot, bool candy);
+/// One place of the end-of-run list: a found thing's picture, its count and the extra mark;
+/// answers the place's button.
+engine::Button& AddLootPlace(const LastScreenView& view, const core::Loot& loot, bool candy);
 /// The picture of a found thing.
 std::string LootPicture(const core::Loot& loot);
 

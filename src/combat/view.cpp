@@ -5,6 +5,7 @@
 
 #include "combat/look.h"
 #include "combat/regions.h"
+#include "ui/spell_views.h"
 #include "ui/theme.h"
 
 namespace combat {
@@ -24,8 +25,11 @@ constexpr float kRootW = 240;
 constexpr float kRootH = 470;
 constexpr float kFeetY = 690;    // canvas y of every fighter's feet
 constexpr float kFigureH = 360;  // root-local y of the feet
-constexpr std::array<float, 4> kHeroCentres = {830, 630, 430, 230};
-constexpr std::array<float, 4> kEnemyCentres = {1090, 1290, 1490, 1690};
+constexpr std::array<float, 4> kHeroCentres = {810, 590, 370, 150};
+constexpr std::array<float, 4> kEnemyCentres = {1110, 1330, 1550, 1770};
+
+/// The widest a figure is drawn: its place, and a little of its neighbour's back.
+constexpr float kPlaceW = 280;
 
 constexpr float kIcon = 42;
 constexpr float kIconGap = 4;
@@ -89,10 +93,14 @@ FighterView MakeFighter(Object& stage, int slot, int id, int map) {
 
     if (id != 0) {
         const look::Side side = enemy ? look::Side::Enemy : look::Side::Hero;
-        Object& figure =
-            look::Figure(root, "Figure", {0, 0, kRootW, kFigureH}, side, enemy ? EnemyFigure(id, map) : id);
-        f.figure = &figure;
-        f.animator = figure.Get<engine::Animator>();
+        const int figureId = enemy ? EnemyFigure(id, map) : id;
+        // A figure wider than its place is drawn smaller, feet where they were, so that it
+        // covers no neighbour's face, bar or icons.
+        const float scale = std::min(1.f, kPlaceW / (look::FigureWidth(side, figureId) * kFigureH));
+        const float h = kFigureH * scale;
+        Object* figure = &look::Figure(root, "Figure", {0, kFigureH - h, kRootW, h}, side, figureId);
+        f.figure = figure;
+        f.animator = figure->Get<engine::Animator>();
     }
 
     auto bar = ui::MakeBar(root, "Bar", {45, kFigureH + 12, 150, 30}, enemy ? "ui/bar_red" : "ui/bar_green");
@@ -126,7 +134,9 @@ FighterView MakeFighter(Object& stage, int slot, int id, int map) {
     f.text = MakeTextRow(root, "Text", {25, -170, kRootW - 50, 116}, 76);
     f.second = MakeTextRow(root, "Bleed", {45, -64, kRootW - 90, 76}, 60);
 
-    Object& press = root.Add("Button", {20, -20, kRootW - 40, kFigureH + 60});
+    // The press reaches up over the target marker: a player taps what is lit as readily as the body.
+    const Rect& marker = target.rect;
+    Object& press = root.Add("Button", {20, marker.y, kRootW - 40, kFigureH + 40 - marker.y});
     f.button = &press.AddComponent<engine::Button>();
 
     root.SetShown(id != 0);
@@ -316,6 +326,15 @@ void BuildInfoPanel(Object& root, HudView& h) {
 
 }  // namespace
 
+void HudView::ShowReach(const core::Spell& spell, int caster) {
+    attackRange->SetShown(true);
+    const std::string picture = look::RangeIcon(spell.RangeType);
+    attackRangeImage->sprite = picture;
+    attackRangeImage->object().SetShown(!picture.empty());
+    if (const auto marks = ui::RangeMarks(spell.RangeIndicators, caster))
+        for (std::size_t i = 0; i < 4; ++i) attackRangeIndicators[i]->SetShown((*marks)[i]);
+}
+
 void CombatView::ShowText(int slot, const FloatText& text) {
     TextRow& row = text.second ? Fighter(slot).second : Fighter(slot).text;
     row.label->SetText(text.text);
@@ -396,7 +415,9 @@ CombatView BuildCombatView(Object& root, const std::array<int, 8>& figures, int 
     v.background = &look::Background(root, CombatRegion(map).value_or(0));
     Object& stage = root.Add("Stage", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
     v.stage = &stage;
-    for (int slot = 0; slot < 8; ++slot) {
+    // The fighters nearest the middle are drawn last: what a figure holds out in front then lies
+    // behind the neighbour it points at, whose bar and icons stay clear.
+    for (const int slot : {3, 2, 1, 0, 7, 6, 5, 4}) {
         v.fighters[static_cast<std::size_t>(slot)] =
             MakeFighter(stage, slot, figures[static_cast<std::size_t>(slot)], map);
         const Rect& r = v.fighters[static_cast<std::size_t>(slot)].root->rect;

@@ -97,6 +97,10 @@ struct HudView {
     engine::Object* infoHint = nullptr;
     engine::Label *nameEnemy = nullptr, *dmgEnemy = nullptr, *accEnemy = nullptr, *critEnemy = nullptr,
                   *armEnemy = nullptr, *initEnemy = nullptr, *dodgeEnemy = nullptr;
+
+    /// The spell's reach in the information panel: its range picture and the places it lights,
+    /// the caster's own for a spell on its caster.
+    void ShowReach(const core::Spell& spell, int caster);
 };
 
 /// Everything a combat shows, by fighter slot (0 to 3 heroes, 4 to 7 enemies) and part.

@@ -35,6 +35,26 @@ constexpr auto kCombatLoot = std::to_array<CombatRow>({
     {Difficulty::Hard, 75, 100, 200, 400, 10, 11, 59, 60, 63, 64},
 });
 
+// Each treasure row is a metal, its five pieces in order; the crowns and pendants are named as
+// the item boxes that give them name them.
+constexpr std::array<std::array<Words, 5>, 3> kTreasureNames = {{
+    {{{"Silver Treasure Ring", "Anillo Plateado"},
+      {"Silver Treasure Chalice", "Cáliz Plateado"},
+      {"Silver Treasure Pendant", "Colgante Plateado"},
+      {"Silver Treasure Crown", "Corona Plateada"},
+      {"Silver Treasure Gems", "Gemas Plateadas"}}},
+    {{{"Gold Treasure Ring", "Anillo de Oro"},
+      {"Gold Treasure Chalice", "Cáliz de Oro"},
+      {"Gold Treasure Pendant", "Pendiente de Oro"},
+      {"Gold Treasure Crown", "Corona de Oro"},
+      {"Gold Treasure Gems", "Gemas de Oro"}}},
+    {{{"Diamond Treasure Ring", "Anillo Diamante"},
+      {"Diamond Treasure Chalice", "Cáliz Diamante"},
+      {"Diamond Treasure Pendant", "Colgante Diamante"},
+      {"Diamond Treasure Crown", "Corona Diamante"},
+      {"Diamond Treasure Gems", "Gemas Diamante"}}},
+}};
+
 /// Trash item k sells for 50 × (k + 1); gold and candy rewards show the trash of their worth.
 constexpr int TrashWorth(int k) { return 50 * (k + 1); }
 
@@ -210,6 +230,11 @@ CombatLoot NormalCombat(GameState& state, base::Random& random) {
         hero->BuffArmor = hero->DebuffArmor = hero->BuffDmg = hero->DebuffDmg = 0;
     }
     return loot;
+}
+
+Text TreasureName(int k) {
+    if (k < 0 || k >= 15) return {};
+    return kTreasureNames[static_cast<std::size_t>(k / 5)][static_cast<std::size_t>(k % 5)].ToText();
 }
 
 bool CheckLevelCompleted(const DataBase& db) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/records.h"
+
 namespace base {
 class Random;
 }
@@ -28,6 +30,13 @@ struct Loot {
     bool extra = false;
     friend bool operator==(const Loot&, const Loot&) = default;
 };
+
+/// A treasure's name, by its trash index 0 to 14: silver, gold and diamond rows of a ring, a
+/// chalice, a pendant, a crown and gems. Empty outside the rows.
+Text TreasureName(int k);
+/// What every treasure is for.
+inline constexpr Words kTreasureDescription{"A treasure: it is sold for gold when the run ends",
+                                            "Un tesoro: se vende por oro al acabar la partida"};
 
 /// The run counter of an experience item by its currency id: scrolls and books 55 to 60 come
 /// first, then the training gear 43 to 54, the Halloween books 62 to 64 and the Christmas

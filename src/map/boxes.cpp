@@ -39,30 +39,13 @@ constexpr auto kTraps =
 struct TreasureRow {
     Difficulty difficulty;
     int crown;
-    core::Words crownName;
     int pendant;
-    core::Words pendantName;
     core::Words description;
 };
 constexpr auto kTreasures = std::to_array<TreasureRow>({
-    {Difficulty::Easy,
-     3,
-     {"Silver Treasure Crown", "Corona Plateada"},
-     2,
-     {"Silver Treasure Pendant", "Colgante Plateado"},
-     {"Gold item", "Objeto de oro"}},
-    {Difficulty::Normal,
-     8,
-     {"Gold Treasure Crown", "Corona de Oro"},
-     7,
-     {"Gold Treasure Pendant", "Pendiente de Oro"},
-     {"Gold item", "Objeto de Oro"}},
-    {Difficulty::Hard,
-     13,
-     {"Diamond Treasure Crown", "Corona Diamante"},
-     12,
-     {"Diamond Treasure Pendant", "Colgante Diamante"},
-     {"Gold item", "Objeto de oro"}},
+    {Difficulty::Easy, 3, 2, {"Gold item", "Objeto de oro"}},
+    {Difficulty::Normal, 8, 7, {"Gold item", "Objeto de Oro"}},
+    {Difficulty::Hard, 13, 12, {"Gold item", "Objeto de oro"}},
 });
 
 /// The two scrolls or books of an item box, by difficulty and set of maps: the first on most
@@ -168,7 +151,7 @@ Find OpenItemBox(core::GameState& state, base::Random& random, MapSet set, Diffi
         find.id = crown ? t.crown : t.pendant;
         At(db.trashItems, find.id) += find.amount;
         find.picture = ui::TreasureIcon(find.id);
-        find.name = (crown ? t.crownName : t.pendantName).ToText();
+        find.name = core::TreasureName(find.id);
         find.description = t.description.ToText();
     } else if (r1 >= 21) {
         find.kind = Find::Kind::Experience;

@@ -275,8 +275,10 @@ void MapBehaviour::ItemBox(int num, core::MapSet set, core::Difficulty d) {
 
 void MapBehaviour::Trap(int num, core::Difficulty d) {
     ControlSfx(num, kTrapSound);
+    const auto before = PartyHp();
     Flash(SpringTrap(state_, engine().services().random, d), false);
     ActuHPAlliesMap();
+    ShowChanges(before);
     BoxView& box = view_.board.boxes[static_cast<std::size_t>(num)];
     box.animator->SetController(nullptr);
     box.animator->SetController(Animations().sprung);
@@ -339,6 +341,7 @@ void MapBehaviour::Grey(int option, bool greyed) {
 }
 
 void MapBehaviour::AfterEvent(int code) {
+    const auto before = PartyHp();
     const Outcome o = ApplyOutcome(code, state_, engine().services().random, quests_);
     // A purse that cannot pay leaves the panel and its options as they were.
     if (o.refused) return;
@@ -346,7 +349,10 @@ void MapBehaviour::AfterEvent(int code) {
     for (engine::Button* b : e.buttons) b->RemoveAllListeners();
     if (!o.hurt.empty()) Flash(o.hurt, false);
     if (!o.healed.empty()) Flash(o.healed, true);
-    if (!o.hurt.empty() || !o.healed.empty()) ActuHPAlliesMap();
+    if (!o.hurt.empty() || !o.healed.empty()) {
+        ActuHPAlliesMap();
+        ShowChanges(before);
+    }
     const bool closes = o.shut || o.result.has_value();
     if (closes) {
         e.options[0]->SetShown(false);
@@ -361,6 +367,26 @@ void MapBehaviour::AfterEvent(int code) {
         e.text->SetText(*o.result);
         e.labels[2]->SetText(o.runAway ? core::Text{"Run away", "Huir"} : core::Text{"Continue", "Continuar"});
         e.buttonImages[2]->sprite = o.runAway ? "ui/button_red" : "ui/button_green";
+    }
+}
+
+std::array<int, 4> MapBehaviour::PartyHp() const {
+    std::array<int, 4> hp{};
+    for (std::size_t slot = 0; slot < hp.size(); ++slot)
+        hp[slot] = state_.allies[slot] != nullptr ? state_.allies[slot]->Hp : 0;
+    return hp;
+}
+
+void MapBehaviour::ShowChanges(const std::array<int, 4>& before) {
+    const auto after = PartyHp();
+    for (std::size_t slot = 0; slot < after.size(); ++slot) {
+        const int change = after[slot] - before[slot];
+        if (change == 0 || state_.allies[slot] == nullptr) continue;
+        const PartySlotView& v = view_.party[slot];
+        v.change->SetString(change < 0 ? std::to_string(change) : "+" + std::to_string(change));
+        v.change->color = change < 0 ? ui::palette::kStr : ui::palette::kDex;
+        v.changeAnimator->SetController(nullptr);
+        v.changeAnimator->SetController(Animations().change);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "core/game_state.h"
@@ -60,6 +61,10 @@ private:
     void Mystery(int num);
     void ChooseEvents(int num);
     void Flash(const std::vector<int>& slots, bool healed);
+    /// The party's hit points by slot, 0 for an empty one.
+    [[nodiscard]] std::array<int, 4> PartyHp() const;
+    /// Each slot whose hit points moved since `before` shows by how much, over its bar.
+    void ShowChanges(const std::array<int, 4>& before);
 
     // The panels.
     void EventsBG();

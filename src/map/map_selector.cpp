@@ -47,30 +47,43 @@ void MapSelector::Inventory() {
     v.purse->SetString(std::to_string(candy ? state_.obtainedCandy : state_.obtainedGold));
     const auto& db = state_.dataBase;
     bool any = false;
-    auto fill = [&any](const InventoryView::Slot& slot, std::string picture, int count) {
+    // A press on a slot shows the item's card; a treasure is not a currency, and has a card of its own.
+    auto fill = [&any, &v, this](const InventoryView::Slot& slot, bool treasure, int id, int count) {
         slot.object->SetShown(true);
-        slot.picture->sprite = std::move(picture);
+        slot.picture->sprite = treasure ? ui::TreasureIcon(id) : ui::CurrencyIcon(id);
         slot.count->SetString(std::to_string(count));
+        slot.button->RemoveAllListeners();
+        const ui::ItemCard& card = *v.card;
+        slot.button->AddListener([&card, treasure, id, this] {
+            if (treasure) {
+                card.ShowTreasure(id);
+            } else {
+                card.ShowCurrency(state_, id);
+            }
+        });
         any = true;
     };
     std::size_t next = 0;
     // On the winter maps the first place shows the frozen gifts found, even none.
-    if (set == core::MapSet::Winter)
-        fill(v.trash[next++], ui::CurrencyIcon(core::kFrozenGift), state_.obtainedSpecialEvents);
+    if (set == core::MapSet::Winter) fill(v.trash[next++], false, core::kFrozenGift, state_.obtainedSpecialEvents);
     for (std::size_t k = 0; k < db.trashItems.size(); ++k)
-        if (db.trashItems[k] > 0) fill(v.trash[next++], ui::TreasureIcon(static_cast<int>(k)), db.trashItems[k]);
+        if (db.trashItems[k] > 0) fill(v.trash[next++], true, static_cast<int>(k), db.trashItems[k]);
     next = 0;
     for (std::size_t k = 0; k < db.expItems.size(); ++k)
         if (const auto id = core::ExpItemCurrency(static_cast<int>(k)); id && db.expItems[k] > 0)
-            fill(v.exp[next++], ui::CurrencyIcon(*id), db.expItems[k]);
+            fill(v.exp[next++], false, *id, db.expItems[k]);
     next = 0;
     for (std::size_t k = 0; k < db.ascendItems.size(); ++k)
         if (db.ascendItems[k] > 0)
-            fill(v.medals[next++], ui::CurrencyIcon(core::kFirstAscendItem + static_cast<int>(k)), db.ascendItems[k]);
+            fill(v.medals[next++], false, core::kFirstAscendItem + static_cast<int>(k), db.ascendItems[k]);
     v.empty->object().SetShown(!any);
     PlaceInventory(v);
 }
 
-void MapSelector::CloseInventory() { board_.view().inventory.panel->SetShown(false); }
+void MapSelector::CloseInventory() {
+    const InventoryView& v = board_.view().inventory;
+    v.card->Hide();
+    v.panel->SetShown(false);
+}
 
 }  // namespace map

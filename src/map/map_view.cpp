@@ -110,6 +110,10 @@ void BuildBoard(MapView& v, Object& root, const Graph& g) {
         bv.glow = &glow;
         Object& face = Picture(box, "Face", {0, 0, size, size}, ui::BoxIcon(ui::BoxMark::Closed));
         bv.image = face.Get<engine::Image>();
+        // The trap that springs from the box: unseen until the sprung animation shows it.
+        Object& sprung = Picture(face, "Sprung", {-size * 0.25f, -size * 0.25f, size * 1.5f, size * 1.5f},
+                                 ui::BoxIcon(ui::BoxMark::Trap));
+        sprung.tint.a = 0;
         bv.button = &box.AddComponent<engine::Button>();
         // The button dims the box while it is closed and presses it in; the box's own motions
         // play on its face, so that neither undoes the other.
@@ -137,6 +141,13 @@ void BuildParty(MapView& v, Object& root) {
         ui::Bar bar = ui::MakeBar(card, "Hp", {176, 52, 240, 56}, "ui/bar_back");
         s.bar = &bar.fill;
         s.hp = &bar.label;
+        // What a trap or an event took or gave, rising from the bar; unseen until then.
+        Object& change = card.Add("Change", {176, -56, 240, 80});
+        s.change = &ui::Caption(change, "Text", {0, 0, 240, 80}, {}, 60, "bold", ui::palette::kStr);
+        s.change->outline = 5;
+        s.change->wrap = false;
+        change.tint.a = 0;
+        s.changeAnimator = &change.AddComponent<engine::Animator>();
         v.party[static_cast<std::size_t>(slot)] = s;
     }
     engine::PlaceRow(cards, {0, 14, engine::kCanvasWidth, 160}, 24);
@@ -264,8 +275,9 @@ void BuildInventory(MapView& v, Object& root) {
             Object& pic = Picture(frame, "Picture", {8, 8, 96, 96}, "");
             pic.Get<engine::Image>()->keepAspect = true;
             auto& count = ui::Caption(cell, "Count", {0, 112, 160, 44}, Text::Same(""), 32, "bold");
+            auto& press = cell.AddComponent<engine::Button>();
             cell.SetShown(false);
-            slots[i] = {&cell, pic.Get<engine::Image>(), &count};
+            slots[i] = {&cell, pic.Get<engine::Image>(), &count, &press};
         }
     };
     section(0, "Treasure", {"Treasures", "Tesoros"}, inv.trash);
@@ -274,6 +286,7 @@ void BuildInventory(MapView& v, Object& root) {
     inv.lists = &lists;
     inv.empty = &ui::Caption(well, "Empty", {0, 240, 1480, 100}, {"Nothing found yet.", "Aún no has encontrado nada."},
                              36, "text", ui::palette::kMuted);
+    inv.card.emplace(ui::MakeItemCard(o, "Card"));
     o.SetShown(false);
     inv.panel = &o;
 }
@@ -305,10 +318,20 @@ void PlaceInventory(const InventoryView& v) {
 const MapAnimations& Animations() {
     static const MapAnimations kAnimations = [] {
         MapAnimations a;
-        a.sprung = Once("sprung", 0.5f,
-                        {Keys(Channel::OffsetX, {{0, 0}, {0.08f, -8}, {0.16f, 8}, {0.24f, -6}, {0.32f, 6}, {0.4f, 0}}),
-                         Keys(Channel::Green, {{0, 1}, {0.1f, 0.45f}, {0.5f, 1}}),
-                         Keys(Channel::Blue, {{0, 1}, {0.1f, 0.45f}, {0.5f, 1}})});
+        // The box shakes and reddens while the trap leaps out of it, hangs, and fades.
+        a.sprung = Once(
+            "sprung", 1.6f,
+            {Keys(Channel::OffsetX,
+                  {{0, 0}, {0.08f, -12}, {0.16f, 12}, {0.24f, -10}, {0.32f, 10}, {0.4f, -6}, {0.48f, 6}, {0.56f, 0}}),
+             Keys(Channel::Green, {{0, 1}, {0.1f, 0.35f}, {0.9f, 0.35f}, {1.4f, 1}}),
+             Keys(Channel::Blue, {{0, 1}, {0.1f, 0.35f}, {0.9f, 0.35f}, {1.4f, 1}}),
+             Keys(Channel::Alpha, {{0, 0}, {0.08f, 1}, {1.1f, 1}, {1.6f, 0}}, "Sprung"),
+             Keys(Channel::Scale, {{0, 0.4f}, {0.18f, 1.3f}, {0.4f, 1}}, "Sprung"),
+             Keys(Channel::OffsetY, {{0, 0}, {0.18f, -40}, {0.4f, -28}, {1.6f, -36}}, "Sprung")});
+        a.change = Once(
+            "change", 1.8f,
+            {Keys(Channel::Alpha, {{0, 0}, {0.1f, 1}, {1.3f, 1}, {1.8f, 0}}),
+             Keys(Channel::OffsetY, {{0, 24}, {0.2f, 0}, {1.8f, -30}}), Keys(Channel::Scale, {{0, 1.4f}, {0.2f, 1}})});
         a.opened = Once("opened", 0.4f, {Keys(Channel::Scale, {{0, 1}, {0.12f, 1.22f}, {0.4f, 1}})});
         a.hurt = Once("hurt", 0.5f,
                       {Keys(Channel::OffsetX, {{0, 0}, {0.08f, -10}, {0.16f, 10}, {0.24f, -6}, {0.32f, 0}}),

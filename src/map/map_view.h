@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/game_state.h"
@@ -9,6 +10,7 @@
 #include "engine/audio.h"
 #include "engine/widgets.h"
 #include "map/board.h"
+#include "ui/item_card.h"
 
 namespace map {
 
@@ -39,6 +41,9 @@ struct PartySlotView {
     engine::Image* bar = nullptr;  // fills with the hit points; its colour tells the class
     engine::Label* hp = nullptr;
     engine::Animator* animator = nullptr;  // the portrait's hurt and healed flashes
+    /// The hit points lost or won, risen over the bar and gone.
+    engine::Label* change = nullptr;
+    engine::Animator* changeAnimator = nullptr;
 };
 
 /// The event panel: picture, title, text and three options, each with the overlay that greys it.
@@ -76,6 +81,7 @@ struct InventoryView {
         engine::Object* object = nullptr;
         engine::Image* picture = nullptr;
         engine::Label* count = nullptr;
+        engine::Button* button = nullptr;  // opens the item's card
     };
     std::array<Slot, 16> trash{};
     std::array<Slot, 24> exp{};
@@ -83,6 +89,8 @@ struct InventoryView {
     std::array<engine::Object*, 3> headings{};
     engine::Object* lists = nullptr;  // the dragged content under the three lists
     engine::Label* empty = nullptr;   // shown when the run has found nothing yet
+    /// The card of a pressed item: its name and description.
+    std::optional<ui::ItemCard> card;
 };
 /// Lays the inventory's lists out for the slots shown, each list under its heading.
 void PlaceInventory(const InventoryView& v);
@@ -113,6 +121,7 @@ struct MapAnimations {
     std::shared_ptr<const engine::AnimatorController> hurt;    // a portrait flashes red
     std::shared_ptr<const engine::AnimatorController> healed;  // a portrait flashes green
     std::shared_ptr<const engine::AnimatorController> fadeIn;  // a panel or its shade appears
+    std::shared_ptr<const engine::AnimatorController> change;  // a party slot's hit points change
 };
 const MapAnimations& Animations();
 

@@ -264,6 +264,17 @@ Object& MakeFigure(Object& parent, std::string name, engine::Rect r, Side side, 
     return root;
 }
 
+float FigureWidth(Side side, int id) {
+    const Look* look = looks::Find(side, id);
+    if (look == nullptr) return 0;
+    // Measured on the drawn figures, weapons and wings included; a broom is held low and long.
+    float across = 0.67f;
+    if (look->rig == looks::Rig::Beast) across = 0.84f;
+    if (look->rig == looks::Rig::Crab) across = 0.71f;
+    if (look->weapon == looks::Weapon::Broom) across = 0.8f;
+    return across * look->size;
+}
+
 void PlayDeath(Object& figure) {
     auto* animator = figure.Get<Animator>();
     const auto* rig = figure.Get<FigureRig>();

@@ -20,6 +20,8 @@ inline constexpr int kWitchFigure = 102;
 /// `r` is as tall as a grown human: giants and bears stand taller and wider than it.
 /// An id with no figure gives an empty object that draws nothing.
 engine::Object& MakeFigure(engine::Object& parent, std::string name, engine::Rect r, Side side, int id);
+/// About how wide a figure is drawn, in grown humans' heights: beasts are long, giants broad.
+float FigureWidth(Side side, int id);
 /// Swaps in the death motion: the figure sinks and fades to invisible, and stays so.
 void PlayDeath(engine::Object& figure);
 

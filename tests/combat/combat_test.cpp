@@ -410,6 +410,36 @@ TEST(Combat, AnEnemyOpeningTheRoundFindsTheHeroPanelFilled) {
     EXPECT_NE(p.Find("HeroPanel/Spells").tint, engine::kWhite);  // not the hero's turn yet
 }
 
+// The marker over a lit fighter is part of its target: a spell on an enemy's red marker, an item
+// on a hero's green one.
+TEST(Combat, ATapOnALitMarkerActsAsATapOnItsFighter) {
+    for (const bool item : {false, true}) {
+        CombatFixture f(Lineup{.heroes = {1}, .enemies = {1}, .items = {{3, 2}}});
+        auto& p = f.player;
+        testing_support::WaitForFirstRound(p);
+        const int slot = item ? 0 : 4;
+        if (item) {
+            f.hero(0).Hp = 20;
+            p.Tap(testing_support::kSwitchButton);
+            p.Tap(ItemButton(0));
+        } else {
+            p.Tap(SpellButton(0));
+            f.random.Queue({50, 1, 50, 8});  // a hit of 8
+        }
+        ASSERT_TRUE(f.Lit(slot));
+        const std::string marker = "Fighter" + std::to_string(slot) + "/TargetMarker";
+        const engine::Vec2 at = p.Find(marker).CanvasRect().Center();
+        EXPECT_EQ(p.engine().HitTest(at), &p.Find(FighterButton(slot))) << marker;
+        p.TapAt(at);
+        EXPECT_FALSE(f.Lit(slot));
+        if (item) {
+            EXPECT_EQ(f.hero(0).Hp, 33);
+        } else {
+            EXPECT_EQ(f.enemy(0).Hp, 15 - 8);
+        }
+    }
+}
+
 TEST(Combat, EveryHeroSpellSitsOnItsOwnButton) {
     // The spells that a family plays are cast from the button that the heroes' spell lists give.
     core::GameState state;

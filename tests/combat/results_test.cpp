@@ -53,6 +53,12 @@ TEST(Results, AnOrdinaryVictoryShowsItsLootAndLeadsBackToTheMap) {
     EXPECT_EQ(p.Read("Results/LootPanel/ObtainedExp"), "150 Exp.");
     EXPECT_EQ(p.Read("Results/LootPanel/GoldImage/Amount"), std::to_string(s.obtainedGold));
     EXPECT_TRUE(p.Shown("Results/LootPanel/ObtainedItems/Picture"));
+    // A press on the find names it.
+    p.Tap("Results/LootPanel/ObtainedItems");
+    ASSERT_TRUE(p.Shown("Results/ItemCard"));
+    EXPECT_NE(p.Read("Results/ItemCard/Box/Title"), "");
+    p.Tap("Results/ItemCard/Box/Close");
+    EXPECT_FALSE(p.Shown("Results/ItemCard"));
     p.Tap("Results/ContinueBtn");
     p.Frames(1);
     EXPECT_EQ(p.SceneName(), "Map");

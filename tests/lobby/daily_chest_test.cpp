@@ -36,6 +36,11 @@ TEST(DailyChestTaps, DrawnAsTheVendorOpensOpenedOnceAndRenewedTheNextDay) {
     p.Tap("Menus/Vendor/Chest");
     ASSERT_TRUE(p.Shown("Menus/Vendor/Reward"));
     EXPECT_EQ(p.Read("Menus/Vendor/Reward/Box/Gains/Gain0/Amount"), "+1000");
+    // A press on a gain names it.
+    p.Tap("Menus/Vendor/Reward/Box/Gains/Gain0");
+    EXPECT_EQ(p.Read("Menus/Vendor/Reward/Card/Box/Title"), "Gold");
+    p.Tap("Menus/Vendor/Reward/Card/Dim");
+    EXPECT_FALSE(p.Shown("Menus/Vendor/Reward/Card"));
     const int gold = db->currency[core::kGold];
     p.Tap("Menus/Vendor/Reward/Box/Accept");
     EXPECT_FALSE(p.Shown("Menus/Vendor/Reward"));

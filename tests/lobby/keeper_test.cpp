@@ -259,6 +259,28 @@ TEST(Keeper, NoOrderOfTapsSpendsWhatTheWalletLacks) {
     EXPECT_EQ(p.Read(kPage + "Price"), "1000");
 }
 
+// The picker's look-alike pictures and the reward sheet's cells say what they are, in the
+// player's language.
+TEST(Keeper, ThePickerAndTheRewardSheetNameTheirItems) {
+    for (const auto language : {base::Language::English, base::Language::Spanish}) {
+        ScriptedPlayer p({.language = language});
+        Own(p.game().state(), {1});
+        OpenKeeper(p);
+        p.Tap(Cell(0));
+        p.Tap(kPage + "Slot0");
+        ASSERT_TRUE(p.Shown("Menus/Keeper/Picker"));
+        for (const int item : {43, 46, 55, 68})
+            EXPECT_EQ(p.Read("Menus/Keeper/Picker/Item" + std::to_string(item) + "/Name"),
+                      p.game().state().FindCurrency(item)->Name.In(language));
+        p.Tap("Menus/Keeper/Picker/Close");
+        p.Tap(kPage + "Rewards");
+        ASSERT_TRUE(p.Shown("Menus/Keeper/RewardSheet"));
+        // Hero 1 is a tier-1 strength hero: its level 10 brings summon stones.
+        EXPECT_EQ(p.Read("Menus/Keeper/RewardSheet/Panel/Milestone1/Name"),
+                  p.game().state().FindCurrency(core::kSummonStones)->Name.In(language));
+    }
+}
+
 TEST(Keeper, TheTopLevelShowsAnEmptyBarAndOpensNoPicker) {
     Stocked k;
     k.s.Hero(4)->Level = 50;

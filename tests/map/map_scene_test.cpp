@@ -57,9 +57,18 @@ TEST(MapScene, ATrapHurtsThePartyAndItsBoxEndsLookingWalked) {
     s.dataBase.avoidTrap = 0;
     const int hp = s.allies[0]->Hp;
     StepOn(p, 1);
+    // The trap leaps from its box, and the hurt hero's slot says what it took.
+    p.Wait(0.3);
+    const int loss = hp - s.allies[0]->Hp;
+    ASSERT_GT(loss, 0);
+    EXPECT_GT(p.Find("Box1/Face/Sprung").tint.a, 200);
+    EXPECT_EQ(p.Read("Slot0/Change/Text"), "-" + std::to_string(loss));
+    EXPECT_GT(p.Find("Slot0/Change").tint.a, 200);
+    p.Wait(2);
+    EXPECT_EQ(p.Find("Box1/Face/Sprung").tint.a, 0);
+    EXPECT_EQ(p.Find("Slot0/Change").tint.a, 0);
     StepOn(p, 2);
     p.Frames(60);
-    EXPECT_LE(s.allies[0]->Hp, hp);
     EXPECT_EQ(s.mapRun.eventSlotsId[1], BoxCode::Empty);
     EXPECT_EQ(p.Find("Box1/Face").Get<engine::Image>()->sprite, "icon/box/cleared");
     // Its motion has played out on its face, and left it as it was.
@@ -269,6 +278,18 @@ TEST(MapScene, TheInventoryListsThePurseAndEveryFindInOrder) {
     EXPECT_EQ(v.exp[1].picture->sprite, "icon/currency/68");
     EXPECT_EQ(v.medals[0].picture->sprite, "icon/currency/42");
     EXPECT_EQ(v.medals[0].count->Shown(), "2");
+    // A press on a find shows its card, a treasure's as well as a currency's.
+    const std::string lists = "InventoryPanel/Box/Lists/Content/";
+    for (const auto& [cell, name] : {std::pair{"Treasure1", "Diamond Treasure Crown"},
+                                     {"Training1", "Grand Christmas Scroll"},
+                                     {"Treasure0", "Frozen Gift"}}) {
+        p.Tap(lists + cell);
+        ASSERT_TRUE(p.Shown("InventoryPanel/Card"));
+        EXPECT_EQ(p.Read("InventoryPanel/Card/Box/Title"), name);
+        EXPECT_NE(p.Read("InventoryPanel/Card/Box/Text"), "");
+        p.Tap("InventoryPanel/Card/Box/Close");
+        EXPECT_FALSE(p.Shown("InventoryPanel/Card"));
+    }
     p.Tap("InventoryPanel/Close");
     EXPECT_FALSE(p.Shown("InventoryPanel"));
 }

@@ -6,6 +6,7 @@
 //   bake places GROUP GLYPHS.json DIR  the scenery of a group, under DIR/place
 //   bake music SOURCE.abc OUT.ogg SOUNDFONT
 //   bake effect RECIPE.sox OUT.ogg [CENTS]   the recipe raised or lowered by CENTS
+//   bake lining SOURCE.ttf OUT.ttf   the face with lining figures for its digits
 //
 // Sizes in the sources are canvas units of the 1920 x 1080 screen.
 #include <cairo.h>
@@ -109,12 +110,14 @@ int main(int argc, char** argv) {
         BakeMusic(a[1], a[2], a[3]);
     } else if ((a.size() == 3 || a.size() == 4) && a[0] == "effect") {
         BakeEffect(a[1], a[2], a.size() == 4 ? std::stoi(a[3]) : 0);
+    } else if (a.size() == 3 && a[0] == "lining") {
+        BakeLiningFigures(a[1], a[2]);
     } else if (!a.empty() && a[0] == "figure") {
         return BakeFigures(a);
     } else {
         std::cerr << "usage: bake svg SOURCE OUT | svg1 SOURCE OUT | icons GLYPHS LIST DIR | places GROUP GLYPHS DIR | "
                      "music ABC OUT SOUNDFONT | "
-                     "effect RECIPE OUT [CENTS]\n";
+                     "effect RECIPE OUT [CENTS] | lining SOURCE OUT\n";
         return 2;
     }
     return 0;

@@ -28,4 +28,7 @@ void BakeMusic(const fs::path& abc, const fs::path& out, const std::string& soun
 /// A recipe of sox effects on silence, shifted by `cents`.
 void BakeEffect(const fs::path& recipe, const fs::path& out, int cents);
 
+/// The heading face with its lining figures drawn for the digits.
+void BakeLiningFigures(const fs::path& source, const fs::path& out);
+
 }  // namespace bake

@@ -220,13 +220,26 @@ std::vector<Stop> GameStops() {
              p.Tap("Results/BGLastScreen/Panel/Ally1/RewardsBtn");
              p.Wait(0.5);
          }},
+        {"game-level-rewards-card",
+         [](ScriptedPlayer& p) {
+             BossBeaten(p);
+             p.Tap("Results/BGLastScreen/Panel/Ally1/RewardsBtn");
+             p.Tap("Results/RewardLevelUp/Panel/Reward2/Tile");
+             p.Wait(0.5);
+         }},
         {"combat-start", CombatStart},
         {"combat-halloween",
          [](ScriptedPlayer& p) {
              // The goblins dressed up for the night, under its drifting clouds.
-             testing_support::StartCombat(p, {.heroes = {54, 9}, .enemies = {8, 10, 9, 11}, .map = 42});
+             testing_support::StartCombat(p, {.heroes = {54, 9, 5, 13}, .enemies = {8, 10, 9, 11}, .map = 42});
              testing_support::WaitForFirstRound(p);
              p.Wait(2);
+         }},
+        {"combat-giants",
+         [](ScriptedPlayer& p) {
+             // The widest enemies four abreast against a full party.
+             testing_support::StartCombat(p, {.heroes = {54, 58, 9, 13}, .enemies = {12, 22, 31, 29}, .map = 70});
+             testing_support::WaitForFirstRound(p);
          }},
         {"combat-burning-river",
          [](ScriptedPlayer& p) {
@@ -249,7 +262,7 @@ std::vector<Stop> GameStops() {
         {"combat-area-strike",
          [](ScriptedPlayer& p) {
              // A whip across four enemies, each with its own roll, during the wait.
-             testing_support::StartCombat(p, {.heroes = {58, 9}, .enemies = {3, 14, 5, 12}});
+             testing_support::StartCombat(p, {.heroes = {58, 9, 5, 13}, .enemies = {3, 14, 5, 12}});
              BattleOf(p).state.allies[0]->Initiative = 99;
              HeroTurn(p);
              p.Tap(testing_support::SpellButton(0));
@@ -318,7 +331,14 @@ std::vector<Stop> GameStops() {
          }},
         {"combat-victory",
          [](ScriptedPlayer& p) {
-             testing_support::StartCombat(p, {.heroes = {13, 9}, .enemies = {10}});
+             testing_support::StartCombat(p, {.heroes = {13, 9, 5, 1}, .enemies = {10}});
+             // Statuses on heroes, dimmed under the overlay with the rest of the fight.
+             combat::ActionBehaviour& a = BattleOf(p).action;
+             a.hit = true;
+             for (int slot : {2, 3}) {
+                 a.Turns(combat::Status::DefUp, slot) = 3;
+                 a.ActiveStatesImage(slot, combat::Status::DefUp);
+             }
              testing_support::WaitForFirstRound(p);
              p.game().state().enemies[0]->Hp = 1;
              PlayUntil(

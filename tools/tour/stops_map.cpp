@@ -96,6 +96,11 @@ std::vector<Stop> MapStops() {
              OnBox(p, 3, core::BoxCode::Item, {30, 10, 80, 50});
          }},
         {"map-fight", [](ScriptedPlayer& p) { OnBox(p, 3, core::BoxCode::Fight, {}); }},
+        // A trap as it springs: the roll that fails to spare the party, then each hero's damage.
+        {"map-trap",
+         [](ScriptedPlayer& p) {
+             OnBox(p, 3, core::BoxCode::Trap, {50, 5, 6, 4, 7});
+         }},
         {"map-run-away",
          [](ScriptedPlayer& p) {
              testing_support::EnterMap(p, 3, core::kNormal, kParty);
@@ -115,6 +120,14 @@ std::vector<Stop> MapStops() {
              s.dataBase.ascendItems[3] = 1;
              s.dataBase.ascendItems[20] = 2;
              p.Tap("Inventory");
+         }},
+        {"map-inventory-card",
+         [](ScriptedPlayer& p) {
+             // A press on a treasure names it.
+             testing_support::EnterMap(p, 3, core::kHard, kParty);
+             p.game().state().dataBase.trashItems[12] = 2;
+             p.Tap("Inventory");
+             p.Tap("InventoryPanel/Box/Lists/Content/Treasure0");
          }},
         {"map-inventory-empty",
          [](ScriptedPlayer& p) {

@@ -1,5 +1,6 @@
 // Writes a picture of every screen of the game in English and Spanish, drawn by the real
-// renderer without a display, and fails naming any text that does not fit its box.
+// renderer without a display, and fails naming any text that does not fit its box and any text
+// that the tutorial's arrow lies over.
 //
 //   tour FOLDER [NAME...]
 #include <SDL2/SDL.h>
@@ -9,6 +10,7 @@
 #include <iostream>
 
 #include "engine/widgets.h"
+#include "lobby/tutorial/tutorial.h"
 #include "platform/renderer.h"
 #include "support/scripted_rolls.h"
 #include "tour.h"
@@ -74,6 +76,13 @@ int main(int argc, char** argv) {
                     std::cerr << shot << ": text does not fit: " << b << "\n";
                     ++failures;
                 }
+                // The tutorial's arrow stands beside its control's caption, never over a text.
+                if (engine::Object* overlay = player.engine().scene()->Find("Tutorial"))
+                    if (const auto* tutorial = overlay->Get<lobby::TutorialManager>())
+                        for (const auto& text : tutorial->CoveredTexts()) {
+                            std::cerr << shot << ": the tutorial's arrow covers \"" << text << "\"\n";
+                            ++failures;
+                        }
             } catch (const std::exception& e) {
                 std::cerr << shot << ": " << e.what() << "\n";
                 ++failures;

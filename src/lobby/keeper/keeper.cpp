@@ -27,7 +27,8 @@ constexpr int kFiveStars = 5;
 
 // The preview's colour for a stat that the training would raise.
 constexpr engine::Color kPreviewBlue{107, 148, 255, 255};
-constexpr engine::Color kTooDear{255, 0, 0, 255};
+// A light red that reads on the plum panels as well as the other captions do.
+constexpr engine::Color kTooDear = engine::Color::Hex(0xff8a7d);
 
 // The quests that count trainings paid at the set price, and how many each asks for.
 struct SetTrainingQuest {
@@ -226,6 +227,8 @@ void MenuKepperManager::ButtonOpenMenuSelectItemTraining(int slot) {
     for (std::size_t i = 0; i < kTrainingItems.size(); ++i) {
         const int held = state_.dataBase.currency[static_cast<std::size_t>(kTrainingItems[i])];
         picker.counts[i]->SetString(std::to_string(held));
+        const core::Currency* c = state_.FindCurrency(kTrainingItems[i]);
+        picker.names[i]->SetText(c != nullptr ? c->Name : Text{});
         // Greyed: none held, or gear of another class.
         const auto cls = GearClass(kTrainingItems[i]);
         picker.items[i]->interactable = held > 0 && (!cls || *cls == hero->Class);
@@ -402,10 +405,11 @@ void MenuKepperManager::ShowSpells(const core::Ally& hero) {
         }
         const std::string orbs = std::to_string(step->orbs);
         const std::string gold = std::to_string(step->gold);
+        // Two lines that break where the words do, in either language.
         std::string english = "Next: ";
-        english.append(orbs).append(" orbs, ").append(gold).append(" gold");
+        english.append(orbs).append(" orbs\nand ").append(gold).append(" gold");
         std::string spanish = "Siguiente: ";
-        spanish.append(orbs).append(" orbes, ").append(gold).append(" de oro");
+        spanish.append(orbs).append(" orbes\ny ").append(gold).append(" de oro");
         row.price.SetText(Text{english, spanish});
         // A step the wallet cannot pay reads red on a grey button, so that a tap that buys nothing
         // is no surprise.
@@ -467,7 +471,7 @@ void MenuKepperManager::ButtonDeclineLevelUp() {
 // Sheets.
 
 void MenuKepperManager::OpenInfoLevelRewards() {
-    if (const core::Ally* hero = SelectedHero()) view_.rewardSheet.Show(*hero);
+    if (const core::Ally* hero = SelectedHero()) view_.rewardSheet.Show(state_, *hero);
 }
 
 void MenuKepperManager::CloseInfoLevelRewards() { view_.rewardSheet.root.SetShown(false); }
@@ -618,9 +622,9 @@ MenuKepperManager& BuildKeeper(const Context& context) {
                                    engine::Align::Start);
         lvText.wrap = false;
         auto& nextPrice =
-            ui::Caption(row, "Price", {300, 80, 274, 64}, {}, 26, "text", ui::palette::kMuted, engine::Align::Start);
+            ui::Caption(row, "Price", {300, 76, 300, 72}, {}, 28, "text", ui::palette::kMuted, engine::Align::Start);
         nextPrice.minSize = 20;
-        auto& up = ui::TextButton(row, "Upgrade", {580, 25, 200, 100}, Text{"Upgrade", "Mejorar"}, ui::Tone::Blue);
+        auto& up = ui::TextButton(row, "Upgrade", {604, 25, 176, 100}, Text{"Upgrade", "Mejorar"}, ui::Tone::Blue);
         spellRows.push_back({row, icon, lv, lvText, name, nextPrice, up.object()});
     }
     auto& orbIcon = ui::IconTile(spellsPage, "Orb", {30, 600, 100, 100}, "");
@@ -651,16 +655,22 @@ MenuKepperManager& BuildKeeper(const Context& context) {
                 Text{"Choose a training item", "Elige un objeto de entrenamiento"}, 40, "semibold", ui::palette::kGold,
                 engine::Align::Start);
     auto& closePicker = ui::IconButton(picker, "Close", {1600, 20, 100, 100}, "icon/ui/close", {}, true);
-    TrainingPickerView pickerView{picker, {}, {}};
+    TrainingPickerView pickerView{picker, {}, {}, {}};
     std::vector<Object*> tiles;
     for (std::size_t i = 0; i < kTrainingItems.size(); ++i) {
         const int id = kTrainingItems[i];
         Object& tile = picker.Add("Item" + std::to_string(id), {0, 0, 190, 190});
         pickerView.items[i] = &tile.AddComponent<engine::Button>();
-        ui::IconTile(tile, "Icon", {20, 0, 150, 150}, ui::CurrencyIcon(id));
-        auto& count = ui::Caption(tile, "Count", {0, 152, 190, 38}, {}, 30, "semibold", ui::palette::kCream);
+        // Look-alike pictures: each has its name under it, and its count beside it.
+        ui::IconTile(tile, "Icon", {22, 0, 110, 110}, ui::CurrencyIcon(id));
+        auto& count =
+            ui::Caption(tile, "Count", {136, 60, 54, 50}, {}, 30, "bold", ui::palette::kCream, engine::Align::Start);
         count.wrap = false;
+        count.minSize = 20;
         pickerView.counts[i] = &count;
+        auto& name = ui::Caption(tile, "Name", {0, 114, 190, 74}, {}, 26, "text", ui::palette::kCream);
+        name.minSize = 20;
+        pickerView.names[i] = &name;
         tiles.push_back(&tile);
     }
     engine::PlaceGrid(tiles, {40, 130, 1640, 630}, 8, {190, 190}, {14, 14});

@@ -38,6 +38,7 @@ struct TrainingPickerView {
     engine::Object& root;
     std::array<engine::Label*, kTrainingItems.size()> counts;
     std::array<engine::Button*, kTrainingItems.size()> items;
+    std::array<engine::Label*, kTrainingItems.size()> names;
 };
 
 /// The training page, over the grid while a hero is open.

@@ -48,7 +48,7 @@ struct MilestoneLook {
     float iconTop, iconSize;
     float amountTop, amountHeight, amountSize;
 };
-constexpr MilestoneLook kSheetLook{kSheetCell, 56, 34, 70, 160, 234, 56, 36};
+constexpr MilestoneLook kSheetLook{kSheetCell, 50, 32, 56, 130, 186, 40, 32};
 constexpr MilestoneLook kPopupLook{kPopupCell, 50, 32, 62, 130, 196, 44, 34};
 
 struct MilestoneParts {
@@ -110,7 +110,7 @@ const std::array<Text, kTrainingSets.size()> kSetNames = {{
 
 // The level-reward sheet.
 
-void RewardSheetView::Show(const core::Ally& h) const {
+void RewardSheetView::Show(const core::GameState& state, const core::Ally& h) const {
     const std::string lv = std::to_string(h.Level);
     hero.SetText(Text{h.Name.english + "  Lv " + lv, h.Name.spanish + "  Nv " + lv});
     for (std::size_t s = 0; s < stars.size(); ++s) stars[s]->SetShown(static_cast<int>(s) < h.Tier);
@@ -124,6 +124,8 @@ void RewardSheetView::Show(const core::Ally& h) const {
         const MilestoneShown& m = milestones[static_cast<std::size_t>(k)];
         cell.icon.sprite = ui::CurrencyIcon(m.currency);
         cell.amount.SetString(Times(m.amount));
+        const core::Currency* c = state.FindCurrency(m.currency);
+        cell.name.SetText(c != nullptr ? c->Name : Text{});
     }
     root.SetShown(true);
 }
@@ -147,12 +149,15 @@ RewardSheetView MakeRewardSheet(Object& parent) {
     std::vector<MilestoneCellView> cells;
     for (int k = 0; k < kMilestones; ++k) {
         auto [cell, icon, amount] = MilestoneCell(root, "Milestone", k, kSheetLook);
+        // The reward's name under its amount, so that the player reads what each level brings.
+        auto& name = ui::Caption(cell, "Name", {12, 226, kSheetCell.x - 24, 68}, {}, 26, "text", ui::palette::kCream);
+        name.minSize = 20;
         // The lock dims the cell but leaves the reward in sight, its padlock on the icon's corner.
         Object& lock = cell.Add("Lock", {0, 0, kSheetCell.x, kSheetCell.y});
         lock.AddComponent<engine::Image>("ui/well", kLockShade).slice = 24;
-        lock.Add("Icon", {kSheetCell.x / 2 + 30, 160, 84, 84}).AddComponent<engine::Image>("icon/ui/lock").keepAspect =
+        lock.Add("Icon", {kSheetCell.x / 2 + 34, 126, 70, 70}).AddComponent<engine::Image>("icon/ui/lock").keepAspect =
             true;
-        cells.push_back({cell, icon, amount, lock});
+        cells.push_back({cell, icon, amount, name, lock});
         placed.push_back(&cell);
     }
     engine::PlaceGrid(placed, {40, 140, 1640, 630}, 5, kSheetCell, kSheetGap);

@@ -21,6 +21,7 @@ struct MilestoneCellView {
     engine::Object& root;
     engine::Image& icon;
     engine::Label& amount;
+    engine::Label& name;
     engine::Object& lock;
 };
 
@@ -33,7 +34,7 @@ struct RewardSheetView {
     engine::Button& close;
     /// Draws the hero's rewards and locks, and shows the sheet. A tier outside 1 to 5 leaves
     /// the icons as they were.
-    void Show(const core::Ally& hero) const;
+    void Show(const core::GameState& state, const core::Ally& hero) const;
 };
 RewardSheetView MakeRewardSheet(engine::Object& parent);
 

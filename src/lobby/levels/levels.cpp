@@ -247,9 +247,8 @@ SelecMapManager& BuildLevels(const Context& context) {
                 Object& lock = card.Add("Lock", {0, 0, kCardW, kCardH});
                 lock.AddComponent<engine::Image>("", ui::palette::kDim);
                 lock.AddComponent<engine::Cover>();
-                lock.Add("Icon", {kCardW / 2 - 45, kCardH / 2 - 45, 90, 90})
-                    .AddComponent<engine::Image>("icon/ui/lock")
-                    .keepAspect = true;
+                // In the title row, between the name and the stars: it covers no caption.
+                lock.Add("Icon", {282, 8, 68, 64}).AddComponent<engine::Image>("icon/ui/lock").keepAspect = true;
                 v.lvlLocked[static_cast<std::size_t>(id)] = &lock;
                 // The first map of each chain is open from the start.
                 lock.SetShown(core::FindMap(id)->unlockedBy != 0);

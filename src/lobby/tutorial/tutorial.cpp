@@ -1,6 +1,7 @@
 #include "lobby/tutorial/tutorial.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/expedition.h"
 #include "core/wallet.h"
 #include "engine/animator.h"
+#include "engine/draw.h"
 #include "engine/scene.h"
 #include "lobby/altar/altar.h"
 #include "lobby/expeditions/expeditions.h"
@@ -95,14 +97,52 @@ Rect Clearest(const std::vector<Rect>& keepClear) {
 }
 
 /// The arrow bobs towards its control and back.
-std::shared_ptr<const engine::AnimatorController> Bob(float towards) {
+std::shared_ptr<const engine::AnimatorController> Bob(engine::Channel along, float towards) {
     auto c = std::make_shared<engine::AnimatorController>();
     c->states.push_back(
         {.name = "bob",
-         .clip = {.length = 0.9f,
-                  .loop = true,
-                  .tracks = {{"", engine::Channel::OffsetY, {{0, 0}, {0.45f, 16 * towards}, {0.9f, 0}}}}}});
+         .clip = {.length = 0.9f, .loop = true, .tracks = {{"", along, {{0, 0}, {0.45f, 16 * towards}, {0.9f, 0}}}}}});
     return c;
+}
+
+/// A side of the control the arrow may stand on, in order of preference: the arrow's picture
+/// points down, and is turned to point at the control from the other sides.
+struct PointerSide {
+    float rotation;
+    engine::Channel along;
+    float towards;
+};
+constexpr std::array<PointerSide, 4> kPointerSides = {{
+    {0, engine::Channel::OffsetY, 1},     // above
+    {180, engine::Channel::OffsetY, -1},  // below
+    {270, engine::Channel::OffsetX, 1},   // left, pointing right
+    {90, engine::Channel::OffsetX, -1},   // right, pointing left
+}};
+
+/// Where the arrow's picture lies on the screen beside the control `c` on `side`.
+Rect PointerBox(const Rect& c, std::size_t side) {
+    const engine::Vec2 m = c.Center();
+    switch (side) {
+    case 0: return {m.x - kArrowW / 2, c.y - kArrowH, kArrowW, kArrowH};
+    case 1: return {m.x - kArrowW / 2, c.y + c.h, kArrowW, kArrowH};
+    case 2: return {c.x - kArrowH, m.y - kArrowW / 2, kArrowH, kArrowW};
+    default: return {c.x + c.w, m.y - kArrowW / 2, kArrowH, kArrowW};
+    }
+}
+
+void CollectTexts(const Object& o, Rect clip, std::vector<std::pair<Rect, const engine::Label*>>& out) {
+    if (!o.Shown() || o.tint.a == 0) return;
+    const Rect at = o.CanvasRect();
+    if (const auto* label = o.Get<engine::Label>(); label != nullptr && !label->Shown().empty()) {
+        engine::DrawList lines;
+        label->Draw(lines, at, engine::kWhite);
+        for (const auto& line : lines.commands()) {
+            const Rect seen = line.area.Intersect(clip);
+            if (seen.w > 0 && seen.h > 0) out.emplace_back(seen, label);
+        }
+    }
+    if (o.clipChildren) clip = clip.Intersect(at);
+    for (const auto& child : o.children()) CollectTexts(*child, clip, out);
 }
 
 /// The ring round the control breathes, so the eye finds it.
@@ -158,8 +198,12 @@ void TutorialManager::EventoTutorial() {
     ++counter_;
     Do(step.act);
     if (step.act == TutorialAct::End) return;
+    // The arrow first, with the last step's box out of the way; the box then finds room beside it.
+    view_.box1.SetShown(false);
+    view_.box2.SetShown(false);
+    const bool pointed = Point(step.arrow);
     ShowBox(step.box, step.text);
-    Arrange(step, Point(step.arrow));
+    Arrange(step, pointed);
     view_.step.SetShown(true);
 }
 
@@ -261,6 +305,7 @@ bool TutorialManager::Point(const char* path) {
     if (target == nullptr || !target->ShownInScene()) return false;
     const Rect t = Extent(*target);
     if (!kScreen.Contains(t.Center()) || t.w <= 0 || t.h <= 0) return false;
+    pointed_ = path;
 
     // The button lies on the control, so the tap that goes on is the tap the text asks for.
     const engine::Vec2 c = t.Center();
@@ -271,14 +316,29 @@ bool TutorialManager::Point(const char* path) {
     ring.rect = {0, 0, w, h};
     ring.SetShown(true);
 
-    // Above the control, or below it when the top of the screen leaves no room.
-    const bool above = view_.step.rect.y - kArrowH >= 0;
-    const float y = above ? view_.step.rect.y - kArrowH : view_.step.rect.y + h;
-    view_.arrow.rect = {c.x - kArrowW / 2, y, kArrowW, kArrowH};
-    view_.arrow.Find("Picture")->rotation = above ? 0.f : 180.f;
-    static const auto kDown = Bob(1);
-    static const auto kUp = Bob(-1);
-    view_.arrow.Get<engine::Animator>()->SetController(above ? kDown : kUp);
+    // Beside the control, on the first side where the arrow covers no text and stays on the
+    // screen; with none such, where it covers least.
+    const auto texts = TextsBeside(*target);
+    std::size_t best = 0;
+    float least = -1;
+    for (std::size_t side = 0; side < kPointerSides.size(); ++side) {
+        const Rect box = PointerBox(view_.step.rect, side);
+        float covered = Overlap(box, kScreen) < box.w * box.h ? box.w * box.h : 0;
+        for (const auto& [text, label] : texts) covered += Overlap(box, text);
+        if (least < 0 || covered < least) {
+            least = covered;
+            best = side;
+        }
+        if (covered == 0) break;
+    }
+    // The picture is turned about its centre: the object keeps its upright shape there.
+    const engine::Vec2 at = PointerBox(view_.step.rect, best).Center();
+    view_.arrow.rect = {at.x - kArrowW / 2, at.y - kArrowH / 2, kArrowW, kArrowH};
+    view_.arrow.Find("Picture")->rotation = kPointerSides[best].rotation;
+    static const std::array<std::shared_ptr<const engine::AnimatorController>, 4> kBobs = {
+        Bob(kPointerSides[0].along, kPointerSides[0].towards), Bob(kPointerSides[1].along, kPointerSides[1].towards),
+        Bob(kPointerSides[2].along, kPointerSides[2].towards), Bob(kPointerSides[3].along, kPointerSides[3].towards)};
+    view_.arrow.Get<engine::Animator>()->SetController(kBobs[best]);
     view_.arrow.SetShown(true);
 
     // The rest of the screen darkens a little, so the eye goes to the control.
@@ -290,6 +350,33 @@ bool TutorialManager::Point(const char* path) {
     for (std::size_t k = 0; k < around.size(); ++k) view_.shade.children()[k]->rect = around[k];
     view_.shade.SetShown(true);
     return true;
+}
+
+std::vector<std::pair<Rect, const engine::Label*>> TutorialManager::TextsBeside(const Object& target) const {
+    // The texts drawn with the control and over it: those of its own layer of the scene and
+    // of every layer after it. The layers before lie under it, most often under a menu.
+    const Object* layer = &target;
+    while (layer->parent() != nullptr && layer->parent()->parent() != nullptr) layer = layer->parent();
+    std::vector<std::pair<Rect, const engine::Label*>> texts;
+    bool reached = false;
+    for (const auto& child : scene().root().children()) {
+        reached = reached || child.get() == layer;
+        if (reached) CollectTexts(*child, kScreen, texts);
+    }
+    return texts;
+}
+
+std::vector<std::string> TutorialManager::CoveredTexts() const {
+    std::vector<std::string> covered;
+    const Object* target = pointed_.empty() ? nullptr : scene().Find(pointed_);
+    if (!view_.arrow.ShownInScene() || target == nullptr) return covered;
+    // The picture as drawn, turned about its centre.
+    Rect box = view_.arrow.CanvasRect();
+    if (std::fmod(view_.arrow.Find("Picture")->rotation, 180.f) != 0)
+        box = {box.x + (box.w - box.h) / 2, box.y + (box.h - box.w) / 2, box.h, box.w};
+    for (const auto& [text, label] : TextsBeside(*target))
+        if (Overlap(box, text) > 0) covered.push_back(label->Shown());
+    return covered;
 }
 
 void TutorialManager::Arrange(const TutorialStep& step, bool pointed) {

@@ -3,6 +3,9 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/text.h"
 #include "engine/object.h"
@@ -119,6 +122,8 @@ public:
 
     [[nodiscard]] int Counter() const { return counter_; }
     [[nodiscard]] bool Running() const { return view_.overlay.Shown(); }
+    /// The shown texts that the arrow's picture lies over; none, when it is placed well.
+    [[nodiscard]] std::vector<std::string> CoveredTexts() const;
 
 private:
     void Do(TutorialAct act);
@@ -126,6 +131,9 @@ private:
     /// Puts the arrow and the step's button on the control; false when it is not on screen.
     bool Point(const char* path);
     void Arrange(const TutorialStep& step, bool pointed);
+    /// The texts on the screen beside a control, by their boxes on the screen.
+    [[nodiscard]] std::vector<std::pair<engine::Rect, const engine::Label*>> TextsBeside(
+        const engine::Object& target) const;
     void DropPictures();
 
     Context context_;
@@ -133,6 +141,8 @@ private:
     TutorialView view_;
     bool startsByItself_;
     int counter_ = 0;
+    /// The path of the control the arrow points at.
+    std::string pointed_;
 };
 
 /// Builds the overlay under the context's root, hidden, with its component.

@@ -68,8 +68,13 @@ void DailyChestManager::ButtonChest() {
             row = &gains.Add(name, {0, 0, 150, 190});
             ui::IconTile(*row, "Icon", {15, 0, 120, 120}, "");
             ui::Caption(*row, "Amount", {0, 126, 150, 60}, {}, 34, "semibold", ui::palette::kGold);
+            row->AddComponent<engine::Button>();
         }
-        row->Find("Icon")->Get<engine::Image>()->sprite = ui::CurrencyIcon(rewards[i].currency);
+        const int currency = rewards[i].currency;
+        engine::Button& press = *row->Get<engine::Button>();
+        press.RemoveAllListeners();
+        press.AddListener([this, currency] { view_.card.ShowCurrency(context_.state, currency); });
+        row->Find("Icon")->Get<engine::Image>()->sprite = ui::CurrencyIcon(currency);
         row->Find("Amount")->Get<engine::Label>()->SetString("+" + std::to_string(rewards[i].amount));
         row->SetShown(true);
         rows.push_back(row);
@@ -104,10 +109,11 @@ DailyChestManager& BuildVendor(const Context& context, Object& vendor) {
                 ui::palette::kGold);
     Object& gains = box.Add("Gains", {80, 130, 1040, 400});
     auto& accept = ui::TextButton(box, "Accept", {440, 580, 320, 110}, Text{"Collect", "Recoger"}, ui::Tone::Green);
+    const ui::ItemCard card = ui::MakeItemCard(reward, "Card");
     reward.SetShown(false);
 
     auto& manager = menu.AddComponent<DailyChestManager>(
-        context, ChestView{menu, chestImage, heading, status, reward, gains, *vendor.Get<engine::Image>()});
+        context, ChestView{menu, chestImage, heading, status, reward, gains, *vendor.Get<engine::Image>(), card});
     open.Bind([&manager] { manager.ButtonChest(); });
     accept.Bind([&manager] { manager.AcceptReward(); });
     return manager;

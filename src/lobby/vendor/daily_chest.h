@@ -5,6 +5,7 @@
 #include "engine/object.h"
 #include "engine/widgets.h"
 #include "lobby/context.h"
+#include "ui/item_card.h"
 
 namespace lobby {
 
@@ -16,6 +17,7 @@ struct ChestView {
     engine::Object& reward;  // the reward panel
     engine::Object& gains;   // its rows, rebuilt for each chest
     engine::Image& vendor;   // the vendor in the clearing
+    ui::ItemCard card;       // a pressed gain's name and description
 };
 
 /// The vendor's daily chest: drawn as the vendor menu opens and uploaded at once, so that a

@@ -4,6 +4,7 @@
 #include "core/wallet.h"
 #include "engine/layout.h"
 #include "ui/icons.h"
+#include "ui/item_card.h"
 
 namespace lobby {
 
@@ -75,29 +76,18 @@ MenuInventario& BuildWallet(const Context& context, Object& counters) {
     const float left = (1700 - size.x) / 2;
     engine::PlaceGrid(items, {left, 16, size.x, size.y}, kColumns, cell, gap);
 
-    // The pop-up over the menu.
-    Object& info = menu.Add("Info", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
-    auto& dim = ui::Dimmer(info, "Dim");
-    Object& box = ui::Panel(info, "Box", {460, 260, 1000, 600});
-    engine::Image& picture = ui::IconTile(box, "Picture", {70, 80, 200, 200}, "");
-    auto& title =
-        ui::Caption(box, "Title", {310, 70, 630, 110}, {}, 48, "title", ui::palette::kGold, engine::Align::Start);
-    auto& text =
-        ui::Caption(box, "Text", {310, 190, 630, 220}, {}, 34, "text", ui::palette::kCream, engine::Align::Start);
-    text.vertical = engine::Align::Start;
-    auto& close = ui::TextButton(box, "Close", {360, 450, 280, 110}, Text{"Close", "Cerrar"}, ui::Tone::Plum);
-    info.SetShown(false);
-
+    // The pop-up over the menu: the card that every list of items shows.
+    const ui::ItemCard card = ui::MakeItemCard(menu, "Info", false);
     const ui::Counter gold{*counters.Find("Gold"), *counters.Find("Gold/Icon")->Get<engine::Image>(),
                            *counters.Find("Gold/Value")->Get<engine::Label>()};
     const ui::Counter stones{*counters.Find("Stones"), *counters.Find("Stones/Icon")->Get<engine::Image>(),
                              *counters.Find("Stones/Value")->Get<engine::Label>()};
-    auto& wallet =
-        menu.AddComponent<MenuInventario>(context, WalletView{menu, counts, gold, stones, info, picture, title, text});
+    auto& wallet = menu.AddComponent<MenuInventario>(
+        context, WalletView{menu, counts, gold, stones, card.root, card.picture, card.title, card.text});
     for (int id = 0; id < core::kCurrencyCount; ++id)
         buttons[static_cast<std::size_t>(id)]->Bind([&wallet, id] { wallet.OpenInfoCurrency(id); });
-    close.Bind([&wallet] { wallet.CloseInfoCurrency(); });
-    dim.onPress = [&wallet] { wallet.CloseInfoCurrency(); };
+    card.close.Bind([&wallet] { wallet.CloseInfoCurrency(); });
+    card.dim.onPress = [&wallet] { wallet.CloseInfoCurrency(); };
     return wallet;
 }
 
