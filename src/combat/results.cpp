@@ -148,6 +148,7 @@ void CombatResults::ShowLevels(const core::RunResult& r) {
         line.level->SetString(std::to_string(up->before));
         line.levelUp->SetString(std::to_string(up->after));
         line.levelUpMark->SetShown(up->Rose());
+        engine::FlowRow(line.levelRow, 0, 14);
         rose = rose || up->Rose();
         if (const auto need = core::ExperienceToNextLevel(hero->Tier, hero->Level)) {
             line.expBar->SetFill(static_cast<float>(hero->Experience) / static_cast<float>(*need));

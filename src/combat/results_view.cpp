@@ -152,15 +152,22 @@ HeroLine BuildLine(Object& parent, int slot, Rect r) {
     Object& levels = root.Add("Levels", {x, 0, r.w - x - 110, r.h});
     // Each level is a bare number; the "Lv." before it is a caption of its own.
     const Text lv{"Lv.", "Nv."};
-    ui::Caption(levels, "LvlCaption", {0, 4, 60, 56}, lv, 36, "semibold", palette::kMuted, Align::Start).wrap = false;
+    auto& caption =
+        ui::Caption(levels, "LvlCaption", {0, 4, 60, 56}, lv, 36, "semibold", palette::kMuted, Align::Start);
+    caption.wrap = false;
     line.level = &ui::Caption(levels, "AlliesLvl", {62, 4, 80, 56}, {}, 36, "semibold", palette::kMuted, Align::Start);
-    ui::Caption(levels, "Arrow", {142, 4, 50, 56}, Text::Same("→"), 36, "semibold", palette::kMuted);
-    ui::Caption(levels, "LvlUpCaption", {196, 4, 60, 56}, lv, 36, "bold", palette::kCream, Align::Start).wrap = false;
+    auto& arrow =
+        ui::Caption(levels, "Arrow", {142, 4, 50, 56}, Text::Same("→"), 36, "semibold", palette::kMuted, Align::Start);
+    auto& upCaption =
+        ui::Caption(levels, "LvlUpCaption", {196, 4, 60, 56}, lv, 36, "bold", palette::kCream, Align::Start);
+    upCaption.wrap = false;
     line.levelUp = &ui::Caption(levels, "AlliesLvlUp", {258, 4, 72, 56}, {}, 36, "bold", palette::kCream, Align::Start);
     Object& mark = levels.Add("LvlUpAllies", {330, 0, 64, 64});
     mark.AddComponent<engine::Image>("icon/ui/level_up").keepAspect = true;
     mark.SetShown(false);
     line.levelUpMark = &mark;
+    line.levelRow = {&caption.object(),   &line.level->object(),   &arrow.object(),
+                     &upCaption.object(), &line.levelUp->object(), &mark};
     const ui::Bar bar = ui::MakeBar(levels, "AlliesExpBar", {0, 72, 440, 44}, "ui/bar_blue");
     line.expBar = &bar.fill;
     line.expText = &bar.label;

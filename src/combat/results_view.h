@@ -55,6 +55,8 @@ struct HeroLine {
     engine::Label* level = nullptr;    // alliesLvl
     engine::Label* levelUp = nullptr;  // alliesLvlUp
     engine::Object* levelUpMark = nullptr;
+    /// "Lv. 4 → Lv. 5" and the mark, set side by side as wide as they are written.
+    std::array<engine::Object*, 6> levelRow{};
     engine::Image* expBar = nullptr;
     engine::Label* expText = nullptr;
     engine::Button* rewardsBtn = nullptr;

@@ -29,6 +29,15 @@ void PlaceRow(std::span<Object* const> items, const Rect& area, float gap, Align
     }
 }
 
+void FlowRow(std::span<Object* const> items, float x, float gap) {
+    for (Object* o : items) {
+        if (!o->Shown()) continue;
+        o->rect.x = x;
+        const Label* label = o->Get<Label>();
+        x += (label != nullptr ? label->Width() : o->rect.w) + gap;
+    }
+}
+
 void PlaceColumn(std::span<Object* const> items, const Rect& area, float gap, Align align) {
     float used = 0;
     for (const Object* o : items) used += o->rect.h;

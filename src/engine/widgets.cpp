@@ -75,6 +75,13 @@ std::vector<std::string> SplitLines(std::string_view s) {
 
 }  // namespace
 
+float Label::Width() const {
+    TextMetrics& metrics = engine().services().text;
+    float widest = 0;
+    for (const std::string& line : SplitLines(Shown())) widest = std::max(widest, metrics.Width(face, size, line));
+    return widest;
+}
+
 Label::Layout Label::Fit(const Rect& area) const {
     TextMetrics& metrics = engine().services().text;
     const std::string& s = Shown();

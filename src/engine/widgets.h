@@ -51,6 +51,8 @@ public:
     [[nodiscard]] const base::Text& text() const { return text_; }
     /// The text in the language the player sees.
     [[nodiscard]] const std::string& Shown() const;
+    /// How wide the widest line of the shown text is at the label's size, in its own units.
+    [[nodiscard]] float Width() const;
 
     void Draw(DrawList& out, const Rect& area, Color tint) const override;
     /// True when the last drawing could not fit the text even at `minSize`.

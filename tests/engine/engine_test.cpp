@@ -6,6 +6,7 @@
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/layout.h"
 #include "engine/widgets.h"
 #include "support/fakes.h"
 
@@ -205,6 +206,28 @@ TEST_F(EngineTest, LabelsWrapThenShrinkThenReportOverflow) {
     system.lang = base::Language::Spanish;
     label->SetText({"long english words here", "uno"});
     EXPECT_EQ(lines(), (std::vector<std::string>{"uno"}));
+}
+
+TEST_F(EngineTest, AFlowedRowSetsEachPartWhereTheTextBeforeItEnds) {
+    std::vector<Object*> row;
+    engine.RegisterScene("A", [&](Scene& s) {
+        // At size 20 a character is 10 wide.
+        row.push_back(&s.root().Add("Caption", {0, 0, 200, 40}));
+        row.back()->AddComponent<engine::Label>(base::Text{"Lv.", "Nivel"}, 20);
+        row.push_back(&s.root().Add("Number", {0, 0, 200, 40}));
+        row.back()->AddComponent<engine::Label>(base::Text::Same("12"), 20);
+        row.push_back(&s.root().Add("Hidden", {0, 0, 50, 40}));
+        row.back()->SetShown(false);
+        row.push_back(&s.root().Add("Mark", {0, 0, 50, 40}));
+    });
+    engine.LoadScene("A");
+    Frames(1);
+    engine::FlowRow(row, 5, 4);
+    EXPECT_EQ(row[1]->rect.x, 5 + 30 + 4);
+    EXPECT_EQ(row[3]->rect.x, 5 + 30 + 4 + 20 + 4) << "a hidden part takes no room";
+    system.lang = base::Language::Spanish;
+    engine::FlowRow(row, 5, 4);
+    EXPECT_EQ(row[1]->rect.x, 5 + 50 + 4) << "each language as it is written";
 }
 
 TEST_F(EngineTest, AnimatorRestartsOnEveryControllerAndHoldsTheLastValue) {

@@ -55,6 +55,12 @@ bool AnyAscendedFiveStar(const core::GameState& state) {
     });
 }
 
+/// "LvL 4 > 6" as it reads, each part where the one before it ends.
+void PlaceLevels(TrainingView& t) {
+    const std::array<engine::Object*, 4> row{&t.levelCaption, &t.level.object(), &t.arrow, &t.next.object()};
+    engine::FlowRow(row, t.levelCaption.rect.x, 12);
+}
+
 }  // namespace
 
 MenuKepperManager::MenuKepperManager(const Context& context, KeeperView view)
@@ -156,6 +162,7 @@ void MenuKepperManager::ShowProgress(const core::Ally& hero, const Text& remaini
     t.level.SetString(std::to_string(hero.Level));
     t.next.SetString("");
     t.arrow.SetShown(false);
+    PlaceLevels(t);
     t.gained.SetString("");
     // At the top level there is nothing left to earn: an empty bar and no count.
     const auto need = core::ExperienceToNextLevel(hero.Tier, hero.Level);
@@ -267,6 +274,7 @@ void MenuKepperManager::ItemSelectedTraining(int item) {
     t.level.SetString(std::to_string(hero->Level));
     t.next.SetString(std::to_string(preview.level));
     t.arrow.SetShown(true);
+    PlaceLevels(t);
     t.gained.SetText(Joined(Text{"Obtained Exp: ", "Exp Obtenida: "}, std::to_string(gain)));
     t.remaining.SetString("");
     const auto need = core::ExperienceToNextLevel(hero->Tier, hero->Level);
@@ -520,13 +528,15 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     Object& page = ui::Well(menu, "Training", {100, 250, 820, 740});
     page.AddComponent<engine::Cover>();
     // The levels are bare numbers, with the "LvL" and the arrow as captions of their own.
-    ui::Caption(page, "LevelCaption", {30, 92, 70, 56}, Text{"LvL", "Nvl"}, 36, "semibold", ui::palette::kCream,
-                engine::Align::Start)
-        .wrap = false;
+    // They are set side by side as wide as they are written, whatever the number of digits.
+    auto& levelCaption = ui::Caption(page, "LevelCaption", {30, 92, 70, 56}, Text{"LvL", "Nvl"}, 36, "semibold",
+                                     ui::palette::kCream, engine::Align::Start);
+    levelCaption.wrap = false;
     auto& level =
-        ui::Caption(page, "Level", {100, 92, 46, 56}, {}, 36, "semibold", ui::palette::kCream, engine::Align::End);
-    Object& arrow =
-        ui::Caption(page, "Arrow", {150, 92, 34, 56}, Text::Same(">"), 36, "semibold", ui::palette::kCream).object();
+        ui::Caption(page, "Level", {100, 92, 46, 56}, {}, 36, "semibold", ui::palette::kCream, engine::Align::Start);
+    Object& arrow = ui::Caption(page, "Arrow", {150, 92, 34, 56}, Text::Same(">"), 36, "semibold", ui::palette::kCream,
+                                engine::Align::Start)
+                        .object();
     auto& next = ui::Caption(page, "Next", {188, 92, 80, 56}, {}, 36, "semibold", kPreviewBlue, engine::Align::Start);
     auto& gained =
         ui::Caption(page, "Gained", {330, 92, 340, 56}, {}, 30, "semibold", kPreviewBlue, engine::Align::End);
@@ -700,6 +710,7 @@ MenuKepperManager& BuildKeeper(const Context& context) {
                    .info = {.root = info, .card = card, .hint = hint.object()},
                    .tabs = tabs,
                    .training = {.page = page,
+                                .levelCaption = levelCaption.object(),
                                 .level = level,
                                 .next = next,
                                 .arrow = arrow,

@@ -44,6 +44,7 @@ struct TrainingPickerView {
 /// The training page, over the grid while a hero is open.
 struct TrainingView {
     engine::Object& page;
+    engine::Object& levelCaption;
     engine::Label& level;   // the level now
     engine::Label& next;    // the level the training would reach, empty with none prepared
     engine::Object& arrow;  // between the two, shown with the second
