@@ -150,9 +150,19 @@ void Window::Step(engine::Engine& engine, double dt) {
         drawn = renderer_->RenderChanges(shown_, list_);
     else
         renderer_->Render(list_);
-    if (drawn) SDL_RenderPresent(sdl_);
+    if (drawn) Present();
     std::swap(list_, shown_);
     dirty_ = false;
+}
+
+void Window::Present() {
+    // Drawing in software draws on the window's own picture: only the boxes drawn need sending.
+    if (keepsFrame_) {
+        SDL_RenderFlush(sdl_);
+        const auto& boxes = renderer_->Drawn();
+        if (SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size())) == 0) return;
+    }
+    SDL_RenderPresent(sdl_);
 }
 
 }  // namespace platform

@@ -32,6 +32,8 @@ public:
 
 private:
     void Handle(const SDL_Event& e, engine::Engine& engine);
+    /// Shows what was drawn last.
+    void Present();
     [[nodiscard]] engine::Vec2 ToCanvas(int x, int y) const;
     /// Minimised or hidden: nobody can see it.
     [[nodiscard]] bool Hidden() const;
@@ -41,7 +43,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     bool open_ = true;
     bool dirty_ = true;
-    bool keepsFrame_ = false;  // the output holds what was drawn last until drawn over
+    bool keepsFrame_ = false;  // the output is the window's own picture, holding what was drawn last
     engine::DrawList list_;
     engine::DrawList shown_;  // what the window shows now
     const engine::Scene* lastScene_ = nullptr;
