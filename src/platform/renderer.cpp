@@ -827,8 +827,9 @@ void SdlRenderer::MakePlan(const engine::DrawList& list) {
             step.count = static_cast<std::uint32_t>(plan_.blits.size()) - step.first;
             for (std::uint32_t k = step.first; k < step.first + step.count; ++k) {
                 const Blit& b = plan_.blits[k];
-                step.whole = step.whole || b.turned || std::abs(static_cast<float>(b.source.w) - b.at.w) >= 0.5f ||
-                             std::abs(static_cast<float>(b.source.h) - b.at.h) >= 0.5f;
+                const bool stretched = b.source.w > 0 && (std::abs(static_cast<float>(b.source.w) - b.at.w) >= 0.5f ||
+                                                          std::abs(static_cast<float>(b.source.h) - b.at.h) >= 0.5f);
+                step.whole = step.whole || b.turned || stretched;
             }
         }
         if (c.kind == engine::DrawCommand::Kind::PushClip) {
