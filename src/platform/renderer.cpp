@@ -686,11 +686,15 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
     std::size_t j = 0;
     while (i < before.size() || j < after.size()) {
         if (i < before.size() && j < after.size() && alike(before[i], after[j])) {
-            const bool same = before[i] == after[j] || SameOnScreen(before[i], after[j]);
+            // A picture is the same on screen when it is copied alike: one that moved by less than a
+            // pixel or turned by less than a step is not drawn again, and one drawn from a copy made
+            // since is, as the copy may differ by a shade.
+            const bool same = after[j].kind == engine::DrawCommand::Kind::Sprite
+                                  ? SameBlits(shownPlan_, i, plan_, j)
+                                  : (before[i] == after[j] || SameOnScreen(before[i], after[j])) &&
+                                        SameBlits(shownPlan_, i, plan_, j);
             if (clip(after[j]) && !same) return all();
-            // The same command drawn another way, as when a copy of its picture is made, may differ
-            // by a shade.
-            if (!same || !SameBlits(shownPlan_, i, plan_, j)) {
+            if (!same) {
                 SDL_Rect box;
                 const SDL_Rect was = Bounds(before[i]);
                 const SDL_Rect now = Bounds(after[j]);
