@@ -3,10 +3,6 @@
 
 #include <memory>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "app/application.h"
 #include "platform/ads_card.h"
 #include "platform/assets.h"
@@ -69,12 +65,7 @@ void Play(platform::Assets& assets) {
 }  // namespace
 
 int main(int /*argc*/, char** /*argv*/) {
-#ifdef __GLIBC__
-    // Pictures are read and scaled through large passing buffers. Left to itself the allocator
-    // takes them from its heap once the first is handed back, and the holes they leave stay the
-    // game's; given straight from the system, each goes back to it when let go.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
+    platform::ReturnLargeBuffers();
     platform::Assets assets(platform::Assets::FindRoot());
     (void)assets.Require("fonts/Lato-Regular.ttf");
     if (SDL_Init(SDL_INIT_EVENTS) != 0) platform::Fatal(std::string("cannot start: ") + SDL_GetError());

@@ -78,6 +78,7 @@ void Engine::DoLoad() {
         auto it = builders_.find(name);
         if (it == builders_.end()) continue;
         scene_ = std::make_unique<Scene>(name, *this);
+        ++loads_;
         it->second(*scene_);
         scene_->StartPending();
         if (!pendingLoad_ && onSceneLoaded) onSceneLoaded(*scene_);

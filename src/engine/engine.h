@@ -64,6 +64,8 @@ public:
     /// Seconds of all frames run.
     [[nodiscard]] double Time() const { return time_; }
     [[nodiscard]] std::uint64_t FrameCount() const { return frames_; }
+    /// Scenes loaded so far: a new scene may lie where the last one did.
+    [[nodiscard]] std::uint64_t SceneLoads() const { return loads_; }
     /// Whether looping motion holds where it is: only while nobody can see the scene, as when its
     /// window is minimised or hidden. Logic, timers and sequences go on.
     [[nodiscard]] bool Resting() const { return resting_; }
@@ -92,6 +94,7 @@ private:
     double fixedDebt_ = 0;
     bool resting_ = false;
     std::uint64_t frames_ = 0;
+    std::uint64_t loads_ = 0;
 
     // The press under way.
     Object* pressed_ = nullptr;

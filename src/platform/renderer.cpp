@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <set>
+#include <string_view>
 #include <thread>
 
 namespace platform {
@@ -101,6 +103,22 @@ void SdlRenderer::ReleasePictures() {
     plan_ = {};
     shownPlan_ = {};  // the next drawing is whole
     DestroyDiscarded(true);
+}
+
+void SdlRenderer::LetGoOfAllBut(const engine::DrawList& list) {
+    std::set<std::string_view> shown;
+    for (const auto& c : list.commands())
+        if (c.kind == engine::DrawCommand::Kind::Sprite) shown.insert(c.sprite);
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (shown.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        ForgetKept(it->second, 0);
+        it->second.Destroy(*this);
+        it = pictures_.erase(it);
+    }
+    ReleaseLayers();
 }
 
 void SdlRenderer::ForgetKept(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from) {

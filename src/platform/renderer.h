@@ -34,6 +34,9 @@ public:
     [[nodiscard]] const std::vector<SDL_Rect>& Drawn() const { return drawn_; }
     /// Lets go of every picture.
     void ReleasePictures();
+    /// Lets go of every picture that `list` does not show, and of kept layers, as when a new scene
+    /// is about to be drawn.
+    void LetGoOfAllBut(const engine::DrawList& list);
 
     /// From output pixels to canvas units.
     [[nodiscard]] engine::Vec2 ToCanvas(float px, float py) const;

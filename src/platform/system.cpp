@@ -6,9 +6,19 @@
 
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/version.h"
 
 namespace platform {
+
+void ReturnLargeBuffers() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 engine::Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
     for (const char* v : {lcAll, lcMessages, lang}) {

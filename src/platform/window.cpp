@@ -133,10 +133,9 @@ void Window::Step(engine::Engine& engine, double dt) {
     // The scenery holds while nobody can see it, and goes on from there when shown again.
     engine.Rest(Hidden());
     engine.Frame(dt);
-    if (engine.scene() != lastScene_) {
-        // The pictures that the new scene shares with the old are kept; the others soon go.
-        lastScene_ = engine.scene();
-        dirty_ = true;
+    if (engine.SceneLoads() != lastScene_) {
+        lastScene_ = engine.SceneLoads();
+        newScene_ = dirty_ = true;
     }
     if (Hidden()) return;
     engine.Draw(list_);
@@ -145,6 +144,10 @@ void Window::Step(engine::Engine& engine, double dt) {
     int ph = 0;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
     renderer_->SetOutputSize(pw, ph);
+    // The pictures that the new scene shares with the old are kept; the others go before the new
+    // ones come, so that two scenes' pictures are never held at once.
+    if (newScene_) renderer_->LetGoOfAllBut(list_);
+    newScene_ = false;
     bool drawn = true;
     if (keepsFrame_ && !dirty_)
         drawn = renderer_->RenderChanges(shown_, list_);

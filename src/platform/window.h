@@ -43,10 +43,11 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     bool open_ = true;
     bool dirty_ = true;
+    bool newScene_ = false;
     bool keepsFrame_ = false;  // the output is the window's own picture, holding what was drawn last
     engine::DrawList list_;
-    engine::DrawList shown_;  // what the window shows now
-    const engine::Scene* lastScene_ = nullptr;
+    engine::DrawList shown_;       // what the window shows now
+    std::uint64_t lastScene_ = 0;  // the engine's count of scenes loaded
 };
 
 }  // namespace platform
