@@ -119,6 +119,10 @@ void SdlRenderer::LetGoOfAllBut(const engine::DrawList& list) {
         it = pictures_.erase(it);
     }
     ReleaseLayers();
+    // At once, before the new scene's come: the next drawing is whole, and names none of them.
+    plan_ = {};
+    shownPlan_ = {};
+    DestroyDiscarded(true);
 }
 
 void SdlRenderer::ForgetKept(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from) {
@@ -184,12 +188,21 @@ bool SdlRenderer::SameOnScreen(const engine::DrawCommand& a, const engine::DrawC
     return moved == b;
 }
 
-SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite) {
-    if (auto it = pictures_.find(sprite); it != pictures_.end()) {
+SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite, bool pixels) {
+    auto it = pictures_.find(sprite);
+    if (it != pictures_.end()) {
         it->second.lastUsed = frame_;
+        if (it->second.texture != nullptr || !pixels) return it->second;
+        // Let go of while only a copy of it was drawn; wanted again.
+        LoadPixels(sprite, it->second);
         return it->second;
     }
-    Picture p{.lastUsed = frame_};
+    it = pictures_.emplace(sprite, Picture{.lastUsed = frame_}).first;
+    LoadPixels(sprite, it->second);
+    return it->second;
+}
+
+void SdlRenderer::LoadPixels(const std::string& sprite, Picture& p) {
     const auto file = assets_.Picture(sprite, scale_ > 1.05f, &p.scale);
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (loaded == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + IMG_GetError());
@@ -220,7 +233,6 @@ SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite) {
     if (p.texture == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_QueryTexture(p.texture, nullptr, nullptr, &p.w, &p.h);
-    return pictures_.emplace(sprite, std::move(p)).first->second;
 }
 
 SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pixels, int outline,
@@ -419,19 +431,27 @@ SDL_Texture* SdlRenderer::Tinted(Picture& p, SDL_Texture* from, engine::Color co
     return tinted;
 }
 
-std::vector<std::uint32_t> SdlRenderer::DrawnPixels(int w, int h, const std::function<void()>& draw) {
-    std::vector<std::uint32_t> pixels;
+SDL_Texture* SdlRenderer::Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels) {
     SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (canvas == nullptr) return pixels;
-    pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (canvas == nullptr) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, canvas);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     draw();
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) pixels.clear();
+    if (pixels != nullptr) {
+        pixels->resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->data(), w * 4) != 0)
+            pixels->clear();
+    }
     SDL_SetRenderTarget(renderer_, target);
-    SDL_DestroyTexture(canvas);
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_BLEND);
+    return canvas;
+}
+
+std::vector<std::uint32_t> SdlRenderer::DrawnPixels(int w, int h, const std::function<void()>& draw) {
+    std::vector<std::uint32_t> pixels;
+    SDL_DestroyTexture(Drawn(w, h, draw, &pixels));
     return pixels;
 }
 
@@ -523,7 +543,7 @@ std::size_t SdlRenderer::PlanLayers(const std::vector<engine::DrawCommand>& comm
     };
     const engine::DrawCommand& first = commands[i];
     if (!plain(first)) return 0;
-    const bool opaque = first.color.a == 255 && Load(first.sprite).opaque;
+    const bool opaque = first.color.a == 255 && Load(first.sprite, false).opaque;
     const SDL_FRect at = Place(first.area);
     std::size_t end = i + 1;
     while (end < commands.size() && plain(commands[end])) {
@@ -554,14 +574,26 @@ std::size_t SdlRenderer::PlanLayers(const std::vector<engine::DrawCommand>& comm
     }
     if (it->texture == nullptr) {
         // As large as the output, the layers drawn where they stand, so that each pixel is blended
-        // as it would be on the screen.
-        std::vector<std::uint32_t> pixels = DrawnPixels(width_, height_, [&] {
+        // as it would be on the screen. Over an opaque first layer the drawing is the picture.
+        const auto draw = [&] {
             for (std::size_t k = i; k < end; ++k) DrawSprite(commands[k]);
-        });
-        if (!opaque) Unmultiply(pixels);
-        it->texture = Texture(width_, height_, pixels);
+        };
+        if (opaque) {
+            it->texture = Drawn(width_, height_, draw);
+        } else {
+            std::vector<std::uint32_t> pixels = DrawnPixels(width_, height_, draw);
+            Unmultiply(pixels);
+            it->texture = Texture(width_, height_, pixels);
+        }
         if (it->texture == nullptr) return 0;
         it->opaque = opaque;
+        // The layers themselves are not drawn while the run stands: only what stands for them.
+        for (std::size_t k = i; k < end; ++k) {
+            Picture& layer = Load(commands[k].sprite, false);
+            ForgetKept(layer, 0, layer.texture);
+            Discard(layer.texture);
+            layer.texture = nullptr;
+        }
     }
     it->lastUsed = frame_;
     const SDL_Rect screen{0, 0, width_, height_};
@@ -808,7 +840,7 @@ std::size_t SdlRenderer::FirstSeen(const engine::DrawList& list, const SDL_Rect&
         if (cutting > 0 || c.color.a != 255 || c.rotation != 0) continue;
         const bool fill = c.kind == engine::DrawCommand::Kind::Fill;
         const bool picture = c.kind == engine::DrawCommand::Kind::Sprite && c.slice <= 0 &&
-                             c.source == engine::Rect{0, 0, 1, 1} && Load(c.sprite).opaque;
+                             c.source == engine::Rect{0, 0, 1, 1} && Load(c.sprite, false).opaque;
         if (!fill && !picture) continue;
         const SDL_FRect f = Place(c.area);
         if (f.x <= static_cast<float>(area.x) && f.y <= static_cast<float>(area.y) &&

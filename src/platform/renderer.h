@@ -35,7 +35,7 @@ public:
     /// Lets go of every picture.
     void ReleasePictures();
     /// Lets go of every picture that `list` does not show, and of kept layers, as when a new scene
-    /// is about to be drawn.
+    /// is about to be drawn. The next drawing is whole.
     void LetGoOfAllBut(const engine::DrawList& list);
 
     /// From output pixels to canvas units.
@@ -43,8 +43,8 @@ public:
 
 private:
     struct Picture {
-        SDL_Texture* texture = nullptr;
-        float scale = 1;  // texture pixels per canvas unit
+        SDL_Texture* texture = nullptr;  // null while only copies of it are drawn
+        float scale = 1;                 // texture pixels per canvas unit
         bool opaque = false;
         int w = 0;
         int h = 0;
@@ -125,7 +125,9 @@ private:
         int h = 0;
         std::uint64_t lastUsed = 0;
     };
-    Picture& Load(const std::string& sprite);
+    /// A picture, read on first use; `pixels` false when only its size and opacity are asked.
+    Picture& Load(const std::string& sprite, bool pixels = true);
+    void LoadPixels(const std::string& sprite, Picture& p);
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
     SDL_Texture* Resized(Picture& p, int w, int h, float slice = 0);
     /// A picture in nine parts within `dst`: corners keep their size, edges and middle stretch.
@@ -134,6 +136,9 @@ private:
     /// `from` turned, through a kept copy where one can be had; false where it cannot be turned so.
     bool Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees, int flip,
                 engine::Color color, std::vector<Blit>& out);
+    /// A texture holding what `draw` leaves on a clear canvas of `w` by `h`, its pixels also read
+    /// into `pixels` when given; null where it cannot be had.
+    SDL_Texture* Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels = nullptr);
     /// The pixels that `draw` leaves on a clear canvas of `w` by `h`; none where it cannot be had.
     std::vector<std::uint32_t> DrawnPixels(int w, int h, const std::function<void()>& draw);
     /// A texture holding `pixels`, blended; null where there are none.
