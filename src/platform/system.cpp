@@ -16,7 +16,10 @@ namespace platform {
 
 void ReturnLargeBuffers() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Past a picture's size only; what a frame takes and gives back stays in the heap, which keeps
+    // some room rather than growing and shrinking each frame.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
 #endif
 }
 
