@@ -41,12 +41,12 @@ void BM_FrameLogic(benchmark::State& state) {
 BENCHMARK(BM_FrameLogic)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 /// The window as it runs on its own: the frame's logic, its draw list compared with what is
-/// shown, and what changed drawn with SDL's software renderer. `still` waits until the scenery
-/// rests, as it does when the player leaves the screen alone; else the scenery moves.
-void Window(benchmark::State& state, bool still) {
+/// shown, and what changed drawn with SDL's software renderer. The scenery moves however long the
+/// screen is left alone; on a still screen, as the start-up screen held offline, nothing does.
+void Window(benchmark::State& state) {
     const auto place = static_cast<bench::Place>(state.range(0));
     auto p = bench::Reach(place);
-    p->Wait(still ? engine::Engine::kRestAfter + 1 : 5);
+    p->Wait(5);
     state.SetLabel(p->SceneName());
     bench::Canvas canvas;
     canvas.Draw(p->engine());
@@ -56,11 +56,25 @@ void Window(benchmark::State& state, bool still) {
         drawn += canvas.DrawChanges(p->engine()) ? 1 : 0;
     });
     state.counters["frames_drawn"] = drawn;
-    if (still && !p->engine().Resting()) state.SkipWithError("the scene never rested");
 }
-void BM_StillWindow(benchmark::State& state) { Window(state, true); }
-void BM_MovingScenery(benchmark::State& state) { Window(state, false); }
-BENCHMARK(BM_MovingScenery)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StillWindow)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+void BM_MovingScenery(benchmark::State& state) { Window(state); }
+void BM_StillWindow(benchmark::State& state) {
+    Window(state);
+    if (state.counters["frames_drawn"] > 0) state.SkipWithError("the screen was not still");
+}
+BENCHMARK(BM_MovingScenery)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StillWindow)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+/// A minimised window: the scenery rests and nothing is drawn, at 10 frames a second.
+void BM_HiddenWindow(benchmark::State& state) {
+    auto p = bench::Reach(static_cast<bench::Place>(state.range(0)));
+    p->Wait(2);
+    state.SetLabel(p->SceneName());
+    p->engine().Rest(true);
+    Frames(state, [&] { p->engine().Frame(0.1); });
+    state.counters["core_percent_at_10fps"] = state.counters["core_percent_at_60fps"] / 6;
+    state.counters.erase("core_percent_at_60fps");
+}
+BENCHMARK(BM_HiddenWindow)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "platform/system.h"
 #include "support/combat.h"
 #include "support/map_run.h"
 
@@ -28,6 +29,7 @@ double StatusMiB(const std::string& field) {
 }  // namespace
 
 std::unique_ptr<ScriptedPlayer> Reach(Place place) {
+    platform::ReturnLargeBuffers();  // as the game does
     auto p = std::make_unique<ScriptedPlayer>();
     if (place == Place::Inicio) {
         // Offline the start-up screen stays, with its connection text.
@@ -81,6 +83,8 @@ Canvas::~Canvas() {
 
 void Canvas::Draw(const engine::Engine& engine) {
     engine.Draw(shown_);
+    if (engine.SceneLoads() != scene_) renderer_->LetGoOfAllBut(shown_);
+    scene_ = engine.SceneLoads();
     renderer_->Render(shown_);
     SDL_RenderPresent(sdl_);
 }

@@ -29,7 +29,7 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    /// Draws the engine's present frame whole.
+    /// Draws the engine's present frame whole, letting go of the pictures of a scene left.
     void Draw(const engine::Engine& engine);
     /// Draws the engine's present frame as the window does: nothing when nothing changed, else
     /// only the places that changed. Returns whether anything was drawn.
@@ -46,6 +46,7 @@ private:
     std::unique_ptr<platform::SdlRenderer> renderer_;
     engine::DrawList list_;
     engine::DrawList shown_;
+    std::uint64_t scene_ = 0;
 };
 
 /// This process's resident memory now, and its peak so far, in MiB.

@@ -77,7 +77,7 @@ void Animator::Update(double dt) {
         state_ = next;
         time_ = 0;
     } else {
-        // Looping motion is scenery, and rests while the player does.
+        // Looping motion is scenery, and rests while nobody can see it.
         if (controller_->states[state_].clip.loop && object().scene().engine().Resting()) return;
         time_ += dt;
     }

@@ -74,11 +74,11 @@ void Engine::DoLoad() {
         dragView_ = nullptr;
         down_ = dragging_ = false;
         pointers_.clear();
-        quiet_ = 0;
         scene_.reset();
         auto it = builders_.find(name);
         if (it == builders_.end()) continue;
         scene_ = std::make_unique<Scene>(name, *this);
+        ++loads_;
         it->second(*scene_);
         scene_->StartPending();
         if (!pendingLoad_ && onSceneLoaded) onSceneLoaded(*scene_);
@@ -88,7 +88,6 @@ void Engine::DoLoad() {
 void Engine::Frame(double dt) {
     ++frames_;
     time_ += dt;
-    quiet_ += dt;
     services_.http.Poll();
     if (!scene_ || pendingLoad_) {
         DoLoad();
@@ -122,10 +121,7 @@ Object* Engine::HitTest(Vec2 at) const {
     return HitObject(scene_->root(), scene_->root().rect, at);
 }
 
-bool Engine::Resting() const { return quiet_ >= kRestAfter && scene_ && scene_->scheduler().Count() == 0; }
-
 void Engine::HandlePointer(const Pointer& p, double dt) {
-    quiet_ = 0;
     switch (p.kind) {
     case Pointer::Kind::Down: {
         down_ = true;

@@ -36,9 +36,6 @@ public:
     using SceneBuilder = std::function<void(Scene&)>;
     static constexpr double kFixedStep = 0.02;
     static constexpr float kDragThreshold = 18;
-    /// Left alone this long, with nothing under way, a scene's looping motion rests, so that a
-    /// screen nobody watches closely costs next to nothing to show. Any input wakes it.
-    static constexpr double kRestAfter = 30;
 
     explicit Engine(Services services);
     ~Engine();
@@ -67,8 +64,12 @@ public:
     /// Seconds of all frames run.
     [[nodiscard]] double Time() const { return time_; }
     [[nodiscard]] std::uint64_t FrameCount() const { return frames_; }
-    /// No input nor scene change for kRestAfter seconds, and no timed sequence running.
-    [[nodiscard]] bool Resting() const;
+    /// Scenes loaded so far: a new scene may lie where the last one did.
+    [[nodiscard]] std::uint64_t SceneLoads() const { return loads_; }
+    /// Whether looping motion holds where it is: only while nobody can see the scene, as when its
+    /// window is minimised or hidden. Logic, timers and sequences go on.
+    [[nodiscard]] bool Resting() const { return resting_; }
+    void Rest(bool resting) { resting_ = resting; }
     /// Drops every reference to an object that is going away.
     void Forget(const Object* object);
     /// Called after each scene has been built and started, for tools that watch the game.
@@ -91,8 +92,9 @@ private:
     std::deque<Pointer> pointers_;
     double time_ = 0;
     double fixedDebt_ = 0;
-    double quiet_ = 0;  // seconds since the last input or scene load
+    bool resting_ = false;
     std::uint64_t frames_ = 0;
+    std::uint64_t loads_ = 0;
 
     // The press under way.
     Object* pressed_ = nullptr;

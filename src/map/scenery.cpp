@@ -27,7 +27,7 @@ void BGMapSelector::Start() {
 }
 
 void FogMovement::Update(double dt) {
-    if (object().scene().engine().Resting()) return;  // scenery rests while the player does
+    if (object().scene().engine().Resting()) return;  // scenery rests while nobody sees it
     engine::Object& o = object();
     o.offset.x += static_cast<float>(dt) * speed * (activa ? 1.f : -1.f);
     const float middle = o.rect.x + o.offset.x + o.rect.w / 2;

@@ -1,5 +1,6 @@
 #include "platform/audio.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -17,6 +18,8 @@ bool MixerAudio::Open() {
 
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_ != nullptr) Mix_FreeMusic(music_);
     for (auto& [name, chunk] : clips_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
 }
@@ -48,24 +51,52 @@ void MixerAudio::FreeVoice(int voice) {
     channels_.erase(voice);
 }
 
+namespace {
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
 void MixerAudio::Play(int voice, const std::string& clip, float volume, bool loop) {
     auto it = channels_.find(voice);
     if (it == channels_.end()) return;
+    if (clip.starts_with("music/")) {
+        Mix_HaltChannel(it->second);
+        Mix_HaltMusic();
+        if (music_ != nullptr) Mix_FreeMusic(music_);
+        const auto file = assets_.Require("audio/" + clip + ".ogg");
+        music_ = Mix_LoadMUS(file.c_str());
+        if (music_ == nullptr) Fatal("cannot read the sound '" + file.string() + "': " + Mix_GetError());
+        musicVoice_ = voice;
+        Mix_VolumeMusic(MixerVolume(volume));
+        Mix_PlayMusic(music_, loop ? -1 : 1);
+        return;
+    }
+    if (Music(voice)) Stop(voice);
     Mix_Chunk* chunk = Load(clip);
-    Mix_Volume(it->second, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    Mix_Volume(it->second, MixerVolume(volume));
     Mix_PlayChannel(it->second, chunk, loop ? -1 : 0);
 }
 
 void MixerAudio::Stop(int voice) {
+    if (Music(voice)) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+        musicVoice_ = 0;
+        return;
+    }
     if (auto it = channels_.find(voice); it != channels_.end()) Mix_HaltChannel(it->second);
 }
 
 void MixerAudio::SetVolume(int voice, float volume) {
-    if (auto it = channels_.find(voice); it != channels_.end())
-        Mix_Volume(it->second, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    if (Music(voice)) {
+        Mix_VolumeMusic(MixerVolume(volume));
+        return;
+    }
+    if (auto it = channels_.find(voice); it != channels_.end()) Mix_Volume(it->second, MixerVolume(volume));
 }
 
 bool MixerAudio::Playing(int voice) const {
+    if (Music(voice)) return Mix_PlayingMusic() != 0;
     auto it = channels_.find(voice);
     return it != channels_.end() && Mix_Playing(it->second) != 0;
 }

@@ -10,7 +10,8 @@
 
 namespace platform {
 
-/// Voices on the mixer's channels; clips load on first use. Without a sound device, use SilentAudio.
+/// Voices on the mixer's channels; clips load on first use. Music is read from its file as it plays,
+/// one tune at a time: a tune held whole would take megabytes. Without a sound device, use SilentAudio.
 class MixerAudio : public engine::AudioDevice {
 public:
     /// Opens the sound device; false when there is none.
@@ -29,7 +30,10 @@ public:
 
 private:
     Mix_Chunk* Load(const std::string& clip);
+    [[nodiscard]] bool Music(int voice) const { return voice == musicVoice_ && music_ != nullptr; }
     const Assets& assets_;
+    Mix_Music* music_ = nullptr;
+    int musicVoice_ = 0;
     std::map<std::string, Mix_Chunk*> clips_;
     std::map<int, int> channels_;  // voice to mixer channel
     int nextVoice_ = 1;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <set>
+#include <string_view>
 #include <thread>
 
 namespace platform {
@@ -67,27 +69,60 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
 }
 
-void SdlRenderer::Picture::Destroy() {
-    SDL_DestroyTexture(texture);
-    for (const auto& copy : copies)
-        if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
-    for (const auto& t : turned)
-        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
-    for (const auto& t : tinted)
-        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+void SdlRenderer::Picture::Destroy(SdlRenderer& r) const {
+    r.Discard(texture);
+    for (const auto& copy : copies) r.Discard(copy.texture);
+    for (const auto& t : turned) r.Discard(t.texture);
+    for (const auto& t : tinted) r.Discard(t.texture);
+}
+
+void SdlRenderer::Discard(SDL_Texture* t) {
+    if (t != nullptr) discarded_.emplace_back(t, frame_);
+}
+
+void SdlRenderer::DestroyDiscarded(bool all) {
+    // A texture let go of is kept for a frame more: the plans of this frame and the last may name
+    // it, and a new texture in its place would pass for it.
+    std::erase_if(discarded_, [&](const std::pair<SDL_Texture*, std::uint64_t>& d) {
+        if (!all && d.second + 1 >= frame_) return false;
+        SDL_DestroyTexture(d.first);
+        return true;
+    });
 }
 
 void SdlRenderer::ReleaseLayers() {
-    for (const Layers& l : layers_)
-        if (l.texture != nullptr) SDL_DestroyTexture(l.texture);
+    for (const Layers& l : layers_) Discard(l.texture);
     layers_.clear();
 }
 
 void SdlRenderer::ReleasePictures() {
     ReleaseLayers();
-    for (auto& [k, p] : pictures_) p.Destroy();
+    for (auto& [k, p] : pictures_) p.Destroy(*this);
     pictures_.clear();
     turnedBytes_ = 0;
+    plan_ = {};
+    shownPlan_ = {};  // the next drawing is whole
+    DestroyDiscarded(true);
+}
+
+void SdlRenderer::LetGoOfAllBut(const engine::DrawList& list) {
+    std::set<std::string_view> shown;
+    for (const auto& c : list.commands())
+        if (c.kind == engine::DrawCommand::Kind::Sprite) shown.insert(c.sprite);
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (shown.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        ForgetKept(it->second, 0);
+        it->second.Destroy(*this);
+        it = pictures_.erase(it);
+    }
+    ReleaseLayers();
+    // At once, before the new scene's come: the next drawing is whole, and names none of them.
+    plan_ = {};
+    shownPlan_ = {};
+    DestroyDiscarded(true);
 }
 
 void SdlRenderer::ForgetKept(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from) {
@@ -96,12 +131,12 @@ void SdlRenderer::ForgetKept(Picture& p, std::uint64_t unusedFor, const SDL_Text
     };
     std::erase_if(p.tinted, [&](const Picture::Tinted& t) {
         if (!forget(t)) return false;
-        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+        Discard(t.texture);
         return true;
     });
     std::erase_if(p.turned, [&](const Picture::Turned& t) {
         if (!forget(t)) return false;
-        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+        Discard(t.texture);
         turnedBytes_ -= static_cast<std::size_t>(t.size) * static_cast<std::size_t>(t.size) * 4;
         return true;
     });
@@ -153,12 +188,21 @@ bool SdlRenderer::SameOnScreen(const engine::DrawCommand& a, const engine::DrawC
     return moved == b;
 }
 
-SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite) {
-    if (auto it = pictures_.find(sprite); it != pictures_.end()) {
+SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite, bool pixels) {
+    auto it = pictures_.find(sprite);
+    if (it != pictures_.end()) {
         it->second.lastUsed = frame_;
+        if (it->second.texture != nullptr || !pixels) return it->second;
+        // Let go of while only a copy of it was drawn; wanted again.
+        LoadPixels(sprite, it->second);
         return it->second;
     }
-    Picture p{.lastUsed = frame_};
+    it = pictures_.emplace(sprite, Picture{.lastUsed = frame_}).first;
+    LoadPixels(sprite, it->second);
+    return it->second;
+}
+
+void SdlRenderer::LoadPixels(const std::string& sprite, Picture& p) {
     const auto file = assets_.Picture(sprite, scale_ > 1.05f, &p.scale);
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (loaded == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + IMG_GetError());
@@ -189,7 +233,6 @@ SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite) {
     if (p.texture == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_QueryTexture(p.texture, nullptr, nullptr, &p.w, &p.h);
-    return pictures_.emplace(sprite, std::move(p)).first->second;
 }
 
 SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pixels, int outline,
@@ -223,7 +266,7 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h, float slice) {
         if (p.copies.size() == kSizesKept) {
             if (p.copies.front().texture != nullptr) {
                 ForgetKept(p, 0, p.copies.front().texture);
-                SDL_DestroyTexture(p.copies.front().texture);
+                Discard(p.copies.front().texture);
             }
             p.copies.erase(p.copies.begin());
         }
@@ -234,9 +277,10 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h, float slice) {
     if (slice > 0) {
         // In software the stretched parts take a slow path; one copy of the whole costs a plain blend.
         it->texture = Texture(w, h, DrawnPixels(w, h, [&] {
-                                  Tint(p.texture, kWhite);
-                                  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
-                                  DrawSlices(p, slice, {0, 0, static_cast<float>(w), static_cast<float>(h)});
+                                  std::vector<Blit> parts;
+                                  Slices(p, slice, {0, 0, static_cast<float>(w), static_cast<float>(h)}, kWhite,
+                                         SDL_BLENDMODE_NONE, parts);
+                                  for (const Blit& b : parts) Execute(b);
                               }));
         return it->texture;
     }
@@ -255,6 +299,22 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h, float slice) {
 }
 
 void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
+    std::vector<Blit> blits;
+    Resolve(c, blits);
+    for (const Blit& b : blits) Execute(b);
+}
+
+void SdlRenderer::Execute(const Blit& b) {
+    Tint(b.texture, b.color);
+    SDL_SetTextureBlendMode(b.texture, b.blend);
+    const SDL_Rect* source = b.source.w > 0 ? &b.source : nullptr;
+    if (b.turned)
+        SDL_RenderCopyExF(renderer_, b.texture, source, &b.at, b.angle, nullptr, static_cast<SDL_RendererFlip>(b.flip));
+    else
+        SDL_RenderCopyF(renderer_, b.texture, source, &b.at);
+}
+
+void SdlRenderer::Resolve(const engine::DrawCommand& c, std::vector<Blit>& out) {
     Picture& p = Load(c.sprite);
     const SDL_FRect dst = Place(c.area);
     const auto fw = static_cast<float>(p.w);
@@ -278,9 +338,8 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
             color = kWhite;
         }
     }
-    Tint(texture, color);
     // Blending an opaque picture changes nothing, and costs much, most of all when it is stretched.
-    SDL_SetTextureBlendMode(texture, p.opaque && c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = p.opaque && c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (c.slice <= 0) {
         // A picture at its own size, give or take rounding, is copied pixel for pixel: far quicker.
         SDL_FRect at = dst;
@@ -288,9 +347,16 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
             at = {std::round(at.x), std::round(at.y), static_cast<float>(src.w), static_cast<float>(src.h)};
         }
         if (c.rotation == 0 && flip == 0)
-            SDL_RenderCopyF(renderer_, texture, &src, &at);
-        else if (!DrawTurned(p, texture, src, at, c.rotation, flip, c.color))
-            SDL_RenderCopyExF(renderer_, texture, &src, &at, c.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+            out.push_back({.texture = texture, .source = src, .at = at, .color = color, .blend = blend});
+        else if (!Turned(p, texture, src, at, c.rotation, flip, c.color, out))
+            out.push_back({.texture = texture,
+                           .source = src,
+                           .at = at,
+                           .color = color,
+                           .blend = blend,
+                           .angle = c.rotation,
+                           .flip = flip,
+                           .turned = true});
         return;
     }
     if (wholePixels_) {
@@ -298,18 +364,17 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
         const int h = static_cast<int>(std::lround(dst.h));
         if (SDL_Texture* whole = Resized(p, w, h, c.slice)) {
             SDL_Texture* tinted = c.color != kWhite ? Tinted(p, whole, c.color) : nullptr;
-            SDL_Texture* drawn = tinted != nullptr ? tinted : whole;
-            Tint(drawn, tinted != nullptr ? kWhite : c.color);
-            SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
-            const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
-            SDL_RenderCopy(renderer_, drawn, nullptr, &at);
+            out.push_back({.texture = tinted != nullptr ? tinted : whole,
+                           .at = {std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)},
+                           .color = tinted != nullptr ? kWhite : c.color});
             return;
         }
     }
-    DrawSlices(p, c.slice, dst);
+    Slices(p, c.slice, dst, c.color, blend, out);
 }
 
-void SdlRenderer::DrawSlices(const Picture& p, float slice, const SDL_FRect& dst) {
+void SdlRenderer::Slices(const Picture& p, float slice, const SDL_FRect& dst, engine::Color color, SDL_BlendMode blend,
+                         std::vector<Blit>& out) const {
     const int sb = std::min({static_cast<int>(std::lround(slice * p.scale)), p.w / 2, p.h / 2});
     const float db = std::min({slice * scale_, dst.w / 2, dst.h / 2});
     const int sx[4] = {0, sb, p.w - sb, p.w};
@@ -322,7 +387,8 @@ void SdlRenderer::DrawSlices(const Picture& p, float slice, const SDL_FRect& dst
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(renderer_, p.texture, &s, &d);
+            if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0)
+                out.push_back({.texture = p.texture, .source = s, .at = d, .color = color, .blend = blend});
         }
     }
 }
@@ -337,7 +403,7 @@ SDL_Texture* SdlRenderer::Tinted(Picture& p, SDL_Texture* from, engine::Color co
         constexpr std::size_t kTintsKept = 12;
         if (p.tinted.size() == kTintsKept) {
             auto oldest = std::ranges::min_element(p.tinted, {}, &Picture::Tinted::lastUsed);
-            if (oldest->texture != nullptr) SDL_DestroyTexture(oldest->texture);
+            Discard(oldest->texture);
             p.tinted.erase(oldest);
         }
         p.tinted.push_back({from, color, nullptr, frame_});
@@ -365,19 +431,27 @@ SDL_Texture* SdlRenderer::Tinted(Picture& p, SDL_Texture* from, engine::Color co
     return tinted;
 }
 
-std::vector<std::uint32_t> SdlRenderer::DrawnPixels(int w, int h, const std::function<void()>& draw) {
-    std::vector<std::uint32_t> pixels;
+SDL_Texture* SdlRenderer::Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels) {
     SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (canvas == nullptr) return pixels;
-    pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (canvas == nullptr) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, canvas);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     draw();
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) pixels.clear();
+    if (pixels != nullptr) {
+        pixels->resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->data(), w * 4) != 0)
+            pixels->clear();
+    }
     SDL_SetRenderTarget(renderer_, target);
-    SDL_DestroyTexture(canvas);
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_BLEND);
+    return canvas;
+}
+
+std::vector<std::uint32_t> SdlRenderer::DrawnPixels(int w, int h, const std::function<void()>& draw) {
+    std::vector<std::uint32_t> pixels;
+    SDL_DestroyTexture(Drawn(w, h, draw, &pixels));
     return pixels;
 }
 
@@ -402,8 +476,8 @@ SDL_Texture* SdlRenderer::Turn(SDL_Texture* from, const SDL_Rect& source, const 
     return Texture(size, size, pixels);
 }
 
-bool SdlRenderer::DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees,
-                             int flip, engine::Color color) {
+bool SdlRenderer::Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees,
+                         int flip, engine::Color color, std::vector<Blit>& out) {
     // A graphics card turns pictures as it draws them; only software gains by keeping them.
     if (!wholePixels_) return false;
     const int w = static_cast<int>(std::lround(at.w));
@@ -421,9 +495,13 @@ bool SdlRenderer::DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& sour
     const double angle = step * 360.0 / steps;
     const auto direct = [&] {
         // Blended, as the copy would be, so that the picture looks the same either way.
-        Tint(from, color);
-        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyExF(renderer_, from, &source, &at, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        out.push_back({.texture = from,
+                       .source = source,
+                       .at = at,
+                       .color = color,
+                       .angle = angle,
+                       .flip = flip,
+                       .turned = true});
         return true;
     };
     // An angle met once may never come back, as with a picture turning steadily round: only an
@@ -446,14 +524,16 @@ bool SdlRenderer::DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& sour
         it->texture = turned;
     }
     it->lastUsed = frame_;
-    Tint(it->texture, color);
-    const SDL_Rect d{static_cast<int>(std::lround(at.x)) - (it->size - w) / 2,
-                     static_cast<int>(std::lround(at.y)) - (it->size - h) / 2, it->size, it->size};
-    SDL_RenderCopy(renderer_, it->texture, nullptr, &d);
+    out.push_back({.texture = it->texture,
+                   .at = {static_cast<float>(std::lround(at.x) - (it->size - w) / 2),
+                          static_cast<float>(std::lround(at.y) - (it->size - h) / 2), static_cast<float>(it->size),
+                          static_cast<float>(it->size)},
+                   .color = color});
     return true;
 }
 
-std::size_t SdlRenderer::DrawLayers(const std::vector<engine::DrawCommand>& commands, std::size_t i) {
+std::size_t SdlRenderer::PlanLayers(const std::vector<engine::DrawCommand>& commands, std::size_t i,
+                                    std::vector<Blit>& out) {
     // Full-screen layers that stand still cost a blend of the whole screen each, every frame; in
     // software they are blended once into a copy instead.
     if (!wholePixels_) return 0;
@@ -463,7 +543,7 @@ std::size_t SdlRenderer::DrawLayers(const std::vector<engine::DrawCommand>& comm
     };
     const engine::DrawCommand& first = commands[i];
     if (!plain(first)) return 0;
-    const bool opaque = first.color.a == 255 && Load(first.sprite).opaque;
+    const bool opaque = first.color.a == 255 && Load(first.sprite, false).opaque;
     const SDL_FRect at = Place(first.area);
     std::size_t end = i + 1;
     while (end < commands.size() && plain(commands[end])) {
@@ -482,32 +562,51 @@ std::size_t SdlRenderer::DrawLayers(const std::vector<engine::DrawCommand>& comm
         constexpr std::size_t kRunsKept = 3;
         if (layers_.size() == kRunsKept) {
             auto oldest = std::ranges::min_element(layers_, {}, &Layers::lastUsed);
-            if (oldest->texture != nullptr) SDL_DestroyTexture(oldest->texture);
+            Discard(oldest->texture);
             layers_.erase(oldest);
         }
         layers_.push_back(
             {{commands.begin() + static_cast<std::ptrdiff_t>(i), commands.begin() + static_cast<std::ptrdiff_t>(end)},
              nullptr,
+             false,
              frame_});
         return 0;
     }
     if (it->texture == nullptr) {
         // As large as the output, the layers drawn where they stand, so that each pixel is blended
-        // as it would be on the screen.
-        std::vector<std::uint32_t> pixels = DrawnPixels(width_, height_, [&] {
+        // as it would be on the screen. Over an opaque first layer the drawing is the picture.
+        const auto draw = [&] {
             for (std::size_t k = i; k < end; ++k) DrawSprite(commands[k]);
-        });
-        if (!opaque) Unmultiply(pixels);
-        it->texture = Texture(width_, height_, pixels);
+        };
+        if (opaque) {
+            it->texture = Drawn(width_, height_, draw);
+        } else {
+            std::vector<std::uint32_t> pixels = DrawnPixels(width_, height_, draw);
+            Unmultiply(pixels);
+            it->texture = Texture(width_, height_, pixels);
+        }
         if (it->texture == nullptr) return 0;
-        SDL_SetTextureBlendMode(it->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        it->opaque = opaque;
+        // The layers themselves are not drawn while the run stands: only what stands for them.
+        for (std::size_t k = i; k < end; ++k) {
+            Picture& layer = Load(commands[k].sprite, false);
+            ForgetKept(layer, 0, layer.texture);
+            Discard(layer.texture);
+            layer.texture = nullptr;
+        }
     }
     it->lastUsed = frame_;
     const SDL_Rect screen{0, 0, width_, height_};
     const SDL_Rect placed{static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.w),
                           static_cast<int>(at.h)};
     SDL_Rect shown;
-    if (SDL_IntersectRect(&placed, &screen, &shown)) SDL_RenderCopy(renderer_, it->texture, &shown, &shown);
+    if (SDL_IntersectRect(&placed, &screen, &shown))
+        out.push_back({.texture = it->texture,
+                       .source = shown,
+                       .at = {static_cast<float>(shown.x), static_cast<float>(shown.y), static_cast<float>(shown.w),
+                              static_cast<float>(shown.h)},
+                       .color = kWhite,
+                       .blend = it->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND});
     return end - i;
 }
 
@@ -536,8 +635,11 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c) {
 
 void SdlRenderer::Render(const engine::DrawList& list) {
     ++frame_;
-    RenderWithin(list, nullptr);
+    MakePlan(list);
+    Paint(list, nullptr);
+    drawn_.assign(1, {0, 0, width_, height_});
     Sweep(list);
+    std::swap(plan_, shownPlan_);
 }
 
 void SdlRenderer::Sweep(const engine::DrawList& shown) {
@@ -554,12 +656,12 @@ void SdlRenderer::Sweep(const engine::DrawList& shown) {
             continue;
         }
         ForgetKept(it->second, 0);
-        it->second.Destroy();
+        it->second.Destroy(*this);
         it = pictures_.erase(it);
     }
     std::erase_if(layers_, [&](const Layers& l) {
         if (frame_ - l.lastUsed <= kKept) return false;
-        if (l.texture != nullptr) SDL_DestroyTexture(l.texture);
+        Discard(l.texture);
         return true;
     });
     for (auto it = texts_.begin(); it != texts_.end();) {
@@ -570,6 +672,7 @@ void SdlRenderer::Sweep(const engine::DrawList& shown) {
         SDL_DestroyTexture(it->second.texture);
         it = texts_.erase(it);
     }
+    DestroyDiscarded(false);
 }
 
 SDL_Rect SdlRenderer::Bounds(const engine::DrawCommand& c) const {
@@ -585,20 +688,28 @@ SDL_Rect SdlRenderer::Bounds(const engine::DrawCommand& c) const {
             static_cast<int>(std::ceil(f.w + 2 * margin)) + 1, static_cast<int>(std::ceil(f.h + 2 * margin)) + 1};
 }
 
+bool SdlRenderer::SameBlits(const Plan& a, std::size_t i, const Plan& b, std::size_t j) {
+    const Step& x = a.steps[i];
+    const Step& y = b.steps[j];
+    if (x.planned != y.planned || x.run != y.run || x.count != y.count) return false;
+    for (std::uint32_t k = 0; k < x.count; ++k)
+        if (!(a.blits[x.first + k] == b.blits[y.first + k])) return false;
+    return true;
+}
+
 bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::DrawList& next) {
     const auto& before = shown.commands();
     const auto& after = next.commands();
-    const auto sameShape = [](const engine::DrawCommand& a, const engine::DrawCommand& b) {
-        const bool clip = a.kind == engine::DrawCommand::Kind::PushClip;
-        return a.kind == b.kind && (!clip || a.area == b.area);
-    };
     const auto all = [&] {
         Render(next);
         return true;
     };
-    if (before.size() != after.size()) return all();
+    if (shownPlan_.steps.size() != before.size()) return all();  // the output shows what this did not draw
+    ++frame_;
+    MakePlan(next);
     // The places that changed, as boxes that overlap none of the others.
-    std::vector<SDL_Rect> boxes;
+    std::vector<SDL_Rect>& boxes = drawn_;
+    boxes.clear();
     const auto add = [&boxes](SDL_Rect box) {
         for (bool merged = true; merged;) {
             merged = false;
@@ -612,22 +723,71 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
         }
         boxes.push_back(box);
     };
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        if (before[i] == after[i] || SameOnScreen(before[i], after[i])) continue;
-        if (!sameShape(before[i], after[i])) return all();
-        SDL_Rect box;
-        const SDL_Rect was = Bounds(before[i]);
-        const SDL_Rect now = Bounds(after[i]);
-        SDL_UnionRect(&was, &now, &box);
-        add(box);
+    const auto clip = [](const engine::DrawCommand& c) {
+        return c.kind == engine::DrawCommand::Kind::PushClip || c.kind == engine::DrawCommand::Kind::PopClip;
+    };
+    // Commands are paired in order: the same thing drawn again, perhaps elsewhere. What has no
+    // pair appeared or vanished; a clip that did either changes what all within it shows.
+    const auto alike = [](const engine::DrawCommand& a, const engine::DrawCommand& b) {
+        return a.kind == b.kind && a.sprite == b.sprite && a.text == b.text && a.face == b.face;
+    };
+    constexpr std::size_t kLookAhead = 32;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < before.size() || j < after.size()) {
+        if (i < before.size() && j < after.size() && alike(before[i], after[j])) {
+            // A picture is the same on screen when it is copied alike: one that moved by less than a
+            // pixel or turned by less than a step is not drawn again, and one drawn from a copy made
+            // since is, as the copy may differ by a shade.
+            const bool same = after[j].kind == engine::DrawCommand::Kind::Sprite
+                                  ? SameBlits(shownPlan_, i, plan_, j)
+                                  : (before[i] == after[j] || SameOnScreen(before[i], after[j])) &&
+                                        SameBlits(shownPlan_, i, plan_, j);
+            if (clip(after[j]) && !same) return all();
+            if (!same) {
+                SDL_Rect box;
+                const SDL_Rect was = Bounds(before[i]);
+                const SDL_Rect now = Bounds(after[j]);
+                SDL_UnionRect(&was, &now, &box);
+                add(box);
+            }
+            ++i;
+            ++j;
+            continue;
+        }
+        // The nearest place where the two lists meet again.
+        std::size_t gone = 0;
+        std::size_t come = 0;
+        for (std::size_t d = 1; d <= kLookAhead; ++d) {
+            if (i + d < before.size() && j < after.size() && alike(before[i + d], after[j])) {
+                gone = d;
+                break;
+            }
+            if (j + d < after.size() && i < before.size() && alike(before[i], after[j + d])) {
+                come = d;
+                break;
+            }
+        }
+        if (gone == 0 && come == 0) {
+            gone = i < before.size() ? 1 : 0;
+            come = j < after.size() ? 1 : 0;
+        }
+        for (std::size_t k = 0; k < gone; ++k, ++i) {
+            if (clip(before[i])) return all();
+            add(Bounds(before[i]));
+        }
+        for (std::size_t k = 0; k < come; ++k, ++j) {
+            if (clip(after[j])) return all();
+            add(Bounds(after[j]));
+        }
     }
     // A stretched or turned picture cut by a box's edge would be drawn a pixel apart from the rest of
     // it: the box takes it whole.
     for (bool grown = true; grown;) {
         grown = false;
-        for (const auto& c : after) {
-            if (c.kind != engine::DrawCommand::Kind::Sprite || (c.slice <= 0 && c.rotation == 0)) continue;
-            const SDL_Rect bounds = Bounds(c);
+        for (std::size_t k = 0; k < after.size(); ++k) {
+            if (!plan_.steps[k].whole) continue;
+            const SDL_Rect bounds = Bounds(after[k]);
             for (const SDL_Rect& box : boxes) {
                 SDL_Rect both;
                 if (!SDL_IntersectRect(&box, &bounds, &both) || SDL_RectEquals(&both, &bounds)) continue;
@@ -643,14 +803,17 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
         if (!SDL_IntersectRect(&box, &screen, &box)) box = {};
         changed += static_cast<long>(box.w) * box.h;
     }
+    std::erase_if(boxes, [](const SDL_Rect& box) { return box.w <= 0 || box.h <= 0; });
     // Past half of the screen, one whole drawing is cheaper than many parts.
-    if (changed * 2 > static_cast<long>(width_) * height_) return all();
-    if (boxes.empty()) return false;  // all that moved, moved by less than a pixel
-    ++frame_;
-    for (const SDL_Rect& box : boxes)
-        if (box.w > 0 && box.h > 0) RenderWithin(next, &box);
+    if (changed * 2 > static_cast<long>(width_) * height_) {
+        Paint(next, nullptr);
+        boxes.assign(1, screen);
+    } else {
+        for (const SDL_Rect& box : boxes) Paint(next, &box);
+    }
     Sweep(next);
-    return true;
+    std::swap(plan_, shownPlan_);
+    return !boxes.empty();  // none when all that moved moved by less than a pixel
 }
 
 std::size_t SdlRenderer::FirstSeen(const engine::DrawList& list, const SDL_Rect& area) {
@@ -677,7 +840,7 @@ std::size_t SdlRenderer::FirstSeen(const engine::DrawList& list, const SDL_Rect&
         if (cutting > 0 || c.color.a != 255 || c.rotation != 0) continue;
         const bool fill = c.kind == engine::DrawCommand::Kind::Fill;
         const bool picture = c.kind == engine::DrawCommand::Kind::Sprite && c.slice <= 0 &&
-                             c.source == engine::Rect{0, 0, 1, 1} && Load(c.sprite).opaque;
+                             c.source == engine::Rect{0, 0, 1, 1} && Load(c.sprite, false).opaque;
         if (!fill && !picture) continue;
         const SDL_FRect f = Place(c.area);
         if (f.x <= static_cast<float>(area.x) && f.y <= static_cast<float>(area.y) &&
@@ -687,36 +850,85 @@ std::size_t SdlRenderer::FirstSeen(const engine::DrawList& list, const SDL_Rect&
     return first;
 }
 
-void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* area) {
-    SDL_RenderSetClipRect(renderer_, area);
+void SdlRenderer::MakePlan(const engine::DrawList& list) {
+    // Every choice of how to draw a command is made here, once a frame over the whole list, as a
+    // whole drawing meets them: a part drawn later within a box draws it the same way.
+    const auto& commands = list.commands();
+    plan_.steps.assign(commands.size(), {});
+    plan_.blits.clear();
     const SDL_Rect all{0, 0, width_, height_};
-    const std::size_t first = FirstSeen(list, area != nullptr ? *area : all);
-    if (first == list.commands().size()) {
-        SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
-        if (area == nullptr) {
-            SDL_RenderClear(renderer_);
-        } else {
-            SDL_RenderFillRect(renderer_, area);  // clearing ignores the clip
-        }
-    }
+    const std::size_t first = FirstSeen(list, all);
     clips_.clear();
-    if (area != nullptr) clips_.push_back(*area);
-    for (std::size_t i = first == list.commands().size() ? 0 : first; i < list.commands().size(); ++i) {
-        const auto& c = list.commands()[i];
+    for (std::size_t i = first == commands.size() ? 0 : first; i < commands.size(); ++i) {
+        const auto& c = commands[i];
+        Step& step = plan_.steps[i];
         const bool drawn = c.kind == engine::DrawCommand::Kind::Sprite || c.kind == engine::DrawCommand::Kind::Text ||
                            c.kind == engine::DrawCommand::Kind::Fill;
         if (drawn && !clips_.empty()) {
             const SDL_Rect bounds = Bounds(c);
             if (!SDL_HasIntersection(&bounds, &clips_.back())) continue;
         }
+        step.planned = true;
+        step.first = static_cast<std::uint32_t>(plan_.blits.size());
         if (c.kind == engine::DrawCommand::Kind::Sprite) {
-            if (const std::size_t n = DrawLayers(list.commands(), i); n > 0) {
+            if (const std::size_t n = PlanLayers(commands, i, plan_.blits); n > 0) {
+                step.run = static_cast<std::uint32_t>(n);
+                step.count = static_cast<std::uint32_t>(plan_.blits.size()) - step.first;
                 i += n - 1;
                 continue;
             }
+            Resolve(c, plan_.blits);
+            step.count = static_cast<std::uint32_t>(plan_.blits.size()) - step.first;
+            for (std::uint32_t k = step.first; k < step.first + step.count; ++k) {
+                const Blit& b = plan_.blits[k];
+                const bool stretched = b.source.w > 0 && (std::abs(static_cast<float>(b.source.w) - b.at.w) >= 0.5f ||
+                                                          std::abs(static_cast<float>(b.source.h) - b.at.h) >= 0.5f);
+                step.whole = step.whole || b.turned || stretched;
+            }
+        }
+        if (c.kind == engine::DrawCommand::Kind::PushClip) {
+            SDL_Rect r = ClipPixels(c.area);
+            if (!clips_.empty()) SDL_IntersectRect(&clips_.back(), &r, &r);
+            clips_.push_back(r);
+        }
+        if (c.kind == engine::DrawCommand::Kind::PopClip && !clips_.empty()) clips_.pop_back();
+    }
+}
+
+void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
+    const auto& commands = list.commands();
+    SDL_RenderSetClipRect(renderer_, area);
+    const SDL_Rect all{0, 0, width_, height_};
+    std::size_t first = FirstSeen(list, area != nullptr ? *area : all);
+    if (first == commands.size()) {
+        SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
+        if (area == nullptr) {
+            SDL_RenderClear(renderer_);
+        } else {
+            SDL_RenderFillRect(renderer_, area);  // clearing ignores the clip
+        }
+        first = 0;
+    }
+    // A run of layers drawn as one is drawn whole, as the plan has it.
+    for (std::size_t k = 0; k < first; ++k)
+        if (const Step& s = plan_.steps[k]; s.run > 0 && k + s.run > first) first = k;
+    clips_.clear();
+    if (area != nullptr) clips_.push_back(*area);
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const auto& c = commands[i];
+        const Step& step = plan_.steps[i];
+        if (!step.planned) continue;
+        const bool drawn = c.kind == engine::DrawCommand::Kind::Sprite || c.kind == engine::DrawCommand::Kind::Text ||
+                           c.kind == engine::DrawCommand::Kind::Fill;
+        if (drawn && !clips_.empty()) {
+            const SDL_Rect bounds = Bounds(c);
+            if (!SDL_HasIntersection(&bounds, &clips_.back())) continue;
         }
         switch (c.kind) {
-        case engine::DrawCommand::Kind::Sprite: DrawSprite(c); break;
+        case engine::DrawCommand::Kind::Sprite:
+            for (std::uint32_t k = step.first; k < step.first + step.count; ++k) Execute(plan_.blits[k]);
+            if (step.run > 0) i += step.run - 1;
+            break;
         case engine::DrawCommand::Kind::Text: DrawText(c); break;
         case engine::DrawCommand::Kind::Fill: {
             SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -738,13 +950,14 @@ void SdlRenderer::RenderWithin(const engine::DrawList& list, const SDL_Rect* are
         }
     }
     // Letterbox bars, so that nothing drawn outside the canvas shows.
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, area);
     SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
     const SDL_FRect bars[4] = {{0, 0, offsetX_, static_cast<float>(height_)},
                                {static_cast<float>(width_) - offsetX_, 0, offsetX_, static_cast<float>(height_)},
                                {0, 0, static_cast<float>(width_), offsetY_},
                                {0, static_cast<float>(height_) - offsetY_, static_cast<float>(width_), offsetY_}};
     SDL_RenderFillRectsF(renderer_, bars, 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 }  // namespace platform

@@ -25,20 +25,26 @@ public:
     /// The output's size in pixels; the canvas is fitted inside with its shape kept.
     void SetOutputSize(int width, int height);
     void Render(const engine::DrawList& list) override;
-    /// Draws `next` over a picture of `shown` that the output still holds, redrawing only where
-    /// the two differ: what stands still costs nothing. Draws all when they differ in shape.
-    /// Returns whether it drew anything.
+    /// Draws `next` over a picture of `shown` that the output still holds, redrawing only the boxes
+    /// that things which moved, appeared or vanished cover now or covered then: what stands still,
+    /// or moved by less than a pixel, costs nothing. Draws all when a clip came or went. Returns
+    /// whether it drew anything.
     bool RenderChanges(const engine::DrawList& shown, const engine::DrawList& next);
+    /// The output pixels that the last drawing changed, in a few boxes that do not overlap.
+    [[nodiscard]] const std::vector<SDL_Rect>& Drawn() const { return drawn_; }
     /// Lets go of every picture.
     void ReleasePictures();
+    /// Lets go of every picture that `list` does not show, and of kept layers, as when a new scene
+    /// is about to be drawn. The next drawing is whole.
+    void LetGoOfAllBut(const engine::DrawList& list);
 
     /// From output pixels to canvas units.
     [[nodiscard]] engine::Vec2 ToCanvas(float px, float py) const;
 
 private:
     struct Picture {
-        SDL_Texture* texture = nullptr;
-        float scale = 1;  // texture pixels per canvas unit
+        SDL_Texture* texture = nullptr;  // null while only copies of it are drawn
+        float scale = 1;                 // texture pixels per canvas unit
         bool opaque = false;
         int w = 0;
         int h = 0;
@@ -75,13 +81,43 @@ private:
         };
         std::vector<Tinted> tinted;
         std::uint64_t lastUsed = 0;  // the frame that last drew it
-        void Destroy();
+        void Destroy(SdlRenderer& r) const;
     };
     /// A run of whole-picture layers drawn at one place, kept flattened.
     struct Layers {
         std::vector<engine::DrawCommand> run;  // as drawn, with their tints
         SDL_Texture* texture = nullptr;        // null while met once only
+        bool opaque = false;
         std::uint64_t lastUsed = 0;
+    };
+    /// One copy of a texture onto the output.
+    struct Blit {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{};  // all of the texture when empty
+        SDL_FRect at{};
+        engine::Color color;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        double angle = 0;
+        int flip = 0;
+        bool turned = false;  // turned or flipped as it is copied
+        friend bool operator==(const Blit& a, const Blit& b) {
+            return a.texture == b.texture && SDL_RectEquals(&a.source, &b.source) && a.at.x == b.at.x &&
+                   a.at.y == b.at.y && a.at.w == b.at.w && a.at.h == b.at.h && a.color == b.color &&
+                   a.blend == b.blend && a.angle == b.angle && a.flip == b.flip && a.turned == b.turned;
+        }
+    };
+    /// How each command of a frame is drawn. Which copies a picture is drawn from depends on what
+    /// was drawn before, and each draws it a shade apart: the choice is made once for the frame.
+    struct Step {
+        bool planned = false;   // else never seen: hidden, or clipped away
+        bool whole = false;     // stretched or turned as drawn, so that a cut would shift its pixels
+        std::uint32_t run = 0;  // layers drawn as one, from this command on
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+    struct Plan {
+        std::vector<Step> steps;
+        std::vector<Blit> blits;
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -89,14 +125,20 @@ private:
         int h = 0;
         std::uint64_t lastUsed = 0;
     };
-    Picture& Load(const std::string& sprite);
+    /// A picture, read on first use; `pixels` false when only its size and opacity are asked.
+    Picture& Load(const std::string& sprite, bool pixels = true);
+    void LoadPixels(const std::string& sprite, Picture& p);
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
     SDL_Texture* Resized(Picture& p, int w, int h, float slice = 0);
-    /// Draws a picture in nine parts within `dst`: corners keep their size, edges and middle stretch.
-    void DrawSlices(const Picture& p, float slice, const SDL_FRect& dst);
-    /// Draws `from` turned through a kept copy, or returns false where none can be had.
-    bool DrawTurned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees, int flip,
-                    engine::Color color);
+    /// A picture in nine parts within `dst`: corners keep their size, edges and middle stretch.
+    void Slices(const Picture& p, float slice, const SDL_FRect& dst, engine::Color color, SDL_BlendMode blend,
+                std::vector<Blit>& out) const;
+    /// `from` turned, through a kept copy where one can be had; false where it cannot be turned so.
+    bool Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees, int flip,
+                engine::Color color, std::vector<Blit>& out);
+    /// A texture holding what `draw` leaves on a clear canvas of `w` by `h`, its pixels also read
+    /// into `pixels` when given; null where it cannot be had.
+    SDL_Texture* Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels = nullptr);
     /// The pixels that `draw` leaves on a clear canvas of `w` by `h`; none where it cannot be had.
     std::vector<std::uint32_t> DrawnPixels(int w, int h, const std::function<void()>& draw);
     /// A texture holding `pixels`, blended; null where there are none.
@@ -110,15 +152,25 @@ private:
     void ForgetKept(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from = nullptr);
     /// Lets go of what has not been shown lately; `shown` is what the output shows now.
     void Sweep(const engine::DrawList& shown);
+    /// How a picture is drawn, with the copies it is drawn from made or kept as they are asked for.
+    void Resolve(const engine::DrawCommand& c, std::vector<Blit>& out);
+    void Execute(const Blit& b);
     void DrawSprite(const engine::DrawCommand& c);
-    /// Draws the run of layers that starts at `i` as one picture; returns how many commands it drew,
-    /// none where no such run starts there.
-    std::size_t DrawLayers(const std::vector<engine::DrawCommand>& commands, std::size_t i);
+    /// Plans the run of layers that starts at `i` as one picture; returns how many commands it
+    /// holds, none where no such run starts there or it is not yet kept.
+    std::size_t PlanLayers(const std::vector<engine::DrawCommand>& commands, std::size_t i, std::vector<Blit>& out);
     void ReleaseLayers();
+    /// Lets go of a texture once no plan can name it.
+    void Discard(SDL_Texture* t);
+    void DestroyDiscarded(bool all);
     /// The first command of the list whose drawing can show within `area`: all when it is the size.
     [[nodiscard]] std::size_t FirstSeen(const engine::DrawList& list, const SDL_Rect& area);
-    /// Draws the list within `area` of the output, or all of it when that is null.
-    void RenderWithin(const engine::DrawList& list, const SDL_Rect* area);
+    /// Chooses how each command of the list is drawn, into plan_.
+    void MakePlan(const engine::DrawList& list);
+    /// Draws the list as planned within `area` of the output, or all of it when that is null.
+    void Paint(const engine::DrawList& list, const SDL_Rect* area);
+    /// Whether command `i` of one plan and `j` of another are drawn alike.
+    [[nodiscard]] static bool SameBlits(const Plan& a, std::size_t i, const Plan& b, std::size_t j);
     /// The output pixels that a command may touch.
     [[nodiscard]] SDL_Rect Bounds(const engine::DrawCommand& c) const;
     void DrawText(const engine::DrawCommand& c);
@@ -137,6 +189,10 @@ private:
     std::map<std::string, TextTexture> texts_;
     std::vector<Layers> layers_;
     std::vector<SDL_Rect> clips_;
+    Plan plan_;       // the frame being drawn
+    Plan shownPlan_;  // the frame the output shows
+    std::vector<SDL_Rect> drawn_;
+    std::vector<std::pair<SDL_Texture*, std::uint64_t>> discarded_;  // with the frame let go in
     float scale_ = 1;
     float offsetX_ = 0;
     float offsetY_ = 0;

@@ -6,9 +6,22 @@
 
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/version.h"
 
 namespace platform {
+
+void ReturnLargeBuffers() {
+#ifdef __GLIBC__
+    // Past a picture's size only; what a frame takes and gives back stays in the heap, which keeps
+    // some room rather than growing and shrinking each frame.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+#endif
+}
 
 base::Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
     for (const char* v : {lcAll, lcMessages, lang}) {

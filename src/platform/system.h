@@ -18,6 +18,10 @@ public:
     bool onlyLoopback = true;
 };
 
+/// Has large buffers, as pictures are read and scaled through, given straight from the system and
+/// handed back to it when let go: left to itself the allocator takes them from its heap once the
+/// first is handed back, and the holes they leave stay the game's.
+void ReturnLargeBuffers();
 /// The language that a set of locale variables asks for; "es..." is Spanish.
 base::Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
 /// True when the address is fit to hand to a browser: http or https, and not empty.

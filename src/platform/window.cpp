@@ -107,9 +107,7 @@ void Window::Handle(const SDL_Event& e, engine::Engine& engine) {
 void Window::Run(engine::Engine& engine) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16'667);
-    // A resting scene draws nothing new, and a minimised window nothing at all: fewer frames
-    // then, and the first event ends the wait.
-    constexpr auto kRestingFrame = std::chrono::milliseconds(50);
+    // A window nobody can see draws nothing: fewer frames then, and the first event ends the wait.
     constexpr auto kHiddenFrame = std::chrono::milliseconds(100);
     auto last = Clock::now();
     while (open_) {
@@ -117,44 +115,57 @@ void Window::Run(engine::Engine& engine) {
         Step(engine, std::min(std::chrono::duration<double>(start - last).count(), 0.25));
         last = start;
         const auto spent = Clock::now() - start;
-        const auto frame = Minimised() ? kHiddenFrame : engine.Resting() ? kRestingFrame : kFrame;
-        if (spent >= frame) continue;
-        if (frame == kFrame) {
-            std::this_thread::sleep_for(kFrame - spent);
-        } else {
-            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(frame - spent);
+        if (!Hidden()) {
+            if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+        } else if (spent < kHiddenFrame) {
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kHiddenFrame - spent);
             SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
         }
     }
 }
 
-bool Window::Minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+bool Window::Hidden() const { return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; }
 
 void Window::Step(engine::Engine& engine, double dt) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e, engine);
     if (beforeFrame) beforeFrame();
+    // The scenery holds while nobody can see it, and goes on from there when shown again.
+    engine.Rest(Hidden());
     engine.Frame(dt);
-    if (engine.scene() != lastScene_) {
-        // The pictures that the new scene shares with the old are kept; the others soon go.
-        lastScene_ = engine.scene();
-        dirty_ = true;
+    if (engine.SceneLoads() != lastScene_) {
+        lastScene_ = engine.SceneLoads();
+        newScene_ = dirty_ = true;
     }
-    if (Minimised()) return;
+    if (Hidden()) return;
     engine.Draw(list_);
     if (!dirty_ && list_ == shown_) return;
     int pw = 0;
     int ph = 0;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
     renderer_->SetOutputSize(pw, ph);
+    // The pictures that the new scene shares with the old are kept; the others go before the new
+    // ones come, so that two scenes' pictures are never held at once.
+    if (newScene_) renderer_->LetGoOfAllBut(list_);
+    newScene_ = false;
     bool drawn = true;
     if (keepsFrame_ && !dirty_)
         drawn = renderer_->RenderChanges(shown_, list_);
     else
         renderer_->Render(list_);
-    if (drawn) SDL_RenderPresent(sdl_);
+    if (drawn) Present();
     std::swap(list_, shown_);
     dirty_ = false;
+}
+
+void Window::Present() {
+    // Drawing in software draws on the window's own picture: only the boxes drawn need sending.
+    if (keepsFrame_) {
+        SDL_RenderFlush(sdl_);
+        const auto& boxes = renderer_->Drawn();
+        if (SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size())) == 0) return;
+    }
+    SDL_RenderPresent(sdl_);
 }
 
 }  // namespace platform

@@ -10,8 +10,8 @@
 
 namespace platform {
 
-/// The game's window and its frame loop: at most 60 frames a second, 20 while the scene rests and
-/// 10 while minimised, and nothing drawn when nothing changed or while minimised.
+/// The game's window and its frame loop: at most 60 frames a second, 10 while minimised or hidden,
+/// and nothing drawn when nothing changed or while nobody can see it.
 class Window {
 public:
     Window(Assets& assets, Fonts& fonts, int width, int height);
@@ -21,7 +21,7 @@ public:
 
     /// Runs frames until Close; `onCloseRequest`, when set, decides what a close request does.
     void Run(engine::Engine& engine);
-    /// One frame: events, the engine's frame, and drawing unless nothing changed or minimised.
+    /// One frame: events, the engine's frame, and drawing unless nothing changed or hidden.
     void Step(engine::Engine& engine, double dt);
     void Close() { open_ = false; }
     std::function<void()> onCloseRequest;
@@ -32,18 +32,22 @@ public:
 
 private:
     void Handle(const SDL_Event& e, engine::Engine& engine);
+    /// Shows what was drawn last.
+    void Present();
     [[nodiscard]] engine::Vec2 ToCanvas(int x, int y) const;
-    [[nodiscard]] bool Minimised() const;
+    /// Minimised or hidden: nobody can see it.
+    [[nodiscard]] bool Hidden() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     bool open_ = true;
     bool dirty_ = true;
-    bool keepsFrame_ = false;  // the output holds what was drawn last until drawn over
+    bool newScene_ = false;
+    bool keepsFrame_ = false;  // the output is the window's own picture, holding what was drawn last
     engine::DrawList list_;
-    engine::DrawList shown_;  // what the window shows now
-    const engine::Scene* lastScene_ = nullptr;
+    engine::DrawList shown_;       // what the window shows now
+    std::uint64_t lastScene_ = 0;  // the engine's count of scenes loaded
 };
 
 }  // namespace platform

@@ -270,29 +270,31 @@ TEST_F(EngineTest, AnimatorRestartsOnEveryControllerAndHoldsTheLastValue) {
     EXPECT_EQ(figure->tint.a, 0);
 }
 
-/// Keeps a timed sequence running until told to stop.
-class Busy : public engine::Component {
+/// Counts the frames of a timed sequence.
+class Ticking : public engine::Component {
 public:
     void Start() override { StartSequence(Work()); }
-    bool done = false;
+    int ticks = 0;
 
 private:
     engine::Sequence Work() {
-        engine::WaitUntil finished([this] { return done; });
-        co_await finished;
+        for (;;) {
+            co_await engine::NextFrame();
+            ++ticks;
+        }
     }
 };
 
-TEST_F(EngineTest, LoopingMotionRestsWhenLeftAloneAndWakesOnInput) {
+TEST_F(EngineTest, LoopingMotionGoesOnWhileSeenAndRestsOnlyWhileHidden) {
     Object* cloud = nullptr;
-    Busy* busy = nullptr;
+    Ticking* ticking = nullptr;
     engine.RegisterScene("A", [&](Scene& s) {
         cloud = &s.root().Add("Cloud", {0, 0, 10, 10});
         auto drift = std::make_shared<engine::AnimatorController>();
         drift->states.push_back(
             {"drift", "", {.length = 4, .loop = true, .tracks = {{"", engine::Channel::OffsetX, {{0, 0}, {4, 400}}}}}});
         cloud->AddComponent<engine::Animator>(drift);
-        busy = &s.root().AddComponent<Busy>();
+        ticking = &s.root().AddComponent<Ticking>();
     });
     engine.LoadScene("A");
     const auto drifts = [&] {
@@ -300,21 +302,19 @@ TEST_F(EngineTest, LoopingMotionRestsWhenLeftAloneAndWakesOnInput) {
         Frames(6);
         return cloud->offset.x != before;
     };
-    Frames(60 * static_cast<int>(engine::Engine::kRestAfter) + 60);
-    EXPECT_FALSE(engine.Resting()) << "a sequence under way keeps the scene awake";
+    Frames(60 * 120);
+    EXPECT_FALSE(engine.Resting()) << "two minutes without input";
     EXPECT_TRUE(drifts());
-    busy->done = true;
-    Frames(2);
-    EXPECT_TRUE(engine.Resting());
+    engine.Rest(true);
+    const float held = cloud->offset.x;
+    const int ticks = ticking->ticks;
     EXPECT_FALSE(drifts());
-    engine.PointerMove({500, 500});
-    EXPECT_TRUE(drifts()) << "any input wakes it";
-    EXPECT_FALSE(engine.Resting());
-    Frames(60 * static_cast<int>(engine::Engine::kRestAfter) + 1);
-    EXPECT_FALSE(drifts());
-    engine.LoadScene("A");
+    EXPECT_EQ(cloud->offset.x, held);
+    EXPECT_GT(ticking->ticks, ticks) << "timed sequences go on while the scenery rests";
+    engine.Rest(false);
     Frames(1);
-    EXPECT_FALSE(engine.Resting()) << "a new scene starts awake";
+    EXPECT_GT(cloud->offset.x, held) << "it goes on from where it stopped";
+    EXPECT_LT(cloud->offset.x, held + 20);
 }
 
 TEST_F(EngineTest, FillIsClampedAndAVoicePlaysOneClipAtATime) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "support/combat.h"
+#include "support/map_run.h"
 #include "support/scripted_player.h"
 
 namespace {
@@ -50,44 +52,60 @@ int Differing(const Output& a, const Output& b) {
     return n;
 }
 
-TEST(Renderer, DrawingOnlyWhatChangedGivesThePictureOfDrawingAll) {
+/// The first pixel where two outputs differ at all, or none.
+std::optional<std::pair<int, int>> FirstDifference(const Output& a, const Output& b) {
+    for (int y = 0; y < Output::kHeight; ++y)
+        for (int x = 0; x < Output::kWidth; ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return std::pair{x, y};
+    return std::nullopt;
+}
+
+TEST(Renderer, DrawingOnlyWhatChangedGivesThePictureOfDrawingAllPixelForPixel) {
+    // Every scene whose scenery moves, from its load on: things appear, move, turn, fade and
+    // vanish, and copies of pictures are made as they are asked for.
     struct Case {
         const char* name;
         std::function<void(ScriptedPlayer&)> reach;
     };
     const std::vector<Case> cases = {
-        {"lobby", [](ScriptedPlayer&) {}},
+        {"lobby", [](ScriptedPlayer& p) { p.engine().LoadScene("Lobby"); }},
+        {"map",
+         [](ScriptedPlayer& p) {
+             testing_support::EnterMap(p, 1, "Normal", {1, 2, 3, 4});
+         }},
         {"combat",
          [](ScriptedPlayer& p) {
              testing_support::StartCombat(p, {.heroes = {1, 2, 3, 4}, .enemies = {1, 2, 3, 4}});
-             testing_support::WaitForFirstRound(p);
          }},
     };
+    platform::Assets assets(testing_support::AssetRoot());
+    platform::Fonts fonts(assets);
+    constexpr int kFrames = 180;
     for (const Case& c : cases) {
         ScriptedPlayer p;
         p.WaitForScene("Lobby", 10);
         c.reach(p);
-        platform::Assets assets(testing_support::AssetRoot());
-        platform::Fonts fonts(assets);
         Output changes(assets, fonts);
         Output whole(assets, fonts);
         engine::DrawList shown;
         p.engine().Draw(shown);
-        // Twice, so that both have made their copies of pictures drawn at a steady size.
-        for (Output* o : {&changes, &whole}) {
-            o->renderer->Render(shown);
-            o->renderer->Render(shown);
-        }
-        for (int frame = 0; frame < 40; ++frame) {
+        changes.renderer->Render(shown);
+        whole.renderer->Render(shown);
+        int partial = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
             p.Frames(1);
             engine::DrawList next;
             p.engine().Draw(next);
             changes.renderer->RenderChanges(shown, next);
+            const auto& drawn = changes.renderer->Drawn();
+            partial += drawn.size() == 1 && drawn[0].w == Output::kWidth && drawn[0].h == Output::kHeight ? 0 : 1;
             whole.renderer->Render(next);
             shown = std::move(next);
-            EXPECT_EQ(Differing(changes, whole), 0) << c.name << ", frame " << frame;
-            if (testing::Test::HasFailure()) break;
+            const auto at = FirstDifference(changes, whole);
+            ASSERT_FALSE(at.has_value()) << c.name << ", frame " << frame << ": first at " << at->first << ", "
+                                         << at->second;
         }
+        EXPECT_GT(partial, kFrames / 2) << c.name << ": most frames draw only what changed";
     }
 }
 
