@@ -949,14 +949,16 @@ void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
             break;
         }
     }
-    // Letterbox bars, so that nothing drawn outside the canvas shows.
+    // Letterbox bars, so that nothing drawn outside the canvas shows. A bar under half a pixel wide
+    // is none: filled, it would still darken a whole line of the picture.
     SDL_RenderSetClipRect(renderer_, area);
     SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
-    const SDL_FRect bars[4] = {{0, 0, offsetX_, static_cast<float>(height_)},
-                               {static_cast<float>(width_) - offsetX_, 0, offsetX_, static_cast<float>(height_)},
-                               {0, 0, static_cast<float>(width_), offsetY_},
-                               {0, static_cast<float>(height_) - offsetY_, static_cast<float>(width_), offsetY_}};
-    SDL_RenderFillRectsF(renderer_, bars, 4);
+    const auto w = static_cast<float>(width_);
+    const auto h = static_cast<float>(height_);
+    std::vector<SDL_FRect> bars;
+    if (offsetX_ >= 0.5f) bars.insert(bars.end(), {{0, 0, offsetX_, h}, {w - offsetX_, 0, offsetX_, h}});
+    if (offsetY_ >= 0.5f) bars.insert(bars.end(), {{0, 0, w, offsetY_}, {0, h - offsetY_, w, offsetY_}});
+    if (!bars.empty()) SDL_RenderFillRectsF(renderer_, bars.data(), static_cast<int>(bars.size()));
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
