@@ -18,7 +18,7 @@ namespace {
 constexpr engine::Color kWhite{255, 255, 255, 255};
 // What the turned copies of all pictures may hold together; past it, turned pictures are drawn as
 // they come.
-constexpr std::size_t kTurnedBytes = std::size_t{12} << 20;
+constexpr std::size_t kTurnedBytes = std::size_t{6} << 20;
 
 void Tint(SDL_Texture* t, engine::Color c) {
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
