@@ -218,8 +218,10 @@ Object& MakeLobbyClearing(Object& parent) {
         Object& o = clearing.Add(t.name, t.rect);
         o.AddComponent<engine::Image>(t.sprite).keepAspect = true;
         o.AddComponent<engine::Button>();
-        Object& cap = o.Add("Caption", {t.rect.w / 2 - 150, t.rect.h - 34, 300, 64});
-        cap.AddComponent<engine::Image>("ui/pill").slice = 32;
+        // The text keeps clear of the pill's rounded ends, which the longer Spanish names reached.
+        Object& pill = o.Add("Pill", {t.rect.w / 2 - 160, t.rect.h - 34, 320, 64});
+        pill.AddComponent<engine::Image>("ui/pill").slice = 32;
+        Object& cap = o.Add("Caption", {t.rect.w / 2 - 136, t.rect.h - 34, 272, 64});
         auto& label = cap.AddComponent<engine::Label>(base::Text{}, 30, "bold");
         label.color = palette::kCream;
         label.wrap = false;
@@ -232,11 +234,13 @@ Object& MakeLobbyClearing(Object& parent) {
         Object& swirl = Picture(*door, "Portal", {66, 116, 188, 188}, "place/lobby/portal");
         Loop(swirl, {Wrap(Channel::Rotation, 0, 360, 6, 0), Swing(Channel::Alpha, 1, 0.7f, 6, 0, 3)}, 6);
         swirl.BringToFront();
+        door->Find("Pill")->BringToFront();
         door->Find("Caption")->BringToFront();
     }
     if (Object* altar = clearing.Find("Altar")) {
         Object& glow = Picture(*altar, "Glow", {40, 0, 220, 200}, "place/part/glow", Color::Hex(0x8fd6ef));
         Loop(glow, {Swing(Channel::Alpha, 0.3f, 0.9f, 2.4f)}, 2.4f);
+        altar->Find("Pill")->BringToFront();
         altar->Find("Caption")->BringToFront();
     }
     Motes(clearing, 12, 360, 980);
