@@ -11,6 +11,7 @@ int Measured(const GameState& state, const PassiveQuest& row, const Ally* traine
     switch (row.measure) {
     case Measure::LevelSum:
     case Measure::HeroesAtLevel:
+        if (row.byTrainedHero && trained != nullptr) return trained->Level >= row.param ? 1 : 0;
         for (int id : db.allySlotId) {
             const Ally* hero = id == 0 ? nullptr : state.Hero(id);
             if (hero == nullptr) continue;
@@ -19,7 +20,6 @@ int Measured(const GameState& state, const PassiveQuest& row, const Ally* traine
         return n;
     case Measure::Wallet: return db.currency[static_cast<std::size_t>(row.param)];
     case Measure::Counter: return db.questInt[static_cast<std::size_t>(row.quest)];
-    case Measure::TrainedLevel: return trained != nullptr ? trained->Level : 0;
     }
     return 0;
 }

@@ -17,34 +17,24 @@ enum class Measure {
     HeroesAtLevel,  // owned heroes at `param` or above
     Wallet,         // the wallet's count of currency `param`
     Counter,        // the quest's own progress counter
-    TrainedLevel,   // the level of the hero just trained
 };
 struct PassiveQuest {
     int quest;
     Measure measure;
     int param;
     int goal;  // met once the measure reaches it
+    /// After a training only the hero just trained is counted.
+    bool byTrainedHero = false;
 };
 
-/// Checked by the party menu as the lobby starts.
+/// Checked by the party menu as the lobby starts, and by the keeper after a training.
 inline constexpr std::array<PassiveQuest, 7> kHeroLevelQuests = {{
     {4, Measure::LevelSum, 0, 20},
-    {5, Measure::HeroesAtLevel, 10, 1},
+    {5, Measure::HeroesAtLevel, 10, 1, true},
     {36, Measure::HeroesAtLevel, 10, 2},
     {37, Measure::HeroesAtLevel, 20, 2},
     {42, Measure::LevelSum, 0, 50},
-    {79, Measure::HeroesAtLevel, 30, 1},
-    {118, Measure::HeroesAtLevel, 50, 2},
-}};
-/// Checked by the keeper after a training: the same, but quests 5 and 79 ask for the level of the
-/// hero trained, not of any hero.
-inline constexpr std::array<PassiveQuest, 7> kTrainingQuests = {{
-    {4, Measure::LevelSum, 0, 20},
-    {5, Measure::TrainedLevel, 0, 10},
-    {36, Measure::HeroesAtLevel, 10, 2},
-    {37, Measure::HeroesAtLevel, 20, 2},
-    {42, Measure::LevelSum, 0, 50},
-    {79, Measure::TrainedLevel, 0, 30},
+    {79, Measure::HeroesAtLevel, 30, 1, true},
     {118, Measure::HeroesAtLevel, 50, 2},
 }};
 /// Checked by the wallet as the lobby starts.

@@ -46,7 +46,7 @@ protected:
         p.Tap("Menus/Keeper/Picker/Item" + std::to_string(item));
     }
     /// A party of heroes 1 and 4 at the end of a run on map 12, hero 4 at level 9 before it.
-    combat::CombatResults& EndRun(testing_support::Ending ending) {
+    combat::CombatResults& EndRun(testing_support::Ending ending, int purse = 1350) {
         Own({1, 4});
         p.WaitForScene("Lobby", 10);
         s.allies = {s.Hero(1), s.Hero(4), nullptr, nullptr};
@@ -58,7 +58,7 @@ protected:
         s.dataBase.experience = 1000;
         s.bossBattle = ending == testing_support::Ending::Victory;
         // A purse past a thousand, with one trash item in it.
-        s.obtainedGold = 1350;
+        s.obtainedGold = purse;
         s.dataBase.trashItems[0] = 1;
         combat::CombatResults& r = testing_support::FightToEnd(p, ending);
         p.Wait(3.1);
@@ -141,13 +141,11 @@ TEST_P(Labels, TheRunInventoryPurse) {
 }
 
 TEST_P(Labels, TheEndOfALostRun) {
-    const combat::CombatResults& r = EndRun(testing_support::Ending::Defeat);
+    // The seeded fight's own loot, 67 gold, joins the purse: 1333 + 67.
+    const combat::CombatResults& r = EndRun(testing_support::Ending::Defeat, 1333);
     const std::string panel = "Results/BGLastScreen/Panel/";
-    Expect({{panel + "Items/View/Content/Place0/Count", "1", nullptr}});
-    // The combat's own loot joins the purse and the experience: both are bare numbers.
+    Expect({{panel + "Items/View/Content/Place0/Count", "1", nullptr}, {panel + "ObtainedGoldText", "1400", nullptr}});
     ASSERT_TRUE(r.runResult());
-    ASSERT_GE(r.runResult()->purse, 1400);
-    EXPECT_EQ(p.Read(panel + "ObtainedGoldText"), std::to_string(r.runResult()->purse));
     EXPECT_EQ(p.Read(panel + "ObtainedExpText"), "Exp: " + std::to_string(r.runResult()->experience));
 }
 

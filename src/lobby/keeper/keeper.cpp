@@ -322,7 +322,7 @@ void MenuKepperManager::ButtonAcceptTraining() {
     ShowStats(*hero, *hero);
     ShowProgress(*hero, kRemainingOnAccept);
     if (context_.refreshCounters) context_.refreshCounters();
-    alert = core::MeetGoals(state_, core::kTrainingQuests, hero) || alert;
+    alert = core::MeetGoals(state_, core::kHeroLevelQuests, hero) || alert;
     if (alert && context_.alertQuestBoard) context_.alertQuestBoard();
 }
 
