@@ -1,10 +1,14 @@
 #include "platform/assets.h"
 
+#include <png.h>
 #include <unistd.h>
 #include <array>
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+
+#include "engine/codecs.h"
 
 namespace platform {
 
@@ -55,6 +59,102 @@ engine::Vec2 Assets::Size(const std::string& sprite) {
         size = {word(16), word(20)};
     }
     return sizes_.emplace(sprite, size).first->second;
+}
+
+namespace {
+
+[[noreturn]] void PngError(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+void PngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+/// Reads every row of the picture, through `scaler` where given, else straight into `pixels`.
+/// The decoder jumps back here on a damaged file: nothing in this frame needs undoing.
+bool ReadRows(png_structp png, int height, engine::LinearRows* scaler, std::uint8_t* pixels, std::ptrdiff_t pitch) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    for (int y = 0; y < height; ++y) {
+        if (scaler == nullptr) {
+            png_read_row(png, pixels + pitch * y, nullptr);
+        } else {
+            png_read_row(png, scaler->Next(), nullptr);
+            scaler->Take(pixels, pitch);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+PictureFile::PictureFile(const std::filesystem::path& file) {
+    file_ = std::fopen(file.c_str(), "rb");
+    if (file_ == nullptr) return;
+    std::array<png_byte, 8> signature{};
+    if (std::fread(signature.data(), 1, signature.size(), file_) != signature.size() ||
+        png_sig_cmp(signature.data(), 0, signature.size()) != 0) {
+        Close();
+        return;
+    }
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    png_ = png;
+    info_ = info;
+    if (info == nullptr || !Head()) Close();
+}
+
+PictureFile::~PictureFile() { Close(); }
+
+void PictureFile::Close() {
+    if (png_ != nullptr) {
+        auto png = static_cast<png_structp>(png_);
+        auto info = static_cast<png_infop>(info_);
+        png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
+    }
+    png_ = info_ = nullptr;
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+}
+
+bool PictureFile::Head() {
+    const auto png = static_cast<png_structp>(png_);
+    const auto info = static_cast<png_infop>(info_);
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file_);
+    png_set_sig_bytes(png, 8);
+    png_read_info(png, info);
+    png_uint_32 w = 0;
+    png_uint_32 h = 0;
+    int depth = 0;
+    int type = 0;
+    int interlace = 0;
+    png_get_IHDR(png, info, &w, &h, &depth, &type, &interlace, nullptr, nullptr);
+    // A transparent colour in an RGB picture, or any other layout, is left to the general reader.
+    if (depth != 8 || interlace != PNG_INTERLACE_NONE || png_get_valid(png, info, PNG_INFO_tRNS) != 0 ||
+        (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGB_ALPHA))
+        return false;
+    constexpr png_uint_32 kLargest = 16384;
+    if (w < 2 || h < 2 || w > kLargest || h > kLargest) return false;
+    alpha_ = type == PNG_COLOR_TYPE_RGB_ALPHA;
+    if (!alpha_) {
+        // Straight into the 32-bit layout that the renderer keeps opaque pictures in.
+        png_set_bgr(png);
+        png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    }
+    png_read_update_info(png, info);
+    width_ = static_cast<int>(w);
+    height_ = static_cast<int>(h);
+    return true;
+}
+
+bool PictureFile::Read(int w, int h, std::uint8_t* pixels, std::ptrdiff_t pitch) {
+    if (!open() || w <= 0 || h <= 0) return false;
+    const auto png = static_cast<png_structp>(png_);
+    bool read = false;
+    if (w == width_ && h == height_) {
+        read = ReadRows(png, height_, nullptr, pixels, pitch);
+    } else {
+        engine::LinearRows scaler(width_, height_, w, h);
+        read = ReadRows(png, height_, &scaler, pixels, pitch);
+    }
+    Close();  // read once
+    return read;
 }
 
 }  // namespace platform

@@ -38,6 +38,16 @@ bool Opaque(const SDL_Surface* s) {
     return true;
 }
 
+/// Whether every pixel of 4-byte pixels whose last byte is alpha is fully opaque.
+bool OpaqueRows(const std::uint8_t* pixels, int w, int h, int pitch) {
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
 /// Blending over nothing leaves colours multiplied by their alpha; this undoes it.
 void Unmultiply(std::vector<std::uint32_t>& pixels) {
     for (std::uint32_t& px : pixels) {
@@ -204,6 +214,7 @@ SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite, bool pixels) 
 
 void SdlRenderer::LoadPixels(const std::string& sprite, Picture& p) {
     const auto file = assets_.Picture(sprite, scale_ > 1.05f, &p.scale);
+    if (ReadScaled(file, p)) return;
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (loaded == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + IMG_GetError());
     // Scaling needs 32-bit pixels; most pictures come so, and are scaled as they are.
@@ -233,6 +244,43 @@ void SdlRenderer::LoadPixels(const std::string& sprite, Picture& p) {
     if (p.texture == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_QueryTexture(p.texture, nullptr, nullptr, &p.w, &p.h);
+}
+
+bool SdlRenderer::ReadScaled(const std::filesystem::path& file, Picture& p) {
+    PictureFile picture(file);
+    if (!picture.open()) return false;
+    // Scaled as it is read to the window's own size, so that drawing it is a plain copy.
+    const float k = scale_ / p.scale;
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.width()) * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.height()) * k)));
+    if (w != picture.width() || h != picture.height()) p.scale = scale_;
+    // The layouts the general reader gives such pictures, so that they are drawn as before.
+    const Uint32 format = picture.alpha() ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_BGRA32;
+    const auto damaged = [&] { Fatal("cannot read the picture '" + file.string() + "'"); };
+    if (wholePixels_) {
+        // A software texture is a plain picture in memory: the rows go straight into it.
+        p.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (p.texture == nullptr || SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0)
+            Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
+        const bool read = picture.Read(w, h, static_cast<std::uint8_t*>(pixels), pitch);
+        p.opaque = !picture.alpha() || OpaqueRows(static_cast<const std::uint8_t*>(pixels), w, h, pitch);
+        SDL_UnlockTexture(p.texture);
+        if (!read) damaged();
+    } else {
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+        if (pixels == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
+        if (!picture.Read(w, h, static_cast<std::uint8_t*>(pixels->pixels), pixels->pitch)) damaged();
+        p.opaque = Opaque(pixels);
+        p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+        SDL_FreeSurface(pixels);
+        if (p.texture == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    p.w = w;
+    p.h = h;
+    return true;
 }
 
 SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pixels, int outline,
