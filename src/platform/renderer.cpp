@@ -321,7 +321,7 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h, float slice) {
         p.copies.push_back({w, h, nullptr, slice});
         return nullptr;
     }
-    if (it->texture != nullptr) return it->texture;
+    if (it->texture != nullptr || flattening_) return it->texture;
     if (slice > 0) {
         // In software the stretched parts take a slow path; one copy of the whole costs a plain blend.
         it->texture = Texture(w, h, DrawnPixels(w, h, [&] {
@@ -497,6 +497,30 @@ SDL_Texture* SdlRenderer::Drawn(int w, int h, const std::function<void()>& draw,
     return canvas;
 }
 
+SDL_Texture* SdlRenderer::DrawnUnmultiplied(int w, int h, const std::function<void()>& draw) {
+    // Undone a band of rows at a time on the drawing itself, so that no second picture of its size
+    // is held, not even for a moment.
+    bool read = true;
+    SDL_Texture* canvas = Drawn(w, h, [&] {
+        draw();
+        SDL_Texture* drawing = SDL_GetRenderTarget(renderer_);
+        constexpr int kBand = 32;
+        std::vector<std::uint32_t> band;
+        for (int y = 0; y < h && read; y += kBand) {
+            const SDL_Rect rows{0, y, w, std::min(kBand, h - y)};
+            band.resize(static_cast<std::size_t>(rows.w) * static_cast<std::size_t>(rows.h));
+            read = SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_ARGB8888, band.data(), w * 4) == 0;
+            Unmultiply(band);
+            read = read && SDL_UpdateTexture(drawing, &rows, band.data(), w * 4) == 0;
+        }
+    });
+    if (!read && canvas != nullptr) {
+        SDL_DestroyTexture(canvas);
+        return nullptr;
+    }
+    return canvas;
+}
+
 std::vector<std::uint32_t> SdlRenderer::DrawnPixels(int w, int h, const std::function<void()>& draw) {
     std::vector<std::uint32_t> pixels;
     SDL_DestroyTexture(Drawn(w, h, draw, &pixels));
@@ -623,24 +647,27 @@ std::size_t SdlRenderer::PlanLayers(const std::vector<engine::DrawCommand>& comm
     if (it->texture == nullptr) {
         // As large as the output, the layers drawn where they stand, so that each pixel is blended
         // as it would be on the screen. Over an opaque first layer the drawing is the picture.
+        // The layers go once drawn, so no copy of one is made for it: each is drawn as it came.
         const auto draw = [&] {
+            flattening_ = true;
             for (std::size_t k = i; k < end; ++k) DrawSprite(commands[k]);
+            flattening_ = false;
         };
-        if (opaque) {
-            it->texture = Drawn(width_, height_, draw);
-        } else {
-            std::vector<std::uint32_t> pixels = DrawnPixels(width_, height_, draw);
-            Unmultiply(pixels);
-            it->texture = Texture(width_, height_, pixels);
-        }
+        it->texture = opaque ? Drawn(width_, height_, draw) : DrawnUnmultiplied(width_, height_, draw);
         if (it->texture == nullptr) return 0;
         it->opaque = opaque;
-        // The layers themselves are not drawn while the run stands: only what stands for them.
+        // The layers themselves are not drawn while the run stands, nor their copies: only what
+        // stands for them.
         for (std::size_t k = i; k < end; ++k) {
             Picture& layer = Load(commands[k].sprite, false);
             ForgetKept(layer, 0, layer.texture);
             Discard(layer.texture);
             layer.texture = nullptr;
+            for (const Picture::Copy& copy : layer.copies) {
+                ForgetKept(layer, 0, copy.texture);
+                Discard(copy.texture);
+            }
+            layer.copies.clear();
         }
     }
     it->lastUsed = frame_;
