@@ -26,14 +26,15 @@ public:
     void Take(std::uint8_t* out, std::ptrdiff_t pitch);
 
 private:
-    /// Per output pixel or row: the first source one, and the weight of the one after it.
+    /// Per output pixel or row: the two source ones it mixes, and the weight of the second. At the
+    /// picture's edges both are the edge's.
     struct Taps {
         std::vector<int> first;
-        std::vector<int> weight;
-        std::vector<bool> alone;  // only the first counts: at the edges of the picture
+        std::vector<int> second;
+        std::vector<std::uint32_t> weight;
     };
     static Taps Place(int from, int to);
-    void Emit(const std::uint8_t* top, const std::uint8_t* bottom, int weight, std::uint8_t* out);
+    void Emit(const std::uint8_t* top, const std::uint8_t* bottom, std::uint32_t weight, std::uint8_t* out);
 
     int fromWidth_;
     int toWidth_;
