@@ -34,8 +34,8 @@ private:
 };
 
 /// A PNG picture read a row at a time and scaled on the way to the size it is drawn at, so that
-/// neither a copy at its own size nor one in another pixel layout is ever held. Reads 8-bit RGB and
-/// RGBA without interlacing, as the bake writes them; `open()` is false for any other.
+/// neither a copy at its own size nor one in another pixel layout is ever held; an interlaced one,
+/// which the bake never writes, is gathered whole first. `open()` is false for what is no PNG.
 class PictureFile {
 public:
     explicit PictureFile(const std::filesystem::path& file);
@@ -61,6 +61,7 @@ private:
     void* info_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    int passes_ = 1;
     bool alpha_ = false;
 };
 

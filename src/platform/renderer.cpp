@@ -1,7 +1,5 @@
 #include "platform/renderer.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -214,41 +212,8 @@ SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite, bool pixels) 
 
 void SdlRenderer::LoadPixels(const std::string& sprite, Picture& p) {
     const auto file = assets_.Picture(sprite, scale_ > 1.05f, &p.scale);
-    if (ReadScaled(file, p)) return;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + IMG_GetError());
-    // Scaling needs 32-bit pixels; most pictures come so, and are scaled as they are.
-    SDL_Surface* pixels = loaded;
-    if (loaded->format->BytesPerPixel != 4) {
-        pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
-        if (pixels == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + SDL_GetError());
-    }
-    // Scaled once here to the window's own size, so that drawing it is a plain copy.
-    const float k = scale_ / p.scale;
-    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->w) * k)));
-    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->h) * k)));
-    if (w != pixels->w || h != pixels->h) {
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pixels->format->format);
-        if (scaled != nullptr && SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) == 0) {
-            SDL_FreeSurface(pixels);
-            pixels = scaled;
-            p.scale = scale_;
-        } else if (scaled != nullptr) {
-            SDL_FreeSurface(scaled);
-        }
-    }
-    p.opaque = Opaque(pixels);
-    p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-    SDL_FreeSurface(pixels);
-    if (p.texture == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
-    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-    SDL_QueryTexture(p.texture, nullptr, nullptr, &p.w, &p.h);
-}
-
-bool SdlRenderer::ReadScaled(const std::filesystem::path& file, Picture& p) {
     PictureFile picture(file);
-    if (!picture.open()) return false;
+    if (!picture.open()) Fatal("cannot read the picture '" + file.string() + "'");
     // Scaled as it is read to the window's own size, so that drawing it is a plain copy.
     const float k = scale_ / p.scale;
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.width()) * k)));
@@ -280,7 +245,6 @@ bool SdlRenderer::ReadScaled(const std::filesystem::path& file, Picture& p) {
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     p.w = w;
     p.h = h;
-    return true;
 }
 
 SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pixels, int outline,

@@ -127,9 +127,8 @@ private:
     };
     /// A picture, read on first use; `pixels` false when only its size and opacity are asked.
     Picture& Load(const std::string& sprite, bool pixels = true);
+    /// Reads a picture row by row at the size it is drawn at.
     void LoadPixels(const std::string& sprite, Picture& p);
-    /// Reads a picture row by row at the size it is drawn at; false where it is not read so.
-    bool ReadScaled(const std::filesystem::path& file, Picture& p);
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
     SDL_Texture* Resized(Picture& p, int w, int h, float slice = 0);
     /// A picture in nine parts within `dst`: corners keep their size, edges and middle stretch.

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -105,6 +107,121 @@ TEST_F(PictureFileTest, ADamagedOrForeignFileIsRefusedWithoutHarm) {
     std::fclose(text);
     EXPECT_FALSE(platform::PictureFile(path).open());
     EXPECT_FALSE(platform::PictureFile(folder / "missing.png").open());
+}
+
+}  // namespace
+
+namespace {
+
+/// A picture of four colours in stripes, written in any layout a PNG may have.
+struct Stripes {
+    static constexpr int kW = 13;
+    static constexpr int kH = 9;
+    static constexpr std::uint8_t kColours[4][4] = {
+        {10, 20, 30, 255}, {200, 100, 50, 255}, {0, 255, 128, 0}, {77, 77, 77, 128}};
+    static constexpr std::uint8_t kGreys[4] = {0, 85, 170, 255};
+    static int At(int x, int y) { return (x + 2 * y) % 4; }
+
+    /// `samples` gives the samples of colour k, each of `bytes` bytes.
+    static void Write(const std::filesystem::path& path, int type, int depth, int interlace,
+                      const std::function<std::vector<int>(int)>& samples) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        png_init_io(png, file);
+        png_set_IHDR(png, info, kW, kH, depth, type, interlace, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        if (type == PNG_COLOR_TYPE_PALETTE) {
+            png_color palette[4];
+            png_byte alpha[4];
+            for (int k = 0; k < 4; ++k) {
+                palette[k] = {kColours[k][0], kColours[k][1], kColours[k][2]};
+                alpha[k] = kColours[k][3];
+            }
+            png_set_PLTE(png, info, palette, 4);
+            png_set_tRNS(png, info, alpha, 4, nullptr);
+        }
+        png_write_info(png, info);
+        if (depth < 8) png_set_packing(png);
+        const int bytes = depth == 16 ? 2 : 1;
+        std::vector<std::vector<png_byte>> rows(kH);
+        std::vector<png_bytep> pointers;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x)
+                for (int v : samples(At(x, y)))
+                    for (int b = bytes - 1; b >= 0; --b) rows[y].push_back(static_cast<png_byte>(v >> (8 * b)));
+            pointers.push_back(rows[y].data());
+        }
+        png_write_image(png, pointers.data());
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+    }
+};
+
+TEST_F(PictureFileTest, EveryLayoutOfPngReadsAsItsPixels) {
+    const auto colour = [](int k) {
+        return std::vector<int>{Stripes::kColours[k][0], Stripes::kColours[k][1], Stripes::kColours[k][2],
+                                Stripes::kColours[k][3]};
+    };
+    const auto grey = [](int k) { return Stripes::kGreys[k]; };
+    struct Case {
+        const char* name;
+        int type;
+        int depth;
+        int interlace;
+        std::function<std::vector<int>(int)> samples;
+        bool alpha;
+    };
+    const std::vector<Case> cases = {
+        {"palette with alpha", PNG_COLOR_TYPE_PALETTE, 8, PNG_INTERLACE_NONE, [](int k) { return std::vector{k}; },
+         true},
+        {"16-bit RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 16, PNG_INTERLACE_NONE,
+         [&](int k) {
+             std::vector<int> v = colour(k);
+             for (int& s : v) s *= 257;
+             return v;
+         },
+         true},
+        {"interlaced RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_ADAM7, colour, true},
+        {"grey", PNG_COLOR_TYPE_GRAY, 8, PNG_INTERLACE_NONE, [&](int k) { return std::vector<int>{grey(k)}; }, false},
+        {"2-bit grey", PNG_COLOR_TYPE_GRAY, 2, PNG_INTERLACE_NONE, [](int k) { return std::vector{k}; }, false},
+        {"grey with alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, PNG_INTERLACE_NONE,
+         [&](int k) {
+             return std::vector<int>{grey(k), Stripes::kColours[k][3]};
+         },
+         true},
+    };
+    const auto path = folder / "stripes.png";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stripes::Write(path, c.type, c.depth, c.interlace, c.samples);
+        platform::PictureFile file(path);
+        ASSERT_TRUE(file.open());
+        EXPECT_EQ(file.alpha(), c.alpha);
+        std::vector<std::uint8_t> read(Stripes::kW * Stripes::kH * 4);
+        ASSERT_TRUE(file.Read(Stripes::kW, Stripes::kH, read.data(), Stripes::kW * 4));
+        for (int y = 0; y < Stripes::kH; ++y) {
+            for (int x = 0; x < Stripes::kW; ++x) {
+                const int k = Stripes::At(x, y);
+                const bool greys = (c.type & PNG_COLOR_MASK_COLOR) == 0;
+                std::array<int, 4> want = {Stripes::kColours[k][0], Stripes::kColours[k][1], Stripes::kColours[k][2],
+                                           Stripes::kColours[k][3]};
+                if (greys) want = {grey(k), grey(k), grey(k), c.alpha ? Stripes::kColours[k][3] : 255};
+                if (!c.alpha) std::swap(want[0], want[2]);  // blue first
+                const std::uint8_t* px = &read[static_cast<std::size_t>((y * Stripes::kW + x) * 4)];
+                ASSERT_EQ((std::array<int, 4>{px[0], px[1], px[2], px[3]}), want) << "at " << x << "," << y;
+            }
+        }
+    }
+    // Interlaced and scaled: gathered whole, then scaled as a plain one is.
+    std::vector<std::uint8_t> plain(7 * 20 * 4);
+    std::vector<std::uint8_t> interlaced(plain.size());
+    Stripes::Write(path, PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_NONE, colour);
+    ASSERT_TRUE(platform::PictureFile(path).Read(7, 20, plain.data(), 7 * 4));
+    Stripes::Write(path, PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_ADAM7, colour);
+    ASSERT_TRUE(platform::PictureFile(path).Read(7, 20, interlaced.data(), 7 * 4));
+    EXPECT_EQ(interlaced, plain);
 }
 
 }  // namespace
