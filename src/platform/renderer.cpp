@@ -288,12 +288,12 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h, float slice) {
     if (it->texture != nullptr || flattening_) return it->texture;
     if (slice > 0) {
         // In software the stretched parts take a slow path; one copy of the whole costs a plain blend.
-        it->texture = Texture(w, h, DrawnPixels(w, h, [&] {
-                                  std::vector<Blit> parts;
-                                  Slices(p, slice, {0, 0, static_cast<float>(w), static_cast<float>(h)}, kWhite,
-                                         SDL_BLENDMODE_NONE, parts);
-                                  for (const Blit& b : parts) Execute(b);
-                              }));
+        // The parts are copied, not blended, so the drawing is the copy: no second one is read out.
+        it->texture = Drawn(w, h, [&] {
+            std::vector<Blit> parts;
+            Slices(p, slice, {0, 0, static_cast<float>(w), static_cast<float>(h)}, kWhite, SDL_BLENDMODE_NONE, parts);
+            for (const Blit& b : parts) Execute(b);
+        });
         return it->texture;
     }
     SDL_Texture* sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
