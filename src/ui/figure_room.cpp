@@ -33,7 +33,7 @@ constexpr auto kRows = std::to_array<Row>({
     {Side::Hero, 10, {42, 49, 52, 61, 72, 101, 0, 0, 0, 0}},  // Seasoned Hunter
     {Side::Hero, 11, {75, 68, 55, 59, 71, 50, 0, 0, 0, 0}},  // Seasoned Rogue
     {Side::Hero, 12, {59, 59, 47, 50, 62, 2, 0, 0, 0, 0}},  // Seasoned Scholar
-    {Side::Hero, 13, {77, 70, 51, 97, 95, 2, 0, 0, 0, 0}},  // Warden
+    {Side::Hero, 13, {77, 70, 51, 97, 95, 13, 0, 0, 0, 0}},  // Warden
     {Side::Hero, 14, {77, 70, 54, 65, 73, 65, 0, 0, 0, 0}},  // Ranger
     {Side::Hero, 15, {47, 97, 94, 61, 73, 65, 0, 0, 0, 0}},  // Ninja
     {Side::Hero, 16, {51, 50, 49, 79, 76, 61, 0, 0, 0, 0}},  // Sorcerer
@@ -74,7 +74,7 @@ constexpr auto kRows = std::to_array<Row>({
     {Side::Hero, 51, {79, 71, 54, 61, 73, 65, 0, 0, 0, 0}},  // Reaper
     {Side::Hero, 52, {51, 50, 49, 51, 50, 0, 0, 0, 0, 0}},  // Tendai
     {Side::Hero, 53, {47, 50, 51, 79, 51, 16, 0, 0, 0, 0}},  // Kyudoka
-    {Side::Hero, 54, {77, 79, 51, 97, 95, 2, 0, 0, 0, 0}},  // Hollow Warden
+    {Side::Hero, 54, {77, 79, 51, 97, 95, 13, 0, 0, 0, 0}},  // Hollow Warden
     {Side::Hero, 55, {79, 79, 54, 61, 73, 65, 0, 0, 0, 0}},  // Hollow Reaper
     {Side::Hero, 56, {77, 79, 54, 65, 73, 65, 0, 0, 0, 0}},  // Hollow Ranger
     {Side::Hero, 57, {51, 79, 49, 79, 76, 61, 0, 0, 0, 0}},  // Hollow Sorcerer
