@@ -18,6 +18,11 @@ engine::Object& Figure(engine::Object& parent, std::string name, engine::Rect r,
     return ui::MakeFigure(parent, std::move(name), r, ToUi(side), figureId);
 }
 float FigureWidth(Side side, int figureId) { return ui::FigureWidth(ToUi(side), figureId); }
+std::optional<Room> FigureRoom(Side side, int figureId) {
+    const std::optional<ui::FigureRoom> room = ui::RoomOf(ToUi(side), figureId);
+    if (!room) return std::nullopt;
+    return Room{.back = room->back, .band = ui::FigureRoom::kBand, .face = room->face};
+}
 void Death(engine::Object& figure) { ui::PlayDeath(figure); }
 void AscensionAura(engine::Object& figure) { ui::MakeAura(figure, ui::Aura::Ascension); }
 int PumpkinFigure() { return ui::kPumpkinFigure; }

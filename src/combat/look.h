@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,15 @@ enum class Side { Hero, Enemy };
 engine::Object& Figure(engine::Object& parent, std::string name, engine::Rect r, Side side, int figureId);
 /// About how wide the figure is drawn, in grown humans' heights.
 float FigureWidth(Side side, int figureId);
+/// The room a figure takes up about its feet, in heights of its box: how far it reaches behind
+/// its feet in bands of `band` from the feet up, and where its face lies (x toward its front,
+/// y up from the feet).
+struct Room {
+    std::array<float, 10> back;
+    float band;
+    engine::Rect face;
+};
+std::optional<Room> FigureRoom(Side side, int figureId);
 /// The figure sinks and fades away, and stays so.
 void Death(engine::Object& figure);
 /// The aura of an ascended hero, behind its figure.

@@ -93,32 +93,33 @@ LootPanelView BuildPanel(Object& parent) {
     defeat.SetShown(false);
     v.titleDefeat = &defeat;
 
-    // The loot of the combat: experience, gold and the item, in three columns.
-    Object& loot = ui::Panel(parent, "LootPanel", {360, 420, 1200, 330});
+    // The loot of the combat: experience, gold and the item, in three columns. With the button under
+    // it, it fits between the title's band and the hero panel, and covers neither.
+    Object& loot = ui::Panel(parent, "LootPanel", {360, 390, 1200, 290});
     loot.SetShown(false);
     v.lootPanel = &loot;
-    Object& separators = loot.Add("Separators", {0, 0, 1200, 330});
-    Line(separators, "Left", {398, 50, 4, 230});
-    Line(separators, "Right", {798, 50, 4, 230});
+    Object& separators = loot.Add("Separators", {0, 0, 1200, 290});
+    Line(separators, "Left", {398, 40, 4, 210});
+    Line(separators, "Right", {798, 40, 4, 210});
     separators.SetShown(false);
     v.separators = &separators;
-    v.titleObtainedExp = &ui::Caption(loot, "TitleObtainedExp", {40, 40, 320, 60}, {"Experience", "Experiencia"}, 40,
+    v.titleObtainedExp = &ui::Caption(loot, "TitleObtainedExp", {40, 28, 320, 60}, {"Experience", "Experiencia"}, 40,
                                       "semibold", palette::kGold)
                               .object();
-    v.obtainedExp = &ui::Caption(loot, "ObtainedExp", {40, 130, 320, 110}, {}, 60, "bold");
+    v.obtainedExp = &ui::Caption(loot, "ObtainedExp", {40, 100, 320, 110}, {}, 60, "bold");
     v.obtainedExp->wrap = false;
     v.obtainedExp->outline = 3;
-    Object& gold = loot.Add("GoldImage", {440, 40, 320, 250});
+    Object& gold = loot.Add("GoldImage", {440, 28, 320, 250});
     v.goldTitle = &ui::Caption(gold, "Title", {0, 0, 320, 60}, {"Gold", "Oro"}, 40, "semibold", palette::kGold);
-    v.currencyImage = &ui::IconTile(gold, "Icon", {20, 100, 110, 110}, ui::CurrencyGlyph(core::kGold));
-    v.goldObtained = &ui::Caption(gold, "Amount", {140, 90, 170, 130}, {}, 64, "bold", palette::kCream, Align::Start);
+    v.currencyImage = &ui::IconTile(gold, "Icon", {20, 90, 110, 110}, ui::CurrencyGlyph(core::kGold));
+    v.goldObtained = &ui::Caption(gold, "Amount", {140, 80, 170, 130}, {}, 64, "bold", palette::kCream, Align::Start);
     v.goldObtained->wrap = false;
     v.goldObtained->outline = 3;
     v.goldImage = &gold;
     v.titleObtainedItems =
-        &ui::Caption(loot, "TitleObtainedItems", {840, 40, 320, 60}, {"Loot", "Botín"}, 40, "semibold", palette::kGold)
+        &ui::Caption(loot, "TitleObtainedItems", {840, 28, 320, 60}, {"Loot", "Botín"}, 40, "semibold", palette::kGold)
              .object();
-    Object& slot = loot.Add("ObtainedItems", {925, 110, 150, 150});
+    Object& slot = loot.Add("ObtainedItems", {925, 100, 150, 150});
     slot.AddComponent<engine::Image>("ui/slot").slice = 24;
     v.obtainedItems = &ui::IconTile(slot, "Picture", {15, 15, 120, 120}, "");
     v.itemPress = &slot.AddComponent<engine::Button>();
@@ -127,10 +128,10 @@ LootPanelView BuildPanel(Object& parent) {
         o->SetShown(false);
 
     v.continueBtn =
-        &ui::TextButton(parent, "ContinueBtn", {740, 800, 440, 120}, {"Continue", "Continuar"}, ui::Tone::Green);
+        &ui::TextButton(parent, "ContinueBtn", {760, 694, 400, 96}, {"Continue", "Continuar"}, ui::Tone::Green);
     v.continueBtn->object().SetShown(false);
     v.continueBtnLS =
-        &ui::TextButton(parent, "ContinueBtnLS", {740, 800, 440, 120}, {"Continue", "Continuar"}, ui::Tone::Gold);
+        &ui::TextButton(parent, "ContinueBtnLS", {760, 694, 400, 96}, {"Continue", "Continuar"}, ui::Tone::Gold);
     v.continueBtnLS->object().SetShown(false);
     return v;
 }

@@ -1,7 +1,9 @@
 #include "combat/view.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "combat/look.h"
 #include "combat/regions.h"
@@ -30,6 +32,12 @@ constexpr std::array<float, 4> kEnemyCentres = {1110, 1330, 1550, 1770};
 
 /// The widest a figure is drawn: its place, and a little of its neighbour's back.
 constexpr float kPlaceW = 280;
+/// Between the centres of two neighbours on one side.
+constexpr float kGap = 220;
+/// Kept between a figure and a face or screen edge that it must not cover.
+constexpr float kClear = 6;
+/// A figure is never drawn smaller than this, whatever it would cover.
+constexpr float kSmallest = 0.4f;
 
 constexpr float kIcon = 42;
 constexpr float kIconGap = 4;
@@ -70,7 +78,61 @@ int EnemyFigure(int id, int map) {
     return id;
 }
 
-FighterView MakeFighter(Object& stage, int slot, int id, int map) {
+// How large each fighter's figure is drawn, 1 for its full size. None is wider than its place.
+// Where a figure's back (wings, a cape, a tail) would lie over the face of a fighter further out,
+// any of whom may step up behind it when a neighbour falls, the larger of the two parts gives way:
+// the back, or the face that reaches forward, as a beast's does. The figure at the last place
+// also keeps on the screen. A smaller figure keeps its feet where they were. The stage draws the
+// fighters nearest the middle last, so that only backs cover.
+std::array<float, 8> FigureScales(const std::array<int, 8>& ids, int map) {
+    std::array<float, 8> scales{};
+    constexpr float kStep = 0.01f;
+    for (const bool enemy : {false, true}) {
+        const look::Side side = enemy ? look::Side::Enemy : look::Side::Hero;
+        struct Placed {
+            look::Room room;
+            float* scale;
+        };
+        std::vector<Placed> further;
+        for (int p = 3; p >= 0; --p) {
+            const auto slot = static_cast<std::size_t>(enemy ? 4 + p : p);
+            if (ids[slot] == 0) continue;
+            const int figure = enemy ? EnemyFigure(ids[slot], map) : ids[slot];
+            float& scale = scales[slot];
+            scale = std::min(1.f, kPlaceW / (look::FigureWidth(side, figure) * kFigureH));
+            const std::optional<look::Room> room = look::FigureRoom(side, figure);
+            if (!room) continue;
+            const float centre =
+                enemy ? kEnemyCentres[static_cast<std::size_t>(p)] : kHeroCentres[static_cast<std::size_t>(p)];
+            const float edge = enemy ? engine::kCanvasWidth - centre : centre;
+            // Shrinks one of the figures in the way, or answers that nothing is in the way.
+            auto giveWay = [&] {
+                const float h = kFigureH * scale;
+                for (std::size_t b = 0; b < room->back.size(); ++b) {
+                    const float reach = room->back[b] * h;
+                    if (reach <= 0) continue;
+                    if (reach > edge - kClear) return &scale;
+                    const float low = static_cast<float>(b) * room->band * h;
+                    const float high = low + room->band * h;
+                    for (const Placed& other : further) {
+                        const float oh = kFigureH * *other.scale;
+                        const Rect face = other.room.face;
+                        if (high <= face.y * oh || low >= (face.y + face.h) * oh) continue;
+                        const float forward = (face.x + face.w) * oh;
+                        if (reach + forward > kGap - kClear) return reach >= forward ? &scale : other.scale;
+                    }
+                }
+                return static_cast<float*>(nullptr);
+            };
+            for (float* smaller = giveWay(); smaller != nullptr && *smaller > kSmallest; smaller = giveWay())
+                *smaller -= kStep;
+            further.push_back({*room, &scale});
+        }
+    }
+    return scales;
+}
+
+FighterView MakeFighter(Object& stage, int slot, int id, int map, float scale) {
     const bool enemy = slot >= 4;
     const float cx =
         enemy ? kEnemyCentres[static_cast<std::size_t>(slot - 4)] : kHeroCentres[static_cast<std::size_t>(slot)];
@@ -94,9 +156,7 @@ FighterView MakeFighter(Object& stage, int slot, int id, int map) {
     if (id != 0) {
         const look::Side side = enemy ? look::Side::Enemy : look::Side::Hero;
         const int figureId = enemy ? EnemyFigure(id, map) : id;
-        // A figure wider than its place is drawn smaller, feet where they were, so that it
-        // covers no neighbour's face, bar or icons.
-        const float scale = std::min(1.f, kPlaceW / (look::FigureWidth(side, figureId) * kFigureH));
+        // A smaller figure keeps its feet where they were.
         const float h = kFigureH * scale;
         Object* figure = &look::Figure(root, "Figure", {0, kFigureH - h, kRootW, h}, side, figureId);
         f.figure = figure;
@@ -417,11 +477,12 @@ CombatView BuildCombatView(Object& root, const std::array<int, 8>& figures, int 
     v.stage = &stage;
     // The fighters nearest the middle are drawn last: what a figure holds out in front then lies
     // behind the neighbour it points at, whose bar and icons stay clear.
+    const std::array<float, 8> scales = FigureScales(figures, map);
     for (const int slot : {3, 2, 1, 0, 7, 6, 5, 4}) {
-        v.fighters[static_cast<std::size_t>(slot)] =
-            MakeFighter(stage, slot, figures[static_cast<std::size_t>(slot)], map);
-        const Rect& r = v.fighters[static_cast<std::size_t>(slot)].root->rect;
-        (slot < 4 ? v.heroPlaces : v.enemyPlaces)[static_cast<std::size_t>(slot % 4)] = {r.x, r.y};
+        const auto s = static_cast<std::size_t>(slot);
+        v.fighters[s] = MakeFighter(stage, slot, figures[s], map, scales[s]);
+        const Rect& r = v.fighters[s].root->rect;
+        (slot < 4 ? v.heroPlaces : v.enemyPlaces)[s % 4] = {r.x, r.y};
     }
     v.hud.turnText = &ui::TitlePlate(root, "TurnPlate", {790, 16, 340, 92}, Text{});
     v.hud.turnText->object().parent()->SetShown(false);

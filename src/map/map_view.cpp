@@ -141,9 +141,10 @@ void BuildParty(MapView& v, Object& root) {
         ui::Bar bar = ui::MakeBar(card, "Hp", {176, 52, 240, 56}, "ui/bar_back");
         s.bar = &bar.fill;
         s.hp = &bar.label;
-        // What a trap or an event took or gave, rising from the bar; unseen until then.
-        Object& change = card.Add("Change", {176, -56, 240, 80});
-        s.change = &ui::Caption(change, "Text", {0, 0, 240, 80}, {}, 60, "bold", ui::palette::kStr);
+        // What a trap or an event took or gave, rising over the portrait as it flashes; unseen until
+        // then. It stays within the card, clear of the board's boxes above and of the new number.
+        Object& change = card.Add("Change", {16, 44, 140, 80});
+        s.change = &ui::Caption(change, "Text", {0, 0, 140, 80}, {}, 60, "bold", ui::palette::kStr);
         s.change->outline = 5;
         s.change->wrap = false;
         change.tint.a = 0;

@@ -32,8 +32,11 @@ std::string SideName(Side side) { return side == Side::Hero ? "hero" : "enemy"; 
 /// What the motions need to know of a figure once it is made.
 class FigureRig : public engine::Component {
 public:
-    FigureRig(const Look& look, float unit, float facing) : look(look), unit(unit), facing(facing) {}
+    FigureRig(const Look& look, Side side, int id, float unit, float facing)
+        : look(look), side(side), id(id), unit(unit), facing(facing) {}
     const Look& look;
+    Side side;
+    int id;
     float unit;    // canvas units per design unit
     float facing;  // 1 facing right, -1 facing left
 };
@@ -243,7 +246,7 @@ Object& MakeFigure(Object& parent, std::string name, engine::Rect r, Side side, 
     }
     const float unit = r.h / looks::kHumanHeight;
     const float facing = side == Side::Hero ? 1.f : -1.f;
-    const FigureRig& rig = root.AddComponent<FigureRig>(*look, unit, facing);
+    const FigureRig& rig = root.AddComponent<FigureRig>(*look, side, id, unit, facing);
     Object& pose = root.Add("Pose", {0, 0, r.w, r.h});
     engine::PictureSizes& sizes = parent.scene().engine().services().pictures;
     const looks::Joints joints = looks::JointsOf(look->rig);
@@ -273,6 +276,17 @@ float FigureWidth(Side side, int id) {
     if (look->rig == looks::Rig::Crab) across = 0.71f;
     if (look->weapon == looks::Weapon::Broom) across = 0.8f;
     return across * look->size;
+}
+
+std::optional<engine::Rect> FaceOnCanvas(const Object& figure) {
+    const auto* rig = figure.Get<FigureRig>();
+    if (rig == nullptr) return std::nullopt;
+    const std::optional<FigureRoom> room = RoomOf(rig->side, rig->id);
+    if (!room) return std::nullopt;
+    const engine::Rect r = figure.CanvasRect();
+    const engine::Rect& f = room->face;
+    const float x = rig->facing > 0 ? f.x : -(f.x + f.w);
+    return engine::Rect{r.x + r.w / 2 + x * r.h, r.y + r.h - (f.y + f.h) * r.h, f.w * r.h, f.h * r.h};
 }
 
 void PlayDeath(Object& figure) {

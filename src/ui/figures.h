@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
@@ -22,6 +24,21 @@ inline constexpr int kWitchFigure = 102;
 engine::Object& MakeFigure(engine::Object& parent, std::string name, engine::Rect r, Side side, int id);
 /// About how wide a figure is drawn, in grown humans' heights: beasts are long, giants broad.
 float FigureWidth(Side side, int id);
+/// The room a figure takes up about its feet, in heights of the box that MakeFigure is given.
+struct FigureRoom {
+    static constexpr std::size_t kBands = 10;
+    /// The bands are this tall, from the feet up.
+    static constexpr float kBand = 1.f / 6;
+    /// How far it reaches behind its feet in each band: wings, capes, tails and weapons held back
+    /// reach further at some heights than at others.
+    std::array<float, kBands> back{};
+    /// Its face: x toward the front from the feet, y up from them.
+    engine::Rect face;
+};
+/// Nothing for an id with no figure.
+std::optional<FigureRoom> RoomOf(Side side, int id);
+/// Where a made figure's face lies on the canvas.
+std::optional<engine::Rect> FaceOnCanvas(const engine::Object& figure);
 /// Swaps in the death motion: the figure sinks and fades to invisible, and stays so.
 void PlayDeath(engine::Object& figure);
 

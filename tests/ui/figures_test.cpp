@@ -1,8 +1,13 @@
 #include "ui/figures.h"
 
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "core/catalogue.h"
@@ -65,6 +70,47 @@ TEST(Figures, EveryFighterHasItsLayersPortraitAndMotionsBaked) {
     }
     for (const char* extra : {"figure/aura/ascension", "figure/aura/summon", "figure/shadow"})
         EXPECT_TRUE(Baked(extra)) << extra;
+}
+
+// The room a figure is placed by must hold what is drawn: a look given a longer weapon or wider
+// wings than its measured row would cover a neighbour's face.
+TEST(Figures, EveryFigureReachesNoFurtherBehindThanItsRoomSays) {
+    ScriptedPlayer player;
+    engine::Object& root = EmptyScene(player);
+    constexpr float kFeetX = 400;
+    for (auto [side, id] : EveryFighter()) {
+        SCOPED_TRACE((side == Side::Hero ? "hero " : "enemy ") + std::to_string(id));
+        const std::optional<ui::FigureRoom> room = ui::RoomOf(side, id);
+        ASSERT_TRUE(room.has_value());
+        // A box one unit tall: its layers lie in heights of the box, as the room is written.
+        engine::Object& figure = ui::MakeFigure(root, "Figure", {kFeetX - 400, 0, 800, 1}, side, id);
+        std::array<float, ui::FigureRoom::kBands> reach{};
+        for (const auto& layer : figure.Find("Pose")->children()) {
+            const auto* image = layer->Get<engine::Image>();
+            const auto file = testing_support::AssetRoot() / "img" / (image->sprite + ".png");
+            SDL_Surface* loaded = IMG_Load(file.c_str());
+            ASSERT_NE(loaded, nullptr) << file;
+            SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+            const engine::Rect& r = layer->rect;
+            for (int y = 0; y < pixels->h; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
+                for (int x = 0; x < pixels->w; ++x) {
+                    if ((row[x] >> 24) < 40) continue;
+                    const float at = r.x + (static_cast<float>(x) + 0.5f) * r.w / static_cast<float>(pixels->w);
+                    const float up = 1 - (r.y + (static_cast<float>(y) + 0.5f) * r.h / static_cast<float>(pixels->h));
+                    const float back = side == Side::Hero ? kFeetX - at : at - kFeetX;
+                    const auto band = static_cast<std::size_t>(
+                        std::clamp(up / ui::FigureRoom::kBand, 0.f, static_cast<float>(reach.size() - 1)));
+                    reach[band] = std::max(reach[band], back);
+                }
+            }
+            SDL_FreeSurface(pixels);
+        }
+        for (std::size_t b = 0; b < reach.size(); ++b) EXPECT_LE(reach[b], room->back[b]) << "band " << b;
+        root.Remove(figure);
+    }
 }
 
 TEST(Figures, LooksAgreeWithTheCatalogues) {

@@ -1,6 +1,7 @@
 // Writes a picture of every screen of the game in English and Spanish, drawn by the real
-// renderer without a display, and fails naming any text that does not fit its box and any text
-// that the tutorial's arrow lies over.
+// renderer without a display, and fails naming any text that does not fit its box, any text
+// that the tutorial's arrow lies over, and any figure of a fight that runs off the screen or lies
+// over another fighter's face, bar or icons.
 //
 //   tour FOLDER [NAME...]
 #include <SDL2/SDL.h>
@@ -74,6 +75,20 @@ int main(int argc, char** argv) {
                 Overflowing(player.engine().scene()->root(), player.SceneName(), bad);
                 for (const auto& b : bad) {
                     std::cerr << shot << ": text does not fit: " << b << "\n";
+                    ++failures;
+                }
+                const tour::Draw draw = [&](engine::Color backdrop) {
+                    engine::DrawList scene;
+                    player.engine().Draw(scene);
+                    engine::DrawList again;
+                    again.Add({.kind = engine::DrawCommand::Kind::Fill,
+                               .area = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
+                               .color = backdrop});
+                    for (const auto& c : scene.commands()) again.Add(c);
+                    renderer.Render(again);
+                };
+                for (const auto& fault : tour::FigureFaults(player.engine(), draw, surface)) {
+                    std::cerr << shot << ": " << fault << "\n";
                     ++failures;
                 }
                 // The tutorial's arrow stands beside its control's caption, never over a text.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL2/SDL.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +46,12 @@ struct Sheet {
     std::string name;
     std::function<void(engine::Object& root)> build;
 };
+
+/// Draws the current scene onto the tour's picture, over a backdrop of one colour.
+using Draw = std::function<void(engine::Color backdrop)>;
+/// In a fight: each figure that runs off the screen, or that lies over a face, a bar or a status
+/// icon of a fighter drawn before it. Draws each figure alone, and leaves the scene as it was.
+std::vector<std::string> FigureFaults(engine::Engine& engine, const Draw& draw, SDL_Surface* surface);
 
 /// Sheets of the icons, effects and places.
 std::vector<Sheet> WorldSheets();

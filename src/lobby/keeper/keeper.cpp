@@ -671,14 +671,16 @@ MenuKepperManager& BuildKeeper(const Context& context) {
         const int id = kTrainingItems[i];
         Object& tile = picker.Add("Item" + std::to_string(id), {0, 0, 190, 190});
         pickerView.items[i] = &tile.AddComponent<engine::Button>();
-        // Look-alike pictures: each has its name under it, and its count beside it.
-        ui::IconTile(tile, "Icon", {22, 0, 110, 110}, ui::CurrencyIcon(id));
+        // Look-alike pictures: each has its name under it, and its count beside it. A long name
+        // ("Libro del Hechicero Supremo") takes a third line rather than shrinking past its neighbours.
+        ui::IconTile(tile, "Icon", {29, 0, 96, 96}, ui::CurrencyIcon(id));
         auto& count =
-            ui::Caption(tile, "Count", {136, 60, 54, 50}, {}, 30, "bold", ui::palette::kCream, engine::Align::Start);
+            ui::Caption(tile, "Count", {128, 48, 62, 48}, {}, 30, "bold", ui::palette::kCream, engine::Align::Start);
         count.wrap = false;
         count.minSize = 20;
         pickerView.counts[i] = &count;
-        auto& name = ui::Caption(tile, "Name", {0, 114, 190, 74}, {}, 26, "text", ui::palette::kCream);
+        auto& name = ui::Caption(tile, "Name", {0, 98, 190, 92}, {}, 26, "text", ui::palette::kCream);
+        name.vertical = engine::Align::Start;
         name.minSize = 20;
         pickerView.names[i] = &name;
         tiles.push_back(&tile);

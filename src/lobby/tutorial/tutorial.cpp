@@ -145,6 +145,20 @@ void CollectTexts(const Object& o, Rect clip, std::vector<std::pair<Rect, const 
     for (const auto& child : o.children()) CollectTexts(*child, clip, out);
 }
 
+/// Whether `o` is `other` or lies within it.
+bool Within(const Object* o, const Object& other) {
+    for (; o != nullptr; o = o->parent())
+        if (o == &other) return true;
+    return false;
+}
+
+/// The boxes of the shown buttons under `o`, but those of `target`, what holds it and what it holds.
+void CollectControls(const Object& o, const Object& target, std::vector<Rect>& out) {
+    if (!o.Shown() || o.tint.a == 0 || &o == &target) return;
+    if (o.Get<engine::Button>() != nullptr && !Within(&target, o)) out.push_back(o.CanvasRect());
+    for (const auto& child : o.children()) CollectControls(*child, target, out);
+}
+
 /// The ring round the control breathes, so the eye finds it.
 std::shared_ptr<const engine::AnimatorController> Breathe() {
     auto c = std::make_shared<engine::AnimatorController>();
@@ -319,17 +333,23 @@ bool TutorialManager::Point(const char* path) {
     // Beside the control, on the first side where the arrow covers no text and stays on the
     // screen; with none such, where it covers least.
     const auto texts = TextsBeside(*target);
+    // Then, where it can, on no other control of the same screen, which it would seem to point at.
+    const Object* layer = target;
+    while (layer->parent() != nullptr && layer->parent()->parent() != nullptr) layer = layer->parent();
+    std::vector<Rect> controls;
+    CollectControls(*layer, *target, controls);
     std::size_t best = 0;
-    float least = -1;
+    std::pair<float, float> least{-1, -1};
     for (std::size_t side = 0; side < kPointerSides.size(); ++side) {
         const Rect box = PointerBox(view_.step.rect, side);
-        float covered = Overlap(box, kScreen) < box.w * box.h ? box.w * box.h : 0;
-        for (const auto& [text, label] : texts) covered += Overlap(box, text);
-        if (least < 0 || covered < least) {
+        std::pair<float, float> covered{Overlap(box, kScreen) < box.w * box.h ? box.w * box.h : 0, 0};
+        for (const auto& [text, label] : texts) covered.first += Overlap(box, text);
+        for (const Rect& control : controls) covered.second += Overlap(box, control);
+        if (least.first < 0 || covered < least) {
             least = covered;
             best = side;
         }
-        if (covered == 0) break;
+        if (covered == std::pair<float, float>{0, 0}) break;
     }
     // The picture is turned about its centre: the object keeps its upright shape there.
     const engine::Vec2 at = PointerBox(view_.step.rect, best).Center();
