@@ -1,7 +1,6 @@
 // From nothing to the first drawn window, as the game starts: assets, fonts, the save service,
 // the window with SDL's software renderer, the game, and its first frame.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -28,7 +27,6 @@ void BM_StartToFirstWindow(benchmark::State& state) {
         fs::remove_all(folder);
         const auto start = Clock::now();
         SDL_Init(SDL_INIT_EVENTS);
-        IMG_Init(IMG_INIT_PNG);
         {
             platform::Assets assets(testing_support::AssetRoot());
             platform::Fonts fonts(assets);
@@ -53,7 +51,6 @@ void BM_StartToFirstWindow(benchmark::State& state) {
             }
             http.Drain(1);
         }
-        IMG_Quit();
         SDL_Quit();
     }
     fs::remove_all(folder);

@@ -1,5 +1,4 @@
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <memory>
 
@@ -69,9 +68,7 @@ int main(int /*argc*/, char** /*argv*/) {
     platform::Assets assets(platform::Assets::FindRoot());
     (void)assets.Require("fonts/Lato-Regular.ttf");
     if (SDL_Init(SDL_INIT_EVENTS) != 0) platform::Fatal(std::string("cannot start: ") + SDL_GetError());
-    IMG_Init(IMG_INIT_PNG);
     Play(assets);
-    IMG_Quit();
     SDL_Quit();
     return 0;
 }

@@ -21,20 +21,28 @@ Fonts::Fonts(const Assets& assets) : assets_(assets) {
 }
 
 Fonts::~Fonts() {
-    for (auto& [key, font] : open_) TTF_CloseFont(font);
+    for (auto& [file, open] : open_) TTF_CloseFont(open.font);
 }
 
 TTF_Font* Fonts::Open(std::string_view face, int pixels, int outline) {
     pixels = std::max(pixels, 4);
-    const auto key = std::make_tuple(std::string(face), pixels, outline);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    // One font a file, set to the size and outline asked for: a font opened anew at each size would
+    // hold its own copy of the file's tables and shaping data.
     const std::string file = FileOf(face);
-    TTF_Font* font = TTF_OpenFont(assets_.Require(file).c_str(), pixels);
-    if (font == nullptr) Fatal("cannot open the font '" + file + "': " + TTF_GetError());
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-    open_.emplace(key, font);
-    return font;
+    auto it = open_.find(file);
+    if (it == open_.end()) {
+        TTF_Font* font = TTF_OpenFont(assets_.Require(file).c_str(), pixels);
+        if (font == nullptr) Fatal("cannot open the font '" + file + "': " + TTF_GetError());
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        it = open_.emplace(file, Opened{font, pixels, 0}).first;
+    }
+    Opened& open = it->second;
+    if (open.pixels != pixels && TTF_SetFontSize(open.font, pixels) == 0) open.pixels = pixels;
+    if (open.outline != outline) {
+        TTF_SetFontOutline(open.font, outline);
+        open.outline = outline;
+    }
+    return open.font;
 }
 
 float Fonts::Width(std::string_view face, float size, std::string_view text) {

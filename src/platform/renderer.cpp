@@ -1,7 +1,5 @@
 #include "platform/renderer.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -34,6 +32,16 @@ bool Opaque(const SDL_Surface* s) {
                                                                  static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] & alpha) != alpha) return false;
+    }
+    return true;
+}
+
+/// Whether every pixel of 4-byte pixels whose last byte is alpha is fully opaque.
+bool OpaqueRows(const std::uint8_t* pixels, int w, int h, int pitch) {
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
     }
     return true;
 }
@@ -204,35 +212,39 @@ SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite, bool pixels) 
 
 void SdlRenderer::LoadPixels(const std::string& sprite, Picture& p) {
     const auto file = assets_.Picture(sprite, scale_ > 1.05f, &p.scale);
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + IMG_GetError());
-    // Scaling needs 32-bit pixels; most pictures come so, and are scaled as they are.
-    SDL_Surface* pixels = loaded;
-    if (loaded->format->BytesPerPixel != 4) {
-        pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
-        if (pixels == nullptr) Fatal("cannot read the picture '" + file.string() + "': " + SDL_GetError());
-    }
-    // Scaled once here to the window's own size, so that drawing it is a plain copy.
+    PictureFile picture(file);
+    if (!picture.open()) Fatal("cannot read the picture '" + file.string() + "'");
+    // Scaled as it is read to the window's own size, so that drawing it is a plain copy.
     const float k = scale_ / p.scale;
-    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->w) * k)));
-    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels->h) * k)));
-    if (w != pixels->w || h != pixels->h) {
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pixels->format->format);
-        if (scaled != nullptr && SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) == 0) {
-            SDL_FreeSurface(pixels);
-            pixels = scaled;
-            p.scale = scale_;
-        } else if (scaled != nullptr) {
-            SDL_FreeSurface(scaled);
-        }
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.width()) * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.height()) * k)));
+    if (w != picture.width() || h != picture.height()) p.scale = scale_;
+    // The layouts the general reader gives such pictures, so that they are drawn as before.
+    const Uint32 format = picture.alpha() ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_BGRA32;
+    const auto damaged = [&] { Fatal("cannot read the picture '" + file.string() + "'"); };
+    if (wholePixels_) {
+        // A software texture is a plain picture in memory: the rows go straight into it.
+        p.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (p.texture == nullptr || SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0)
+            Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
+        const bool read = picture.Read(w, h, static_cast<std::uint8_t*>(pixels), pitch);
+        p.opaque = !picture.alpha() || OpaqueRows(static_cast<const std::uint8_t*>(pixels), w, h, pitch);
+        SDL_UnlockTexture(p.texture);
+        if (!read) damaged();
+    } else {
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+        if (pixels == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
+        if (!picture.Read(w, h, static_cast<std::uint8_t*>(pixels->pixels), pixels->pitch)) damaged();
+        p.opaque = Opaque(pixels);
+        p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+        SDL_FreeSurface(pixels);
+        if (p.texture == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
     }
-    p.opaque = Opaque(pixels);
-    p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-    SDL_FreeSurface(pixels);
-    if (p.texture == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-    SDL_QueryTexture(p.texture, nullptr, nullptr, &p.w, &p.h);
+    p.w = w;
+    p.h = h;
 }
 
 SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pixels, int outline,
@@ -273,15 +285,15 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h, float slice) {
         p.copies.push_back({w, h, nullptr, slice});
         return nullptr;
     }
-    if (it->texture != nullptr) return it->texture;
+    if (it->texture != nullptr || flattening_) return it->texture;
     if (slice > 0) {
         // In software the stretched parts take a slow path; one copy of the whole costs a plain blend.
-        it->texture = Texture(w, h, DrawnPixels(w, h, [&] {
-                                  std::vector<Blit> parts;
-                                  Slices(p, slice, {0, 0, static_cast<float>(w), static_cast<float>(h)}, kWhite,
-                                         SDL_BLENDMODE_NONE, parts);
-                                  for (const Blit& b : parts) Execute(b);
-                              }));
+        // The parts are copied, not blended, so the drawing is the copy: no second one is read out.
+        it->texture = Drawn(w, h, [&] {
+            std::vector<Blit> parts;
+            Slices(p, slice, {0, 0, static_cast<float>(w), static_cast<float>(h)}, kWhite, SDL_BLENDMODE_NONE, parts);
+            for (const Blit& b : parts) Execute(b);
+        });
         return it->texture;
     }
     SDL_Texture* sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -449,6 +461,30 @@ SDL_Texture* SdlRenderer::Drawn(int w, int h, const std::function<void()>& draw,
     return canvas;
 }
 
+SDL_Texture* SdlRenderer::DrawnUnmultiplied(int w, int h, const std::function<void()>& draw) {
+    // Undone a band of rows at a time on the drawing itself, so that no second picture of its size
+    // is held, not even for a moment.
+    bool read = true;
+    SDL_Texture* canvas = Drawn(w, h, [&] {
+        draw();
+        SDL_Texture* drawing = SDL_GetRenderTarget(renderer_);
+        constexpr int kBand = 32;
+        std::vector<std::uint32_t> band;
+        for (int y = 0; y < h && read; y += kBand) {
+            const SDL_Rect rows{0, y, w, std::min(kBand, h - y)};
+            band.resize(static_cast<std::size_t>(rows.w) * static_cast<std::size_t>(rows.h));
+            read = SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_ARGB8888, band.data(), w * 4) == 0;
+            Unmultiply(band);
+            read = read && SDL_UpdateTexture(drawing, &rows, band.data(), w * 4) == 0;
+        }
+    });
+    if (!read && canvas != nullptr) {
+        SDL_DestroyTexture(canvas);
+        return nullptr;
+    }
+    return canvas;
+}
+
 std::vector<std::uint32_t> SdlRenderer::DrawnPixels(int w, int h, const std::function<void()>& draw) {
     std::vector<std::uint32_t> pixels;
     SDL_DestroyTexture(Drawn(w, h, draw, &pixels));
@@ -575,24 +611,27 @@ std::size_t SdlRenderer::PlanLayers(const std::vector<engine::DrawCommand>& comm
     if (it->texture == nullptr) {
         // As large as the output, the layers drawn where they stand, so that each pixel is blended
         // as it would be on the screen. Over an opaque first layer the drawing is the picture.
+        // The layers go once drawn, so no copy of one is made for it: each is drawn as it came.
         const auto draw = [&] {
+            flattening_ = true;
             for (std::size_t k = i; k < end; ++k) DrawSprite(commands[k]);
+            flattening_ = false;
         };
-        if (opaque) {
-            it->texture = Drawn(width_, height_, draw);
-        } else {
-            std::vector<std::uint32_t> pixels = DrawnPixels(width_, height_, draw);
-            Unmultiply(pixels);
-            it->texture = Texture(width_, height_, pixels);
-        }
+        it->texture = opaque ? Drawn(width_, height_, draw) : DrawnUnmultiplied(width_, height_, draw);
         if (it->texture == nullptr) return 0;
         it->opaque = opaque;
-        // The layers themselves are not drawn while the run stands: only what stands for them.
+        // The layers themselves are not drawn while the run stands, nor their copies: only what
+        // stands for them.
         for (std::size_t k = i; k < end; ++k) {
             Picture& layer = Load(commands[k].sprite, false);
             ForgetKept(layer, 0, layer.texture);
             Discard(layer.texture);
             layer.texture = nullptr;
+            for (const Picture::Copy& copy : layer.copies) {
+                ForgetKept(layer, 0, copy.texture);
+                Discard(copy.texture);
+            }
+            layer.copies.clear();
         }
     }
     it->lastUsed = frame_;

@@ -127,6 +127,7 @@ private:
     };
     /// A picture, read on first use; `pixels` false when only its size and opacity are asked.
     Picture& Load(const std::string& sprite, bool pixels = true);
+    /// Reads a picture row by row at the size it is drawn at.
     void LoadPixels(const std::string& sprite, Picture& p);
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
     SDL_Texture* Resized(Picture& p, int w, int h, float slice = 0);
@@ -139,6 +140,9 @@ private:
     /// A texture holding what `draw` leaves on a clear canvas of `w` by `h`, its pixels also read
     /// into `pixels` when given; null where it cannot be had.
     SDL_Texture* Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels = nullptr);
+    /// A texture holding what `draw` leaves on a clear canvas of `w` by `h`, its colours no longer
+    /// multiplied by their alpha; null where it cannot be had.
+    SDL_Texture* DrawnUnmultiplied(int w, int h, const std::function<void()>& draw);
     /// The pixels that `draw` leaves on a clear canvas of `w` by `h`; none where it cannot be had.
     std::vector<std::uint32_t> DrawnPixels(int w, int h, const std::function<void()>& draw);
     /// A texture holding `pixels`, blended; null where there are none.
@@ -199,6 +203,7 @@ private:
     bool wholePixels_ = false;
     int width_ = 0;
     int height_ = 0;
+    bool flattening_ = false;  // drawing layers into the one picture that will stand for them
     std::uint64_t frame_ = 0;
     std::size_t turnedBytes_ = 0;
 };
