@@ -52,8 +52,8 @@ void Unmultiply(std::vector<std::uint32_t>& pixels) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
-    : renderer_(renderer), assets_(assets), fonts_(fonts) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts, std::uint32_t outputFormat)
+    : renderer_(renderer), assets_(assets), fonts_(fonts), outputFormat_(outputFormat) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
@@ -228,11 +228,26 @@ void SdlRenderer::LoadPixels(const std::string& sprite, Picture& p) {
         }
     }
     p.opaque = Opaque(pixels);
-    p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    p.texture = Upload(pixels, p.opaque);
     SDL_FreeSurface(pixels);
     if (p.texture == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_QueryTexture(p.texture, nullptr, nullptr, &p.w, &p.h);
+}
+
+SDL_Texture* SdlRenderer::Upload(SDL_Surface* pixels, bool opaque) {
+    if (!wholePixels_) return SDL_CreateTextureFromSurface(renderer_, pixels);
+    // In software a picture with see-through pixels blends fastest from ARGB, and one without is
+    // copied fastest in the output's own format: a plain copy of memory.
+    const std::uint32_t format = opaque ? outputFormat_ : std::uint32_t{SDL_PIXELFORMAT_ARGB8888};
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    if (t == nullptr) return nullptr;
+    // In place, as both are 32-bit and the pixels are let go of next.
+    if (pixels->format->format != format)
+        SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch, format,
+                          pixels->pixels, pixels->pitch);
+    SDL_UpdateTexture(t, nullptr, pixels->pixels, pixels->pitch);
+    return t;
 }
 
 SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pixels, int outline,
@@ -256,7 +271,10 @@ SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pi
 }
 
 SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h, float slice) {
-    if (w <= 0 || h <= 0 || (slice <= 0 && std::abs(w - p.w) <= 1 && std::abs(h - p.h) <= 1)) return nullptr;
+    // In software a picture a pixel off its size is stretched as it is drawn, a slow blend that
+    // also makes its box take it whole; a graphics card stretches it for nothing.
+    const int near = wholePixels_ ? 0 : 1;
+    if (w <= 0 || h <= 0 || (slice <= 0 && std::abs(w - p.w) <= near && std::abs(h - p.h) <= near)) return nullptr;
     // A size asked for twice is likely to stay: a fighter's, a cloud's. A picture whose size moves
     // from frame to frame is stretched as it is drawn, and its sizes are soon forgotten.
     constexpr std::size_t kSizesKept = 8;
@@ -284,7 +302,9 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h, float slice) {
                               }));
         return it->texture;
     }
-    SDL_Texture* sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    std::uint32_t format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(p.texture, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* sized = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (sized == nullptr) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, sized);
@@ -431,8 +451,9 @@ SDL_Texture* SdlRenderer::Tinted(Picture& p, SDL_Texture* from, engine::Color co
     return tinted;
 }
 
-SDL_Texture* SdlRenderer::Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels) {
-    SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+SDL_Texture* SdlRenderer::Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels,
+                                std::uint32_t format) {
+    SDL_Texture* canvas = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (canvas == nullptr) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, canvas);
@@ -579,7 +600,7 @@ std::size_t SdlRenderer::PlanLayers(const std::vector<engine::DrawCommand>& comm
             for (std::size_t k = i; k < end; ++k) DrawSprite(commands[k]);
         };
         if (opaque) {
-            it->texture = Drawn(width_, height_, draw);
+            it->texture = Drawn(width_, height_, draw, nullptr, outputFormat_);
         } else {
             std::vector<std::uint32_t> pixels = DrawnPixels(width_, height_, draw);
             Unmultiply(pixels);

@@ -17,7 +17,9 @@ namespace platform {
 /// text is rasterised at its final size, and pictures come in two sharpnesses.
 class SdlRenderer : public engine::Renderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts);
+    /// `outputFormat` is the pixel format of the picture drawn on, where it is known.
+    SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts,
+                std::uint32_t outputFormat = SDL_PIXELFORMAT_ARGB8888);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -128,6 +130,8 @@ private:
     /// A picture, read on first use; `pixels` false when only its size and opacity are asked.
     Picture& Load(const std::string& sprite, bool pixels = true);
     void LoadPixels(const std::string& sprite, Picture& p);
+    /// A texture of a picture's 32-bit pixels, which it may change.
+    SDL_Texture* Upload(SDL_Surface* pixels, bool opaque);
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
     SDL_Texture* Resized(Picture& p, int w, int h, float slice = 0);
     /// A picture in nine parts within `dst`: corners keep their size, edges and middle stretch.
@@ -138,7 +142,8 @@ private:
                 engine::Color color, std::vector<Blit>& out);
     /// A texture holding what `draw` leaves on a clear canvas of `w` by `h`, its pixels also read
     /// into `pixels` when given; null where it cannot be had.
-    SDL_Texture* Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels = nullptr);
+    SDL_Texture* Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels = nullptr,
+                       std::uint32_t format = SDL_PIXELFORMAT_ARGB8888);
     /// The pixels that `draw` leaves on a clear canvas of `w` by `h`; none where it cannot be had.
     std::vector<std::uint32_t> DrawnPixels(int w, int h, const std::function<void()>& draw);
     /// A texture holding `pixels`, blended; null where there are none.
@@ -185,6 +190,7 @@ private:
     SDL_Renderer* renderer_;
     Assets& assets_;
     Fonts& fonts_;
+    std::uint32_t outputFormat_;
     std::map<std::string, Picture> pictures_;
     std::map<std::string, TextTexture> texts_;
     std::vector<Layers> layers_;
