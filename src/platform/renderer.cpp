@@ -38,6 +38,32 @@ bool Opaque(const SDL_Surface* s) {
     return true;
 }
 
+/// How far from its centre a 32-bit surface has pixels that are not wholly clear: the most of
+/// hypot(dx / (w / 2), dy / (h / 2)) over their far corners, so that turned at any size it stays
+/// within a circle of that times half its longer side. The row's first and last such pixels are
+/// its farthest.
+float Reach(const SDL_Surface* s) {
+    const std::uint32_t alpha = s->format->Amask;
+    if (alpha == 0) return std::numbers::sqrt2_v<float>;
+    const float hw = static_cast<float>(s->w) / 2;
+    const float hh = static_cast<float>(s->h) / 2;
+    const auto far = [](int i, float half) { return (std::abs(static_cast<float>(i) + 0.5f - half) + 0.5f) / half; };
+    float most = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * s->pitch);
+        int first = 0;
+        while (first < s->w && (row[first] & alpha) == 0) ++first;
+        if (first == s->w) continue;
+        int last = s->w - 1;
+        while ((row[last] & alpha) == 0) --last;
+        const float u = std::max(far(first, hw), far(last, hw));
+        const float v = far(y, hh);
+        most = std::max(most, u * u + v * v);
+    }
+    return std::sqrt(most);
+}
+
 /// Blending over nothing leaves colours multiplied by their alpha; this undoes it.
 void Unmultiply(std::vector<std::uint32_t>& pixels) {
     for (std::uint32_t& px : pixels) {
@@ -228,6 +254,7 @@ void SdlRenderer::LoadPixels(const std::string& sprite, Picture& p) {
         }
     }
     p.opaque = Opaque(pixels);
+    p.reach = Reach(pixels);
     p.texture = Upload(pixels, p.opaque);
     SDL_FreeSurface(pixels);
     if (p.texture == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
@@ -701,8 +728,11 @@ SDL_Rect SdlRenderer::Bounds(const engine::DrawCommand& c) const {
     float margin = 2;  // rounding, and the pixels that smoothing spreads into
     if (c.kind == engine::DrawCommand::Kind::Text) margin += (c.outline + c.size * 0.3f) * scale_;
     if (c.rotation != 0) {
-        // A turned picture stays within the circle round its corners.
-        const float r = std::hypot(f.w, f.h) / 2;
+        // A turned picture stays within the circle round its corners, or round what it shows.
+        float reach = std::numbers::sqrt2_v<float>;
+        if (const auto it = pictures_.find(c.sprite); it != pictures_.end() && c.source == engine::Rect{0, 0, 1, 1})
+            reach = it->second.reach;
+        const float r = std::min(std::hypot(f.w, f.h), reach * std::max(f.w, f.h)) / 2;
         f = {f.x + f.w / 2 - r, f.y + f.h / 2 - r, 2 * r, 2 * r};
     }
     return {static_cast<int>(std::floor(f.x - margin)), static_cast<int>(std::floor(f.y - margin)),

@@ -48,6 +48,7 @@ private:
         SDL_Texture* texture = nullptr;  // null while only copies of it are drawn
         float scale = 1;                 // texture pixels per canvas unit
         bool opaque = false;
+        float reach = 1.5f;  // how far from its centre it shows (see Reach); past the corners when unknown
         int w = 0;
         int h = 0;
         // Copies at the sizes it is drawn at, made once a size is asked for twice; a nine-sliced
