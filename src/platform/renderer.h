@@ -17,7 +17,8 @@ namespace platform {
 /// text is rasterised at its final size, and pictures come in two sharpnesses.
 class SdlRenderer : public engine::Renderer {
 public:
-    /// `outputFormat` is the pixel format of the picture drawn on, where it is known.
+    /// `outputFormat` is the pixel format of the picture drawn on, where it is known: pictures that
+    /// hide what lies under them are kept in it when it has 32 bits a pixel.
     SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts,
                 std::uint32_t outputFormat = SDL_PIXELFORMAT_ARGB8888);
     ~SdlRenderer() override;
@@ -109,6 +110,15 @@ private:
                    a.blend == b.blend && a.angle == b.angle && a.flip == b.flip && a.turned == b.turned;
         }
     };
+    /// The whole-screen layers of a frame, from the opaque one at the bottom of the drawing up
+    /// through those drawn at the same place above things that move between them, as a sky, the
+    /// clouds and the land: flattened once into a copy that stands for all of them within any box
+    /// that nothing between them reaches.
+    struct Stack {
+        std::vector<std::uint32_t> steps;  // the plan's steps that draw the layers
+        std::vector<Blit> blits;           // how they are drawn, as the copy holds them
+        SDL_Texture* texture = nullptr;    // null until the same layers are met twice
+    };
     /// How each command of a frame is drawn. Which copies a picture is drawn from depends on what
     /// was drawn before, and each draws it a shade apart: the choice is made once for the frame.
     struct Step {
@@ -166,6 +176,10 @@ private:
     /// holds, none where no such run starts there or it is not yet kept.
     std::size_t PlanLayers(const std::vector<engine::DrawCommand>& commands, std::size_t i, std::vector<Blit>& out);
     void ReleaseLayers();
+    /// Finds the frame's stack of layers in plan_, and flattens it once it stands still.
+    void PlanStack(const engine::DrawList& list, std::size_t first);
+    /// Whether the stack stands for its layers within `area`: nothing drawn between them reaches it.
+    [[nodiscard]] bool StackCovers(const engine::DrawList& list, const SDL_Rect& area) const;
     /// Lets go of a texture once no plan can name it.
     void Discard(SDL_Texture* t);
     void DestroyDiscarded(bool all);
@@ -195,6 +209,7 @@ private:
     std::map<std::string, Picture> pictures_;
     std::map<std::string, TextTexture> texts_;
     std::vector<Layers> layers_;
+    Stack stack_;
     std::vector<SDL_Rect> clips_;
     Plan plan_;       // the frame being drawn
     Plan shownPlan_;  // the frame the output shows
