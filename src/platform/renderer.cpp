@@ -38,6 +38,16 @@ bool Opaque(const SDL_Surface* s) {
     return true;
 }
 
+/// ARGB pixels with a tint applied, as drawing applies it.
+void ApplyTint(std::vector<std::uint32_t>& pixels, engine::Color color) {
+    const std::uint32_t by[4] = {color.b, color.g, color.r, color.a};
+    for (std::uint32_t& px : pixels) {
+        std::uint32_t out = 0;
+        for (int k = 0; k < 4; ++k) out |= (((px >> (8 * k)) & 0xff) * by[k] / 255) << (8 * k);
+        px = out;
+    }
+}
+
 /// How far from its centre a 32-bit surface has pixels that are not wholly clear: the most of
 /// hypot(dx / (w / 2), dy / (h / 2)) over their far corners, so that turned at any size it stays
 /// within a circle of that times half its longer side. The row's first and last such pixels are
@@ -103,6 +113,7 @@ void SdlRenderer::Picture::Destroy(SdlRenderer& r) const {
     for (const auto& copy : copies) r.Discard(copy.texture);
     for (const auto& t : turned) r.Discard(t.texture);
     for (const auto& t : tinted) r.Discard(t.texture);
+    for (const auto& t : spun) r.Discard(t.texture);
 }
 
 void SdlRenderer::Discard(SDL_Texture* t) {
@@ -171,6 +182,13 @@ void SdlRenderer::ForgetKept(Picture& p, std::uint64_t unusedFor, const SDL_Text
         turnedBytes_ -= static_cast<std::size_t>(t.size) * static_cast<std::size_t>(t.size) * 4;
         return true;
     });
+    std::erase_if(p.unturned, [&](const Picture::Unturned& u) { return forget(u); });
+    if (from == nullptr)
+        std::erase_if(p.spun, [&](const Picture::Spun& t) {
+            if (frame_ - t.lastUsed < unusedFor) return false;
+            Discard(t.texture);
+            return true;
+        });
 }
 
 void SdlRenderer::SetOutputSize(int width, int height) {
@@ -384,9 +402,15 @@ void SdlRenderer::Resolve(const engine::DrawCommand& c, std::vector<Blit>& out) 
     }
     const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     engine::Color color = c.color;
+    Blit::Made made;
     if (c.slice <= 0 && c.rotation == 0 && flip == 0 && color != kWhite) {
         if (SDL_Texture* tinted = Tinted(p, texture, color)) {
             texture = tinted;
+            color = kWhite;
+        } else if (SDL_Texture* faded = Faded(p, texture, src, color)) {
+            made = {.from = texture, .source = src, .w = src.w, .h = src.h, .tint = color};
+            texture = faded;
+            src = {0, 0, src.w, src.h};
             color = kWhite;
         }
     }
@@ -399,7 +423,7 @@ void SdlRenderer::Resolve(const engine::DrawCommand& c, std::vector<Blit>& out) 
             at = {std::round(at.x), std::round(at.y), static_cast<float>(src.w), static_cast<float>(src.h)};
         }
         if (c.rotation == 0 && flip == 0)
-            out.push_back({.texture = texture, .source = src, .at = at, .color = color, .blend = blend});
+            out.push_back({.texture = texture, .source = src, .at = at, .color = color, .blend = blend, .made = made});
         else if (!Turned(p, texture, src, at, c.rotation, flip, c.color, out))
             out.push_back({.texture = texture,
                            .source = src,
@@ -471,12 +495,7 @@ SDL_Texture* SdlRenderer::Tinted(Picture& p, SDL_Texture* from, engine::Color co
         SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, from, nullptr, nullptr);
     });
-    const std::uint32_t by[4] = {color.b, color.g, color.r, color.a};
-    for (std::uint32_t& px : pixels) {
-        std::uint32_t out = 0;
-        for (int k = 0; k < 4; ++k) out |= (((px >> (8 * k)) & 0xff) * by[k] / 255) << (8 * k);
-        px = out;
-    }
+    ApplyTint(pixels, color);
     SDL_Texture* tinted = Texture(w, h, pixels);
     if (tinted == nullptr) return nullptr;
     it->texture = tinted;
@@ -517,16 +536,132 @@ SDL_Texture* SdlRenderer::Texture(int w, int h, const std::vector<std::uint32_t>
     return t;
 }
 
-SDL_Texture* SdlRenderer::Turn(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, int size, double angle,
-                               int flip) {
-    // Blended over nothing, as copying would place it elsewhere than blending does.
-    std::vector<std::uint32_t> pixels = DrawnPixels(size, size, [&] {
-        Tint(from, kWhite);
-        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyEx(renderer_, from, &source, &at, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-    });
-    Unmultiply(pixels);
-    return Texture(size, size, pixels);
+const std::vector<std::uint32_t>& SdlRenderer::Unturned(Picture& p, SDL_Texture* from, const SDL_Rect& source) {
+    auto it = std::ranges::find_if(
+        p.unturned, [&](const Picture::Unturned& u) { return u.from == from && SDL_RectEquals(&u.source, &source); });
+    if (it == p.unturned.end()) {
+        constexpr std::size_t kKept = 4;
+        if (p.unturned.size() == kKept)
+            p.unturned.erase(std::ranges::min_element(p.unturned, {}, &Picture::Unturned::lastUsed));
+        p.unturned.push_back({from, source, DrawnPixels(source.w, source.h, [&] {
+                                  Tint(from, kWhite);
+                                  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+                                  SDL_RenderCopy(renderer_, from, &source, nullptr);
+                              })});
+        it = p.unturned.end() - 1;
+    }
+    it->lastUsed = frame_;
+    return it->pixels;
+}
+
+bool SdlRenderer::Spin(Picture& p, SDL_Texture* from, const SDL_Rect& source, int w, int h, int size, double angle,
+                       int flip, engine::Color tint, SDL_Texture* into) {
+    const std::vector<std::uint32_t>& unturned = Unturned(p, from, source);
+    if (unturned.empty()) return false;
+    // Each pixel of the square looks back through the turn to the picture, and mixes the four
+    // pixels round that place, as smoothing mixes them; outside the picture is clear.
+    const std::uint32_t* pixels = unturned.data();
+    const int sw = source.w;
+    const int sh = source.h;
+    const double radians = angle * std::numbers::pi / 180;
+    const double cos = std::cos(radians);
+    const double sin = std::sin(radians);
+    const double kx = static_cast<double>(sw) / w * ((flip & SDL_FLIP_HORIZONTAL) != 0 ? -1 : 1);
+    const double ky = static_cast<double>(sh) / h * ((flip & SDL_FLIP_VERTICAL) != 0 ? -1 : 1);
+    const double cx = (size - w) / 2 + w / 2.0;
+    const double cy = (size - h) / 2 + h / 2.0;
+    constexpr double kOne = 65536;
+    // The step through the picture, in 16.16 fixed point, for a step right along the square.
+    const auto ux = static_cast<std::int32_t>(std::lround(cos * kx * kOne));
+    const auto uy = static_cast<std::int32_t>(std::lround(-sin * ky * kOne));
+    const auto at = [&](std::int32_t x, std::int32_t y) -> std::uint32_t {
+        return x < 0 || y < 0 || x >= sw || y >= sh ? 0u : pixels[y * sw + x];
+    };
+    // Two channels at once, each in its own 16 bits, weighed by `f` of 256.
+    const auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+        const std::uint32_t g = 256 - f;
+        const std::uint32_t rb = (((a & 0xff00ffu) * g + (b & 0xff00ffu) * f) >> 8) & 0xff00ffu;
+        const std::uint32_t ag = (((a >> 8) & 0xff00ffu) * g + ((b >> 8) & 0xff00ffu) * f) & 0xff00ff00u;
+        return rb | ag;
+    };
+    const bool colour = tint.r != 255 || tint.g != 255 || tint.b != 255;
+    const std::uint32_t alpha = tint.a;
+    spun_.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    for (int y = 0; y < size; ++y) {
+        // The place in the picture, less half a pixel, of the middle of the row's first pixel.
+        const double dx = 0.5 - cx;
+        const double dy = y + 0.5 - cy;
+        const double qx = (cos * dx + sin * dy) * kx + sw / 2.0 - 0.5;
+        const double qy = (-sin * dx + cos * dy) * ky + sh / 2.0 - 0.5;
+        auto sx = static_cast<std::int32_t>(std::floor(qx * kOne));
+        auto sy = static_cast<std::int32_t>(std::floor(qy * kOne));
+        std::uint32_t* row = spun_.data() + static_cast<std::ptrdiff_t>(y) * size;
+        for (int x = 0; x < size; ++x, sx += ux, sy += uy) {
+            const std::int32_t ix = sx >> 16;
+            const std::int32_t iy = sy >> 16;
+            std::uint32_t px = 0;
+            if (ix >= -1 && iy >= -1 && ix < sw && iy < sh) {
+                std::uint32_t c00 = 0;
+                std::uint32_t c01 = 0;
+                std::uint32_t c10 = 0;
+                std::uint32_t c11 = 0;
+                if (ix >= 0 && iy >= 0 && ix < sw - 1 && iy < sh - 1) {
+                    const std::uint32_t* q = pixels + iy * sw + ix;
+                    c00 = q[0];
+                    c01 = q[1];
+                    c10 = q[sw];
+                    c11 = q[sw + 1];
+                } else {
+                    c00 = at(ix, iy);
+                    c01 = at(ix + 1, iy);
+                    c10 = at(ix, iy + 1);
+                    c11 = at(ix + 1, iy + 1);
+                }
+                if ((c00 | c01 | c10 | c11) != 0) {
+                    const auto ex = static_cast<std::uint32_t>(sx & 0xffff) >> 8;
+                    const auto ey = static_cast<std::uint32_t>(sy & 0xffff) >> 8;
+                    px = mix(mix(c00, c01, ex), mix(c10, c11, ex), ey);
+                    if (colour) {
+                        const auto scale = [&](int shift, std::uint32_t by) {
+                            return ((((px >> shift) & 0xffu) * by + 127) / 255) << shift;
+                        };
+                        px = (px & 0xff000000u) | scale(16, tint.r) | scale(8, tint.g) | scale(0, tint.b);
+                    }
+                    if (alpha != 255) px = (px & 0xffffffu) | ((((px >> 24) * alpha + 127) / 255) << 24);
+                }
+            }
+            row[x] = px;
+        }
+    }
+    return SDL_UpdateTexture(into, nullptr, spun_.data(), size * 4) == 0;
+}
+
+SDL_Texture* SdlRenderer::Scratch(Picture& p, int w, int h) {
+    auto it = std::ranges::find_if(
+        p.spun, [&](const Picture::Spun& t) { return t.w == w && t.h == h && t.lastUsed != frame_; });
+    if (it == p.spun.end()) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (t == nullptr) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        p.spun.push_back({t, w, h, frame_});
+        it = p.spun.end() - 1;
+    }
+    it->lastUsed = frame_;
+    return it->texture;
+}
+
+SDL_Texture* SdlRenderer::Faded(Picture& p, SDL_Texture* from, const SDL_Rect& source, engine::Color color) {
+    // A tint applied as the picture is drawn takes a slow path in software; applied to a copy first,
+    // the copy blends plainly. Only for pictures whose copy costs less than that path would.
+    constexpr int kLargest = 256 * 256;
+    if (!wholePixels_ || source.w * source.h > kLargest) return nullptr;
+    const std::vector<std::uint32_t>& pixels = Unturned(p, from, source);
+    if (pixels.empty()) return nullptr;
+    SDL_Texture* faded = Scratch(p, source.w, source.h);
+    if (faded == nullptr) return nullptr;
+    spun_.assign(pixels.begin(), pixels.end());
+    ApplyTint(spun_, color);
+    return SDL_UpdateTexture(faded, nullptr, spun_.data(), source.w * 4) == 0 ? faded : nullptr;
 }
 
 bool SdlRenderer::Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees,
@@ -536,25 +671,35 @@ bool SdlRenderer::Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, 
     const int w = static_cast<int>(std::lround(at.w));
     const int h = static_cast<int>(std::lround(at.h));
     if (w <= 0 || h <= 0) return false;
-    // Steps that move the corners by under a pixel: a turn between two of them shows as neither.
-    const double radius = std::hypot(w, h) / 2;
+    // Steps that move what it shows by under a pixel at its edge: a turn between two of them shows
+    // as neither.
+    int fw = 0;
+    int fh = 0;
+    SDL_QueryTexture(from, nullptr, nullptr, &fw, &fh);
+    const bool all = source.x == 0 && source.y == 0 && source.w == fw && source.h == fh;
+    const double corners = std::hypot(w, h);
+    const double radius = (all ? std::min(corners, static_cast<double>(p.reach) * std::max(w, h)) : corners) / 2;
     const int steps = std::max(8, static_cast<int>(std::ceil(2 * std::numbers::pi * radius)));
     const double turns = degrees / 360.0 - std::floor(degrees / 360.0);
     const int step = static_cast<int>(std::lround(turns * steps)) % steps;
+    const double angle = step * 360.0 / steps;
+    const int size = static_cast<int>(std::ceil(2 * radius)) + 2;
+    const SDL_FRect square{static_cast<float>(std::lround(at.x) - (size - w) / 2),
+                           static_cast<float>(std::lround(at.y) - (size - h) / 2), static_cast<float>(size),
+                           static_cast<float>(size)};
     auto it = std::ranges::find_if(p.turned, [&](const Picture::Turned& t) {
         return t.from == from && SDL_RectEquals(&t.source, &source) && t.w == w && t.h == h && t.flip == flip &&
                t.step == step;
     });
-    const double angle = step * 360.0 / steps;
     const auto direct = [&] {
-        // Blended, as the copy would be, so that the picture looks the same either way.
-        out.push_back({.texture = from,
-                       .source = source,
-                       .at = at,
-                       .color = color,
+        // Turned for this frame alone, tint and all, into a texture that the next frame reuses.
+        SDL_Texture* spun = Scratch(p, size, size);
+        if (spun == nullptr || !Spin(p, from, source, w, h, size, angle, flip, color, spun)) return false;
+        out.push_back({.texture = spun,
+                       .at = square,
                        .angle = angle,
                        .flip = flip,
-                       .turned = true});
+                       .made = {.from = from, .source = source, .w = w, .h = h, .tint = color}});
         return true;
     };
     // An angle met once may never come back, as with a picture turning steadily round: only an
@@ -564,24 +709,25 @@ bool SdlRenderer::Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, 
         return direct();
     }
     if (it->texture == nullptr) {
-        const int size = static_cast<int>(std::ceil(2 * radius)) + 2;
         const auto bytes = static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4;
         if (turnedBytes_ + bytes > kTurnedBytes) {
             for (auto& [k, q] : pictures_) ForgetKept(q, 60);
             if (turnedBytes_ + bytes > kTurnedBytes) return direct();
         }
-        SDL_Texture* turned = Turn(from, source, {(size - w) / 2, (size - h) / 2, w, h}, size, angle, flip);
+        SDL_Texture* turned =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
         if (turned == nullptr) return direct();
+        SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
+        if (!Spin(p, from, source, w, h, size, angle, flip, kWhite, turned)) {
+            SDL_DestroyTexture(turned);
+            return direct();
+        }
         turnedBytes_ += bytes;
         it->size = size;
         it->texture = turned;
     }
     it->lastUsed = frame_;
-    out.push_back({.texture = it->texture,
-                   .at = {static_cast<float>(std::lround(at.x) - (it->size - w) / 2),
-                          static_cast<float>(std::lround(at.y) - (it->size - h) / 2), static_cast<float>(it->size),
-                          static_cast<float>(it->size)},
-                   .color = color});
+    out.push_back({.texture = it->texture, .at = square, .color = color});
     return true;
 }
 
@@ -733,11 +879,12 @@ SDL_Rect SdlRenderer::Bounds(const engine::DrawCommand& c) const {
     float margin = 2;  // rounding, and the pixels that smoothing spreads into
     if (c.kind == engine::DrawCommand::Kind::Text) margin += (c.outline + c.size * 0.3f) * scale_;
     if (c.rotation != 0) {
-        // A turned picture stays within the circle round its corners, or round what it shows.
+        // A turned picture stays within the circle round its corners, or round what it shows, and
+        // smoothing spreads it a pixel further.
         float reach = std::numbers::sqrt2_v<float>;
         if (const auto it = pictures_.find(c.sprite); it != pictures_.end() && c.source == engine::Rect{0, 0, 1, 1})
             reach = it->second.reach;
-        const float r = std::min(std::hypot(f.w, f.h), reach * std::max(f.w, f.h)) / 2;
+        const float r = std::min(std::hypot(f.w, f.h), reach * std::max(f.w, f.h)) / 2 + 1;
         f = {f.x + f.w / 2 - r, f.y + f.h / 2 - r, 2 * r, 2 * r};
     }
     return {static_cast<int>(std::floor(f.x - margin)), static_cast<int>(std::floor(f.y - margin)),

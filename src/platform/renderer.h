@@ -75,6 +75,23 @@ private:
             std::uint64_t lastUsed = 0;
         };
         std::vector<Turned> turned;
+        // Copies turned by an angle, or tinted by a tint, met once: made anew in each frame that
+        // needs them, in textures that later frames reuse.
+        struct Spun {
+            SDL_Texture* texture = nullptr;
+            int w = 0;
+            int h = 0;
+            std::uint64_t lastUsed = 0;
+        };
+        std::vector<Spun> spun;
+        // The pixels that those are made from, read from one of its textures once needed.
+        struct Unturned {
+            SDL_Texture* from = nullptr;
+            SDL_Rect source{};
+            std::vector<std::uint32_t> pixels;
+            std::uint64_t lastUsed = 0;
+        };
+        std::vector<Unturned> unturned;
         // Tinted copies: blending a picture whose colours or alpha are changed as it is drawn takes
         // a slow path in software, many times dearer than a plain blend.
         struct Tinted {
@@ -104,10 +121,20 @@ private:
         double angle = 0;
         int flip = 0;
         bool turned = false;  // turned or flipped as it is copied
+        // What a texture made anew for this copy alone was made of: its pixels change with them.
+        struct Made {
+            SDL_Texture* from = nullptr;
+            SDL_Rect source{};
+            int w = 0;
+            int h = 0;
+            engine::Color tint;
+        } made;
         friend bool operator==(const Blit& a, const Blit& b) {
             return a.texture == b.texture && SDL_RectEquals(&a.source, &b.source) && a.at.x == b.at.x &&
                    a.at.y == b.at.y && a.at.w == b.at.w && a.at.h == b.at.h && a.color == b.color &&
-                   a.blend == b.blend && a.angle == b.angle && a.flip == b.flip && a.turned == b.turned;
+                   a.blend == b.blend && a.angle == b.angle && a.flip == b.flip && a.turned == b.turned &&
+                   a.made.from == b.made.from && SDL_RectEquals(&a.made.source, &b.made.source) &&
+                   a.made.w == b.made.w && a.made.h == b.made.h && a.made.tint == b.made.tint;
         }
     };
     /// The whole-screen layers of a frame, from the opaque one at the bottom of the drawing up
@@ -159,10 +186,19 @@ private:
     std::vector<std::uint32_t> DrawnPixels(int w, int h, const std::function<void()>& draw);
     /// A texture holding `pixels`, blended; null where there are none.
     SDL_Texture* Texture(int w, int h, const std::vector<std::uint32_t>& pixels);
-    /// A copy of `from` turned by `angle` within a square of `size`, `at` being its place unturned.
-    SDL_Texture* Turn(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, int size, double angle, int flip);
+    /// The pixels of `from` within `source`, read once and kept with the picture.
+    const std::vector<std::uint32_t>& Unturned(Picture& p, SDL_Texture* from, const SDL_Rect& source);
+    /// Fills `into`, a texture of `size` by `size`, with `from` within `source` drawn at `w` by `h`
+    /// in its middle, turned there by `angle` and tinted by `tint`.
+    bool Spin(Picture& p, SDL_Texture* from, const SDL_Rect& source, int w, int h, int size, double angle, int flip,
+              engine::Color tint, SDL_Texture* into);
     /// `from` with `color` applied to its pixels, once that tint is asked for twice; else null.
     SDL_Texture* Tinted(Picture& p, SDL_Texture* from, engine::Color color);
+    /// `from` within `source` with `color` applied to its pixels, for this frame alone; null for a
+    /// picture too large to be worth it.
+    SDL_Texture* Faded(Picture& p, SDL_Texture* from, const SDL_Rect& source, engine::Color color);
+    /// A texture of the picture's, `w` by `h`, that this frame has not used yet.
+    SDL_Texture* Scratch(Picture& p, int w, int h);
     /// Lets go of a picture's turned and tinted copies that are not used lately, or all of them
     /// that come from `from`.
     void ForgetKept(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from = nullptr);
@@ -214,6 +250,7 @@ private:
     Plan plan_;       // the frame being drawn
     Plan shownPlan_;  // the frame the output shows
     std::vector<SDL_Rect> drawn_;
+    std::vector<std::uint32_t> spun_;  // a turned picture's pixels, on their way to a texture
     std::vector<std::pair<SDL_Texture*, std::uint64_t>> discarded_;  // with the frame let go in
     float scale_ = 1;
     float offsetX_ = 0;
