@@ -38,14 +38,25 @@ bool Opaque(const SDL_Surface* s) {
     return true;
 }
 
+/// What a tint makes of each value of each channel of an ARGB pixel, from blue up to alpha.
+struct TintTable {
+    explicit TintTable(engine::Color color, bool rounded = false) {
+        const std::uint32_t by[4] = {color.b, color.g, color.r, color.a};
+        for (std::uint32_t k = 0; k < 4; ++k)
+            for (std::uint32_t v = 0; v < 256; ++v)
+                values[k][v] = static_cast<std::uint8_t>((v * by[k] + (rounded ? 127 : 0)) / 255);
+    }
+    [[nodiscard]] std::uint32_t operator()(std::uint32_t px) const {
+        return values[0][px & 0xff] | values[1][(px >> 8) & 0xff] << 8 | values[2][(px >> 16) & 0xff] << 16 |
+               static_cast<std::uint32_t>(values[3][px >> 24]) << 24;
+    }
+    std::uint8_t values[4][256];
+};
+
 /// ARGB pixels with a tint applied, as drawing applies it.
 void ApplyTint(std::vector<std::uint32_t>& pixels, engine::Color color) {
-    const std::uint32_t by[4] = {color.b, color.g, color.r, color.a};
-    for (std::uint32_t& px : pixels) {
-        std::uint32_t out = 0;
-        for (int k = 0; k < 4; ++k) out |= (((px >> (8 * k)) & 0xff) * by[k] / 255) << (8 * k);
-        px = out;
-    }
+    const TintTable tint(color);
+    for (std::uint32_t& px : pixels) px = tint(px);
 }
 
 /// How far from its centre a 32-bit surface has pixels that are not wholly clear: the most of
@@ -584,53 +595,62 @@ bool SdlRenderer::Spin(Picture& p, SDL_Texture* from, const SDL_Rect& source, in
         const std::uint32_t ag = (((a >> 8) & 0xff00ffu) * g + ((b >> 8) & 0xff00ffu) * f) & 0xff00ff00u;
         return rb | ag;
     };
-    const bool colour = tint.r != 255 || tint.g != 255 || tint.b != 255;
-    const std::uint32_t alpha = tint.a;
-    spun_.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    // Narrows a row's steps, first .. last, to those whose place, moving from `start` by `by`,
+    // lies within -1 .. `limit` - 1 whole pixels.
+    const auto within = [size](std::int64_t start, std::int64_t by, std::int64_t limit, int& first, int& last) {
+        const auto low = static_cast<double>(-65536 - start);
+        const auto high = static_cast<double>(limit * 65536 - 1 - start);
+        if (by == 0) {
+            if (low > 0 || high < 0) last = first;
+            return;
+        }
+        const double a = std::ceil((by > 0 ? low : high) / static_cast<double>(by));
+        const double b = std::floor((by > 0 ? high : low) / static_cast<double>(by)) + 1;
+        first = std::max(first, static_cast<int>(std::clamp(a, 0.0, static_cast<double>(size))));
+        last = std::min(last, static_cast<int>(std::clamp(b, 0.0, static_cast<double>(size))));
+    };
+    const bool tinted = tint != kWhite;
+    const TintTable table(tint, true);
+    spun_.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
     for (int y = 0; y < size; ++y) {
         // The place in the picture, less half a pixel, of the middle of the row's first pixel.
         const double dx = 0.5 - cx;
         const double dy = y + 0.5 - cy;
         const double qx = (cos * dx + sin * dy) * kx + sw / 2.0 - 0.5;
         const double qy = (-sin * dx + cos * dy) * ky + sh / 2.0 - 0.5;
-        auto sx = static_cast<std::int32_t>(std::floor(qx * kOne));
-        auto sy = static_cast<std::int32_t>(std::floor(qy * kOne));
+        const auto sx0 = static_cast<std::int32_t>(std::floor(qx * kOne));
+        const auto sy0 = static_cast<std::int32_t>(std::floor(qy * kOne));
+        int first = 0;
+        int last = size;
+        within(sx0, ux, sw, first, last);
+        within(sy0, uy, sh, first, last);
         std::uint32_t* row = spun_.data() + static_cast<std::ptrdiff_t>(y) * size;
-        for (int x = 0; x < size; ++x, sx += ux, sy += uy) {
+        std::int32_t sx = sx0 + first * ux;
+        std::int32_t sy = sy0 + first * uy;
+        for (int x = first; x < last; ++x, sx += ux, sy += uy) {
             const std::int32_t ix = sx >> 16;
             const std::int32_t iy = sy >> 16;
-            std::uint32_t px = 0;
-            if (ix >= -1 && iy >= -1 && ix < sw && iy < sh) {
-                std::uint32_t c00 = 0;
-                std::uint32_t c01 = 0;
-                std::uint32_t c10 = 0;
-                std::uint32_t c11 = 0;
-                if (ix >= 0 && iy >= 0 && ix < sw - 1 && iy < sh - 1) {
-                    const std::uint32_t* q = pixels + iy * sw + ix;
-                    c00 = q[0];
-                    c01 = q[1];
-                    c10 = q[sw];
-                    c11 = q[sw + 1];
-                } else {
-                    c00 = at(ix, iy);
-                    c01 = at(ix + 1, iy);
-                    c10 = at(ix, iy + 1);
-                    c11 = at(ix + 1, iy + 1);
-                }
-                if ((c00 | c01 | c10 | c11) != 0) {
-                    const auto ex = static_cast<std::uint32_t>(sx & 0xffff) >> 8;
-                    const auto ey = static_cast<std::uint32_t>(sy & 0xffff) >> 8;
-                    px = mix(mix(c00, c01, ex), mix(c10, c11, ex), ey);
-                    if (colour) {
-                        const auto scale = [&](int shift, std::uint32_t by) {
-                            return ((((px >> shift) & 0xffu) * by + 127) / 255) << shift;
-                        };
-                        px = (px & 0xff000000u) | scale(16, tint.r) | scale(8, tint.g) | scale(0, tint.b);
-                    }
-                    if (alpha != 255) px = (px & 0xffffffu) | ((((px >> 24) * alpha + 127) / 255) << 24);
-                }
+            std::uint32_t c00 = 0;
+            std::uint32_t c01 = 0;
+            std::uint32_t c10 = 0;
+            std::uint32_t c11 = 0;
+            if (ix >= 0 && iy >= 0 && ix < sw - 1 && iy < sh - 1) {
+                const std::uint32_t* q = pixels + iy * sw + ix;
+                c00 = q[0];
+                c01 = q[1];
+                c10 = q[sw];
+                c11 = q[sw + 1];
+            } else {
+                c00 = at(ix, iy);
+                c01 = at(ix + 1, iy);
+                c10 = at(ix, iy + 1);
+                c11 = at(ix + 1, iy + 1);
             }
-            row[x] = px;
+            if ((c00 | c01 | c10 | c11) == 0) continue;
+            const auto ex = static_cast<std::uint32_t>(sx & 0xffff) >> 8;
+            const auto ey = static_cast<std::uint32_t>(sy & 0xffff) >> 8;
+            const std::uint32_t px = mix(mix(c00, c01, ex), mix(c10, c11, ex), ey);
+            row[x] = tinted ? table(px) : px;
         }
     }
     return SDL_UpdateTexture(into, nullptr, spun_.data(), size * 4) == 0;
