@@ -194,12 +194,11 @@ void SdlRenderer::ForgetKept(Picture& p, std::uint64_t unusedFor, const SDL_Text
         return true;
     });
     std::erase_if(p.unturned, [&](const Picture::Unturned& u) { return forget(u); });
-    if (from == nullptr)
-        std::erase_if(p.spun, [&](const Picture::Spun& t) {
-            if (frame_ - t.lastUsed < unusedFor) return false;
-            Discard(t.texture);
-            return true;
-        });
+    std::erase_if(p.spun, [&](const Picture::Spun& t) {
+        if (from != nullptr ? t.made.from != from : frame_ - t.lastUsed < unusedFor) return false;
+        Discard(t.texture);
+        return true;
+    });
 }
 
 void SdlRenderer::SetOutputSize(int width, int height) {
@@ -413,13 +412,13 @@ void SdlRenderer::Resolve(const engine::DrawCommand& c, std::vector<Blit>& out) 
     }
     const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     engine::Color color = c.color;
-    Blit::Made made;
+    Made made;
     if (c.slice <= 0 && c.rotation == 0 && flip == 0 && color != kWhite) {
         if (SDL_Texture* tinted = Tinted(p, texture, color)) {
             texture = tinted;
             color = kWhite;
         } else if (SDL_Texture* faded = Faded(p, texture, src, color)) {
-            made = {.from = texture, .source = src, .w = src.w, .h = src.h, .tint = color};
+            made = {.from = texture, .source = src, .w = src.w, .h = src.h, .tint = color};  // as Faded has it
             texture = faded;
             src = {0, 0, src.w, src.h};
             color = kWhite;
@@ -656,18 +655,25 @@ bool SdlRenderer::Spin(Picture& p, SDL_Texture* from, const SDL_Rect& source, in
     return SDL_UpdateTexture(into, nullptr, spun_.data(), size * 4) == 0;
 }
 
-SDL_Texture* SdlRenderer::Scratch(Picture& p, int w, int h) {
-    auto it = std::ranges::find_if(
-        p.spun, [&](const Picture::Spun& t) { return t.w == w && t.h == h && t.lastUsed != frame_; });
+SdlRenderer::Picture::Spun* SdlRenderer::Scratch(Picture& p, int w, int h, const Made& made) {
+    const auto holds = [&](const Picture::Spun& t) { return t.w == w && t.h == h && t.made == made; };
+    // Else one that neither this frame nor the last uses, if there is one, as the last frame's
+    // things may want theirs again; else one that this frame does not use.
+    const auto free = [&](std::uint64_t frames) {
+        return [=, this](const Picture::Spun& t) { return t.w == w && t.h == h && t.lastUsed + frames < frame_; };
+    };
+    auto it = std::ranges::find_if(p.spun, holds);
+    if (it == p.spun.end()) it = std::ranges::find_if(p.spun, free(1));
+    if (it == p.spun.end()) it = std::ranges::find_if(p.spun, free(0));
     if (it == p.spun.end()) {
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (t == nullptr) return nullptr;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        p.spun.push_back({t, w, h, frame_});
+        p.spun.push_back({t, w, h, frame_, {}});
         it = p.spun.end() - 1;
     }
     it->lastUsed = frame_;
-    return it->texture;
+    return &*it;
 }
 
 SDL_Texture* SdlRenderer::Faded(Picture& p, SDL_Texture* from, const SDL_Rect& source, engine::Color color) {
@@ -677,11 +683,16 @@ SDL_Texture* SdlRenderer::Faded(Picture& p, SDL_Texture* from, const SDL_Rect& s
     if (!wholePixels_ || source.w * source.h > kLargest) return nullptr;
     const std::vector<std::uint32_t>& pixels = Unturned(p, from, source);
     if (pixels.empty()) return nullptr;
-    SDL_Texture* faded = Scratch(p, source.w, source.h);
+    const Made made{.from = from, .source = source, .w = source.w, .h = source.h, .tint = color};
+    Picture::Spun* faded = Scratch(p, source.w, source.h, made);
     if (faded == nullptr) return nullptr;
+    if (faded->made == made) return faded->texture;
+    faded->made = {};
     spun_.assign(pixels.begin(), pixels.end());
     ApplyTint(spun_, color);
-    return SDL_UpdateTexture(faded, nullptr, spun_.data(), source.w * 4) == 0 ? faded : nullptr;
+    if (SDL_UpdateTexture(faded->texture, nullptr, spun_.data(), source.w * 4) != 0) return nullptr;
+    faded->made = made;
+    return faded->texture;
 }
 
 bool SdlRenderer::Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees,
@@ -713,13 +724,15 @@ bool SdlRenderer::Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, 
     });
     const auto direct = [&] {
         // Turned for this frame alone, tint and all, into a texture that the next frame reuses.
-        SDL_Texture* spun = Scratch(p, size, size);
-        if (spun == nullptr || !Spin(p, from, source, w, h, size, angle, flip, color, spun)) return false;
-        out.push_back({.texture = spun,
-                       .at = square,
-                       .angle = angle,
-                       .flip = flip,
-                       .made = {.from = from, .source = source, .w = w, .h = h, .tint = color}});
+        const Made made{.from = from, .source = source, .w = w, .h = h, .angle = angle, .flip = flip, .tint = color};
+        Picture::Spun* spun = Scratch(p, size, size, made);
+        if (spun == nullptr) return false;
+        if (!(spun->made == made)) {
+            spun->made = {};
+            if (!Spin(p, from, source, w, h, size, angle, flip, color, spun->texture)) return false;
+            spun->made = made;
+        }
+        out.push_back({.texture = spun->texture, .at = square, .made = made});
         return true;
     };
     // An angle met once may never come back, as with a picture turning steadily round: only an

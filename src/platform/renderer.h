@@ -45,6 +45,21 @@ public:
     [[nodiscard]] engine::Vec2 ToCanvas(float px, float py) const;
 
 private:
+    /// What a texture made for one frame's drawing holds: a picture's texture within `source`, at
+    /// `w` by `h`, turned by `angle`, flipped and tinted. Its pixels change with these.
+    struct Made {
+        SDL_Texture* from = nullptr;
+        SDL_Rect source{};
+        int w = 0;
+        int h = 0;
+        double angle = 0;
+        int flip = 0;
+        engine::Color tint;
+        friend bool operator==(const Made& a, const Made& b) {
+            return a.from == b.from && SDL_RectEquals(&a.source, &b.source) && a.w == b.w && a.h == b.h &&
+                   a.angle == b.angle && a.flip == b.flip && a.tint == b.tint;
+        }
+    };
     struct Picture {
         SDL_Texture* texture = nullptr;  // null while only copies of it are drawn
         float scale = 1;                 // texture pixels per canvas unit
@@ -82,6 +97,7 @@ private:
             int w = 0;
             int h = 0;
             std::uint64_t lastUsed = 0;
+            Made made;  // what it holds now
         };
         std::vector<Spun> spun;
         // The pixels that those are made from, read from one of its textures once needed.
@@ -121,20 +137,12 @@ private:
         double angle = 0;
         int flip = 0;
         bool turned = false;  // turned or flipped as it is copied
-        // What a texture made anew for this copy alone was made of: its pixels change with them.
-        struct Made {
-            SDL_Texture* from = nullptr;
-            SDL_Rect source{};
-            int w = 0;
-            int h = 0;
-            engine::Color tint;
-        } made;
+        Made made;            // what a texture made anew for this copy alone holds
         friend bool operator==(const Blit& a, const Blit& b) {
             return a.texture == b.texture && SDL_RectEquals(&a.source, &b.source) && a.at.x == b.at.x &&
                    a.at.y == b.at.y && a.at.w == b.at.w && a.at.h == b.at.h && a.color == b.color &&
                    a.blend == b.blend && a.angle == b.angle && a.flip == b.flip && a.turned == b.turned &&
-                   a.made.from == b.made.from && SDL_RectEquals(&a.made.source, &b.made.source) &&
-                   a.made.w == b.made.w && a.made.h == b.made.h && a.made.tint == b.made.tint;
+                   a.made == b.made;
         }
     };
     /// The whole-screen layers of a frame, from the opaque one at the bottom of the drawing up
@@ -197,8 +205,10 @@ private:
     /// `from` within `source` with `color` applied to its pixels, for this frame alone; null for a
     /// picture too large to be worth it.
     SDL_Texture* Faded(Picture& p, SDL_Texture* from, const SDL_Rect& source, engine::Color color);
-    /// A texture of the picture's, `w` by `h`, that this frame has not used yet.
-    SDL_Texture* Scratch(Picture& p, int w, int h);
+    /// A texture of the picture's, `w` by `h`, for what `made` describes: one that holds it already,
+    /// as when a picture turns by less than a step from one frame to the next; else one that this
+    /// frame does not use yet, to be filled.
+    Picture::Spun* Scratch(Picture& p, int w, int h, const Made& made);
     /// Lets go of a picture's turned and tinted copies that are not used lately, or all of them
     /// that come from `from`.
     void ForgetKept(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from = nullptr);
