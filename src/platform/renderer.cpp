@@ -150,6 +150,8 @@ void SdlRenderer::ReleaseLayers() {
 
 void SdlRenderer::ReleasePictures() {
     ReleaseLayers();
+    for (const FillStrip& f : fills_) Discard(f.texture);
+    fills_.clear();
     for (auto& [k, p] : pictures_) p.Destroy(*this);
     pictures_.clear();
     turnedBytes_ = 0;
@@ -865,6 +867,45 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c) {
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
 }
 
+void SdlRenderer::Fill(engine::Color color, const SDL_FRect& r) {
+    // In software a see-through fill blends pixel by pixel on a slow path; strips of its colour
+    // blend on the quick one.
+    constexpr int kStrip = 16;
+    const SDL_Rect screen{0, 0, width_, height_};
+    const SDL_Rect whole{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+    SDL_Rect shown;
+    SDL_Texture* strip = nullptr;
+    if (wholePixels_ && color.a != 255 && color.a != 0 && SDL_IntersectRect(&whole, &screen, &shown)) {
+        auto it = std::ranges::find_if(fills_, [&](const FillStrip& f) { return f.color == color; });
+        if (it == fills_.end()) {
+            const std::uint32_t argb = static_cast<std::uint32_t>(color.a) << 24 |
+                                       static_cast<std::uint32_t>(color.r) << 16 |
+                                       static_cast<std::uint32_t>(color.g) << 8 | color.b;
+            SDL_Texture* t =
+                Texture(width_, kStrip, std::vector<std::uint32_t>(static_cast<std::size_t>(width_) * kStrip, argb));
+            if (t != nullptr) it = fills_.insert(fills_.end(), {color, t, frame_});
+        }
+        if (it != fills_.end()) {
+            it->lastUsed = frame_;
+            strip = it->texture;
+        }
+    }
+    if (strip == nullptr) {
+        // An opaque fill blended is a slow path too, for a plain one's pixels.
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    Tint(strip, kWhite);
+    for (int y = shown.y; y < shown.y + shown.h; y += kStrip) {
+        const SDL_Rect part{0, 0, shown.w, std::min(kStrip, shown.y + shown.h - y)};
+        const SDL_Rect at{shown.x, y, part.w, part.h};
+        SDL_RenderCopy(renderer_, strip, &part, &at);
+    }
+}
+
 void SdlRenderer::Render(const engine::DrawList& list) {
     ++frame_;
     MakePlan(list);
@@ -894,6 +935,11 @@ void SdlRenderer::Sweep(const engine::DrawList& shown) {
     std::erase_if(layers_, [&](const Layers& l) {
         if (frame_ - l.lastUsed <= kKept) return false;
         Discard(l.texture);
+        return true;
+    });
+    std::erase_if(fills_, [&](const FillStrip& f) {
+        if (frame_ - f.lastUsed <= kKept) return false;
+        Discard(f.texture);
         return true;
     });
     for (auto it = texts_.begin(); it != texts_.end();) {
@@ -1206,7 +1252,9 @@ void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
         if (area == nullptr) {
             SDL_RenderClear(renderer_);
         } else {
-            SDL_RenderFillRect(renderer_, area);  // clearing ignores the clip
+            // Clearing ignores the clip.
+            Fill({18, 12, 24, 255}, {static_cast<float>(area->x), static_cast<float>(area->y),
+                                     static_cast<float>(area->w), static_cast<float>(area->h)});
         }
         first = 0;
     }
@@ -1241,12 +1289,7 @@ void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
             if (step.run > 0) i += step.run - 1;
             break;
         case engine::DrawCommand::Kind::Text: DrawText(c); break;
-        case engine::DrawCommand::Kind::Fill: {
-            SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
-            const SDL_FRect r = Place(c.area);
-            SDL_RenderFillRectF(renderer_, &r);
-            break;
-        }
+        case engine::DrawCommand::Kind::Fill: Fill(c.color, Place(c.area)); break;
         case engine::DrawCommand::Kind::PushClip: {
             SDL_Rect r = ClipPixels(c.area);
             if (!clips_.empty()) SDL_IntersectRect(&clips_.back(), &r, &r);
@@ -1269,7 +1312,9 @@ void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
     std::vector<SDL_FRect> bars;
     if (offsetX_ >= 0.5f) bars.insert(bars.end(), {{0, 0, offsetX_, h}, {w - offsetX_, 0, offsetX_, h}});
     if (offsetY_ >= 0.5f) bars.insert(bars.end(), {{0, 0, w, offsetY_}, {0, h - offsetY_, w, offsetY_}});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (!bars.empty()) SDL_RenderFillRectsF(renderer_, bars.data(), static_cast<int>(bars.size()));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

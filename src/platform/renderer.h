@@ -240,6 +240,8 @@ private:
     /// The output pixels that a command may touch.
     [[nodiscard]] SDL_Rect Bounds(const engine::DrawCommand& c) const;
     void DrawText(const engine::DrawCommand& c);
+    /// Fills `r` of the output with `color`, blended.
+    void Fill(engine::Color color, const SDL_FRect& r);
     [[nodiscard]] SDL_FRect ToPixels(const engine::Rect& r) const;
     /// The output pixels a clip keeps.
     [[nodiscard]] SDL_Rect ClipPixels(const engine::Rect& r) const;
@@ -255,6 +257,13 @@ private:
     std::map<std::string, Picture> pictures_;
     std::map<std::string, TextTexture> texts_;
     std::vector<Layers> layers_;
+    /// Rows of a colour as wide as the output, that see-through fills are drawn from.
+    struct FillStrip {
+        engine::Color color;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    std::vector<FillStrip> fills_;
     Stack stack_;
     std::vector<SDL_Rect> clips_;
     Plan plan_;       // the frame being drawn
