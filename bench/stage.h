@@ -19,7 +19,8 @@ std::unique_ptr<testing_support::ScriptedPlayer> Reach(Place place);
 /// Loads `place` again from where the player is, as the game would; returns once it has started.
 void Reload(testing_support::ScriptedPlayer& player, Place place);
 
-/// The window's drawing without a window: SDL's software renderer on a 1280x720 picture.
+/// The window's drawing without a window: SDL's software renderer on a 1280x720 picture without
+/// alpha, as a window's picture on an X display comes.
 class Canvas {
 public:
     static constexpr int kWidth = 1280;

@@ -46,6 +46,53 @@ bool OpaqueRows(const std::uint8_t* pixels, int w, int h, int pitch) {
     return true;
 }
 
+/// What a tint makes of each value of each channel of an ARGB pixel, from blue up to alpha.
+struct TintTable {
+    explicit TintTable(engine::Color color, bool rounded = false) {
+        const std::uint32_t by[4] = {color.b, color.g, color.r, color.a};
+        for (std::uint32_t k = 0; k < 4; ++k)
+            for (std::uint32_t v = 0; v < 256; ++v)
+                values[k][v] = static_cast<std::uint8_t>((v * by[k] + (rounded ? 127 : 0)) / 255);
+    }
+    [[nodiscard]] std::uint32_t operator()(std::uint32_t px) const {
+        return values[0][px & 0xff] | values[1][(px >> 8) & 0xff] << 8 | values[2][(px >> 16) & 0xff] << 16 |
+               static_cast<std::uint32_t>(values[3][px >> 24]) << 24;
+    }
+    std::uint8_t values[4][256];
+};
+
+/// ARGB pixels with a tint applied, as drawing applies it.
+void ApplyTint(std::vector<std::uint32_t>& pixels, engine::Color color) {
+    const TintTable tint(color);
+    for (std::uint32_t& px : pixels) px = tint(px);
+}
+
+/// How far from its centre a 32-bit surface has pixels that are not wholly clear: the most of
+/// hypot(dx / (w / 2), dy / (h / 2)) over their far corners, so that turned at any size it stays
+/// within a circle of that times half its longer side. The row's first and last such pixels are
+/// its farthest.
+float Reach(const SDL_Surface* s) {
+    const std::uint32_t alpha = s->format->Amask;
+    if (alpha == 0) return std::numbers::sqrt2_v<float>;
+    const float hw = static_cast<float>(s->w) / 2;
+    const float hh = static_cast<float>(s->h) / 2;
+    const auto far = [](int i, float half) { return (std::abs(static_cast<float>(i) + 0.5f - half) + 0.5f) / half; };
+    float most = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * s->pitch);
+        int first = 0;
+        while (first < s->w && (row[first] & alpha) == 0) ++first;
+        if (first == s->w) continue;
+        int last = s->w - 1;
+        while ((row[last] & alpha) == 0) --last;
+        const float u = std::max(far(first, hw), far(last, hw));
+        const float v = far(y, hh);
+        most = std::max(most, u * u + v * v);
+    }
+    return std::sqrt(most);
+}
+
 /// Blending over nothing leaves colours multiplied by their alpha; this undoes it.
 void Unmultiply(std::vector<std::uint32_t>& pixels) {
     for (std::uint32_t& px : pixels) {
@@ -60,8 +107,11 @@ void Unmultiply(std::vector<std::uint32_t>& pixels) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
-    : renderer_(renderer), assets_(assets), fonts_(fonts) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts, std::uint32_t outputFormat)
+    : renderer_(renderer),
+      assets_(assets),
+      fonts_(fonts),
+      outputFormat_(SDL_BYTESPERPIXEL(outputFormat) == 4 ? outputFormat : std::uint32_t{SDL_PIXELFORMAT_ARGB8888}) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
@@ -82,6 +132,7 @@ void SdlRenderer::Picture::Destroy(SdlRenderer& r) const {
     for (const auto& copy : copies) r.Discard(copy.texture);
     for (const auto& t : turned) r.Discard(t.texture);
     for (const auto& t : tinted) r.Discard(t.texture);
+    for (const auto& t : spun) r.Discard(t.texture);
 }
 
 void SdlRenderer::Discard(SDL_Texture* t) {
@@ -101,10 +152,14 @@ void SdlRenderer::DestroyDiscarded(bool all) {
 void SdlRenderer::ReleaseLayers() {
     for (const Layers& l : layers_) Discard(l.texture);
     layers_.clear();
+    Discard(stack_.texture);
+    stack_ = {};
 }
 
 void SdlRenderer::ReleasePictures() {
     ReleaseLayers();
+    for (const FillStrip& f : fills_) Discard(f.texture);
+    fills_.clear();
     for (auto& [k, p] : pictures_) p.Destroy(*this);
     pictures_.clear();
     turnedBytes_ = 0;
@@ -146,6 +201,12 @@ void SdlRenderer::ForgetKept(Picture& p, std::uint64_t unusedFor, const SDL_Text
         if (!forget(t)) return false;
         Discard(t.texture);
         turnedBytes_ -= static_cast<std::size_t>(t.size) * static_cast<std::size_t>(t.size) * 4;
+        return true;
+    });
+    std::erase_if(p.unturned, [&](const Picture::Unturned& u) { return forget(u); });
+    std::erase_if(p.spun, [&](const Picture::Spun& t) {
+        if (from != nullptr ? t.made.from != from : frame_ - t.lastUsed < unusedFor) return false;
+        Discard(t.texture);
         return true;
     });
 }
@@ -223,14 +284,20 @@ void SdlRenderer::LoadPixels(const std::string& sprite, Picture& p) {
     const Uint32 format = picture.alpha() ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_BGRA32;
     const auto damaged = [&] { Fatal("cannot read the picture '" + file.string() + "'"); };
     if (wholePixels_) {
-        // A software texture is a plain picture in memory: the rows go straight into it.
-        p.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+        // A software texture is a plain picture in memory: the rows go straight into it, and a
+        // picture with nothing to blend straight into the output's own format.
+        const Uint32 kept = picture.alpha() ? format : outputFormat_;
+        p.texture = SDL_CreateTexture(renderer_, kept, SDL_TEXTUREACCESS_STREAMING, w, h);
         void* pixels = nullptr;
         int pitch = 0;
         if (p.texture == nullptr || SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0)
             Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
         const bool read = picture.Read(w, h, static_cast<std::uint8_t*>(pixels), pitch);
+        if (kept != format) SDL_ConvertPixels(w, h, format, pixels, pitch, kept, pixels, pitch);
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, kept);
         p.opaque = !picture.alpha() || OpaqueRows(static_cast<const std::uint8_t*>(pixels), w, h, pitch);
+        p.reach = view != nullptr ? Reach(view) : std::numbers::sqrt2_v<float>;
+        SDL_FreeSurface(view);
         SDL_UnlockTexture(p.texture);
         if (!read) damaged();
     } else {
@@ -238,13 +305,29 @@ void SdlRenderer::LoadPixels(const std::string& sprite, Picture& p) {
         if (pixels == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
         if (!picture.Read(w, h, static_cast<std::uint8_t*>(pixels->pixels), pixels->pitch)) damaged();
         p.opaque = Opaque(pixels);
-        p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+        p.reach = Reach(pixels);
+        p.texture = Upload(pixels, p.opaque);
         SDL_FreeSurface(pixels);
         if (p.texture == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
     }
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     p.w = w;
     p.h = h;
+}
+
+SDL_Texture* SdlRenderer::Upload(SDL_Surface* pixels, bool opaque) {
+    // In software a picture that hides what lies under it is copied fastest in the output's own
+    // format: a plain copy of memory.
+    if (!wholePixels_ || !opaque || pixels->format->BytesPerPixel != 4)
+        return SDL_CreateTextureFromSurface(renderer_, pixels);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    if (t == nullptr) return nullptr;
+    // In place, as both are 32-bit and the pixels are let go of next.
+    if (pixels->format->format != outputFormat_)
+        SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch, outputFormat_,
+                          pixels->pixels, pixels->pitch);
+    SDL_UpdateTexture(t, nullptr, pixels->pixels, pixels->pitch);
+    return t;
 }
 
 SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pixels, int outline,
@@ -268,7 +351,10 @@ SdlRenderer::TextTexture& SdlRenderer::Rasterise(const std::string& face, int pi
 }
 
 SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h, float slice) {
-    if (w <= 0 || h <= 0 || (slice <= 0 && std::abs(w - p.w) <= 1 && std::abs(h - p.h) <= 1)) return nullptr;
+    // In software a picture a pixel off its size is stretched as it is drawn, a slow blend that
+    // also makes its box take it whole; a graphics card stretches it for nothing.
+    const int near = wholePixels_ ? 0 : 1;
+    if (w <= 0 || h <= 0 || (slice <= 0 && std::abs(w - p.w) <= near && std::abs(h - p.h) <= near)) return nullptr;
     // A size asked for twice is likely to stay: a fighter's, a cloud's. A picture whose size moves
     // from frame to frame is stretched as it is drawn, and its sizes are soon forgotten.
     constexpr std::size_t kSizesKept = 8;
@@ -296,7 +382,9 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h, float slice) {
         });
         return it->texture;
     }
-    SDL_Texture* sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    std::uint32_t format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(p.texture, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* sized = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (sized == nullptr) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, sized);
@@ -344,9 +432,15 @@ void SdlRenderer::Resolve(const engine::DrawCommand& c, std::vector<Blit>& out) 
     }
     const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     engine::Color color = c.color;
+    Made made;
     if (c.slice <= 0 && c.rotation == 0 && flip == 0 && color != kWhite) {
         if (SDL_Texture* tinted = Tinted(p, texture, color)) {
             texture = tinted;
+            color = kWhite;
+        } else if (SDL_Texture* faded = Faded(p, texture, src, color)) {
+            made = {.from = texture, .source = src, .w = src.w, .h = src.h, .tint = color};  // as Faded has it
+            texture = faded;
+            src = {0, 0, src.w, src.h};
             color = kWhite;
         }
     }
@@ -359,7 +453,7 @@ void SdlRenderer::Resolve(const engine::DrawCommand& c, std::vector<Blit>& out) 
             at = {std::round(at.x), std::round(at.y), static_cast<float>(src.w), static_cast<float>(src.h)};
         }
         if (c.rotation == 0 && flip == 0)
-            out.push_back({.texture = texture, .source = src, .at = at, .color = color, .blend = blend});
+            out.push_back({.texture = texture, .source = src, .at = at, .color = color, .blend = blend, .made = made});
         else if (!Turned(p, texture, src, at, c.rotation, flip, c.color, out))
             out.push_back({.texture = texture,
                            .source = src,
@@ -431,20 +525,16 @@ SDL_Texture* SdlRenderer::Tinted(Picture& p, SDL_Texture* from, engine::Color co
         SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, from, nullptr, nullptr);
     });
-    const std::uint32_t by[4] = {color.b, color.g, color.r, color.a};
-    for (std::uint32_t& px : pixels) {
-        std::uint32_t out = 0;
-        for (int k = 0; k < 4; ++k) out |= (((px >> (8 * k)) & 0xff) * by[k] / 255) << (8 * k);
-        px = out;
-    }
+    ApplyTint(pixels, color);
     SDL_Texture* tinted = Texture(w, h, pixels);
     if (tinted == nullptr) return nullptr;
     it->texture = tinted;
     return tinted;
 }
 
-SDL_Texture* SdlRenderer::Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels) {
-    SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+SDL_Texture* SdlRenderer::Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels,
+                                std::uint32_t format) {
+    SDL_Texture* canvas = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (canvas == nullptr) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, canvas);
@@ -500,16 +590,153 @@ SDL_Texture* SdlRenderer::Texture(int w, int h, const std::vector<std::uint32_t>
     return t;
 }
 
-SDL_Texture* SdlRenderer::Turn(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, int size, double angle,
-                               int flip) {
-    // Blended over nothing, as copying would place it elsewhere than blending does.
-    std::vector<std::uint32_t> pixels = DrawnPixels(size, size, [&] {
-        Tint(from, kWhite);
-        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyEx(renderer_, from, &source, &at, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-    });
-    Unmultiply(pixels);
-    return Texture(size, size, pixels);
+const std::vector<std::uint32_t>& SdlRenderer::Unturned(Picture& p, SDL_Texture* from, const SDL_Rect& source) {
+    auto it = std::ranges::find_if(
+        p.unturned, [&](const Picture::Unturned& u) { return u.from == from && SDL_RectEquals(&u.source, &source); });
+    if (it == p.unturned.end()) {
+        constexpr std::size_t kKept = 4;
+        if (p.unturned.size() == kKept)
+            p.unturned.erase(std::ranges::min_element(p.unturned, {}, &Picture::Unturned::lastUsed));
+        p.unturned.push_back({from, source, DrawnPixels(source.w, source.h, [&] {
+                                  Tint(from, kWhite);
+                                  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+                                  SDL_RenderCopy(renderer_, from, &source, nullptr);
+                              })});
+        it = p.unturned.end() - 1;
+    }
+    it->lastUsed = frame_;
+    return it->pixels;
+}
+
+bool SdlRenderer::Spin(Picture& p, SDL_Texture* from, const SDL_Rect& source, int w, int h, int size, double angle,
+                       int flip, engine::Color tint, SDL_Texture* into) {
+    const std::vector<std::uint32_t>& unturned = Unturned(p, from, source);
+    if (unturned.empty()) return false;
+    // Each pixel of the square looks back through the turn to the picture, and mixes the four
+    // pixels round that place, as smoothing mixes them; outside the picture is clear.
+    const std::uint32_t* pixels = unturned.data();
+    const int sw = source.w;
+    const int sh = source.h;
+    const double radians = angle * std::numbers::pi / 180;
+    const double cos = std::cos(radians);
+    const double sin = std::sin(radians);
+    const double kx = static_cast<double>(sw) / w * ((flip & SDL_FLIP_HORIZONTAL) != 0 ? -1 : 1);
+    const double ky = static_cast<double>(sh) / h * ((flip & SDL_FLIP_VERTICAL) != 0 ? -1 : 1);
+    const double cx = (size - w) / 2 + w / 2.0;
+    const double cy = (size - h) / 2 + h / 2.0;
+    constexpr double kOne = 65536;
+    // The step through the picture, in 16.16 fixed point, for a step right along the square.
+    const auto ux = static_cast<std::int32_t>(std::lround(cos * kx * kOne));
+    const auto uy = static_cast<std::int32_t>(std::lround(-sin * ky * kOne));
+    const auto at = [&](std::int32_t x, std::int32_t y) -> std::uint32_t {
+        return x < 0 || y < 0 || x >= sw || y >= sh ? 0u : pixels[y * sw + x];
+    };
+    // Two channels at once, each in its own 16 bits, weighed by `f` of 256.
+    const auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+        const std::uint32_t g = 256 - f;
+        const std::uint32_t rb = (((a & 0xff00ffu) * g + (b & 0xff00ffu) * f) >> 8) & 0xff00ffu;
+        const std::uint32_t ag = (((a >> 8) & 0xff00ffu) * g + ((b >> 8) & 0xff00ffu) * f) & 0xff00ff00u;
+        return rb | ag;
+    };
+    // Narrows a row's steps, first .. last, to those whose place, moving from `start` by `by`,
+    // lies within -1 .. `limit` - 1 whole pixels.
+    const auto within = [size](std::int64_t start, std::int64_t by, std::int64_t limit, int& first, int& last) {
+        const auto low = static_cast<double>(-65536 - start);
+        const auto high = static_cast<double>(limit * 65536 - 1 - start);
+        if (by == 0) {
+            if (low > 0 || high < 0) last = first;
+            return;
+        }
+        const double a = std::ceil((by > 0 ? low : high) / static_cast<double>(by));
+        const double b = std::floor((by > 0 ? high : low) / static_cast<double>(by)) + 1;
+        first = std::max(first, static_cast<int>(std::clamp(a, 0.0, static_cast<double>(size))));
+        last = std::min(last, static_cast<int>(std::clamp(b, 0.0, static_cast<double>(size))));
+    };
+    const bool tinted = tint != kWhite;
+    const TintTable table(tint, true);
+    spun_.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
+    for (int y = 0; y < size; ++y) {
+        // The place in the picture, less half a pixel, of the middle of the row's first pixel.
+        const double dx = 0.5 - cx;
+        const double dy = y + 0.5 - cy;
+        const double qx = (cos * dx + sin * dy) * kx + sw / 2.0 - 0.5;
+        const double qy = (-sin * dx + cos * dy) * ky + sh / 2.0 - 0.5;
+        const auto sx0 = static_cast<std::int32_t>(std::floor(qx * kOne));
+        const auto sy0 = static_cast<std::int32_t>(std::floor(qy * kOne));
+        int first = 0;
+        int last = size;
+        within(sx0, ux, sw, first, last);
+        within(sy0, uy, sh, first, last);
+        std::uint32_t* row = spun_.data() + static_cast<std::ptrdiff_t>(y) * size;
+        std::int32_t sx = sx0 + first * ux;
+        std::int32_t sy = sy0 + first * uy;
+        for (int x = first; x < last; ++x, sx += ux, sy += uy) {
+            const std::int32_t ix = sx >> 16;
+            const std::int32_t iy = sy >> 16;
+            std::uint32_t c00 = 0;
+            std::uint32_t c01 = 0;
+            std::uint32_t c10 = 0;
+            std::uint32_t c11 = 0;
+            if (ix >= 0 && iy >= 0 && ix < sw - 1 && iy < sh - 1) {
+                const std::uint32_t* q = pixels + iy * sw + ix;
+                c00 = q[0];
+                c01 = q[1];
+                c10 = q[sw];
+                c11 = q[sw + 1];
+            } else {
+                c00 = at(ix, iy);
+                c01 = at(ix + 1, iy);
+                c10 = at(ix, iy + 1);
+                c11 = at(ix + 1, iy + 1);
+            }
+            if ((c00 | c01 | c10 | c11) == 0) continue;
+            const auto ex = static_cast<std::uint32_t>(sx & 0xffff) >> 8;
+            const auto ey = static_cast<std::uint32_t>(sy & 0xffff) >> 8;
+            const std::uint32_t px = mix(mix(c00, c01, ex), mix(c10, c11, ex), ey);
+            row[x] = tinted ? table(px) : px;
+        }
+    }
+    return SDL_UpdateTexture(into, nullptr, spun_.data(), size * 4) == 0;
+}
+
+SdlRenderer::Picture::Spun* SdlRenderer::Scratch(Picture& p, int w, int h, const Made& made) {
+    const auto holds = [&](const Picture::Spun& t) { return t.w == w && t.h == h && t.made == made; };
+    // Else one that neither this frame nor the last uses, if there is one, as the last frame's
+    // things may want theirs again; else one that this frame does not use.
+    const auto free = [&](std::uint64_t frames) {
+        return [=, this](const Picture::Spun& t) { return t.w == w && t.h == h && t.lastUsed + frames < frame_; };
+    };
+    auto it = std::ranges::find_if(p.spun, holds);
+    if (it == p.spun.end()) it = std::ranges::find_if(p.spun, free(1));
+    if (it == p.spun.end()) it = std::ranges::find_if(p.spun, free(0));
+    if (it == p.spun.end()) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (t == nullptr) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        p.spun.push_back({t, w, h, frame_, {}});
+        it = p.spun.end() - 1;
+    }
+    it->lastUsed = frame_;
+    return &*it;
+}
+
+SDL_Texture* SdlRenderer::Faded(Picture& p, SDL_Texture* from, const SDL_Rect& source, engine::Color color) {
+    // A tint applied as the picture is drawn takes a slow path in software; applied to a copy first,
+    // the copy blends plainly. Only for pictures whose copy costs less than that path would.
+    constexpr int kLargest = 256 * 256;
+    if (!wholePixels_ || source.w * source.h > kLargest) return nullptr;
+    const std::vector<std::uint32_t>& pixels = Unturned(p, from, source);
+    if (pixels.empty()) return nullptr;
+    const Made made{.from = from, .source = source, .w = source.w, .h = source.h, .tint = color};
+    Picture::Spun* faded = Scratch(p, source.w, source.h, made);
+    if (faded == nullptr) return nullptr;
+    if (faded->made == made) return faded->texture;
+    faded->made = {};
+    spun_.assign(pixels.begin(), pixels.end());
+    ApplyTint(spun_, color);
+    if (SDL_UpdateTexture(faded->texture, nullptr, spun_.data(), source.w * 4) != 0) return nullptr;
+    faded->made = made;
+    return faded->texture;
 }
 
 bool SdlRenderer::Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, const SDL_FRect& at, float degrees,
@@ -519,25 +746,37 @@ bool SdlRenderer::Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, 
     const int w = static_cast<int>(std::lround(at.w));
     const int h = static_cast<int>(std::lround(at.h));
     if (w <= 0 || h <= 0) return false;
-    // Steps that move the corners by under a pixel: a turn between two of them shows as neither.
-    const double radius = std::hypot(w, h) / 2;
+    // Steps that move what it shows by under a pixel at its edge: a turn between two of them shows
+    // as neither.
+    int fw = 0;
+    int fh = 0;
+    SDL_QueryTexture(from, nullptr, nullptr, &fw, &fh);
+    const bool all = source.x == 0 && source.y == 0 && source.w == fw && source.h == fh;
+    const double corners = std::hypot(w, h);
+    const double radius = (all ? std::min(corners, static_cast<double>(p.reach) * std::max(w, h)) : corners) / 2;
     const int steps = std::max(8, static_cast<int>(std::ceil(2 * std::numbers::pi * radius)));
     const double turns = degrees / 360.0 - std::floor(degrees / 360.0);
     const int step = static_cast<int>(std::lround(turns * steps)) % steps;
+    const double angle = step * 360.0 / steps;
+    const int size = static_cast<int>(std::ceil(2 * radius)) + 2;
+    const SDL_FRect square{static_cast<float>(std::lround(at.x) - (size - w) / 2),
+                           static_cast<float>(std::lround(at.y) - (size - h) / 2), static_cast<float>(size),
+                           static_cast<float>(size)};
     auto it = std::ranges::find_if(p.turned, [&](const Picture::Turned& t) {
         return t.from == from && SDL_RectEquals(&t.source, &source) && t.w == w && t.h == h && t.flip == flip &&
                t.step == step;
     });
-    const double angle = step * 360.0 / steps;
     const auto direct = [&] {
-        // Blended, as the copy would be, so that the picture looks the same either way.
-        out.push_back({.texture = from,
-                       .source = source,
-                       .at = at,
-                       .color = color,
-                       .angle = angle,
-                       .flip = flip,
-                       .turned = true});
+        // Turned for this frame alone, tint and all, into a texture that the next frame reuses.
+        const Made made{.from = from, .source = source, .w = w, .h = h, .angle = angle, .flip = flip, .tint = color};
+        Picture::Spun* spun = Scratch(p, size, size, made);
+        if (spun == nullptr) return false;
+        if (!(spun->made == made)) {
+            spun->made = {};
+            if (!Spin(p, from, source, w, h, size, angle, flip, color, spun->texture)) return false;
+            spun->made = made;
+        }
+        out.push_back({.texture = spun->texture, .at = square, .made = made});
         return true;
     };
     // An angle met once may never come back, as with a picture turning steadily round: only an
@@ -547,24 +786,25 @@ bool SdlRenderer::Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, 
         return direct();
     }
     if (it->texture == nullptr) {
-        const int size = static_cast<int>(std::ceil(2 * radius)) + 2;
         const auto bytes = static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4;
         if (turnedBytes_ + bytes > kTurnedBytes) {
             for (auto& [k, q] : pictures_) ForgetKept(q, 60);
             if (turnedBytes_ + bytes > kTurnedBytes) return direct();
         }
-        SDL_Texture* turned = Turn(from, source, {(size - w) / 2, (size - h) / 2, w, h}, size, angle, flip);
+        SDL_Texture* turned =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
         if (turned == nullptr) return direct();
+        SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
+        if (!Spin(p, from, source, w, h, size, angle, flip, kWhite, turned)) {
+            SDL_DestroyTexture(turned);
+            return direct();
+        }
         turnedBytes_ += bytes;
         it->size = size;
         it->texture = turned;
     }
     it->lastUsed = frame_;
-    out.push_back({.texture = it->texture,
-                   .at = {static_cast<float>(std::lround(at.x) - (it->size - w) / 2),
-                          static_cast<float>(std::lround(at.y) - (it->size - h) / 2), static_cast<float>(it->size),
-                          static_cast<float>(it->size)},
-                   .color = color});
+    out.push_back({.texture = it->texture, .at = square, .color = color});
     return true;
 }
 
@@ -617,7 +857,8 @@ std::size_t SdlRenderer::PlanLayers(const std::vector<engine::DrawCommand>& comm
             for (std::size_t k = i; k < end; ++k) DrawSprite(commands[k]);
             flattening_ = false;
         };
-        it->texture = opaque ? Drawn(width_, height_, draw) : DrawnUnmultiplied(width_, height_, draw);
+        it->texture =
+            opaque ? Drawn(width_, height_, draw, nullptr, outputFormat_) : DrawnUnmultiplied(width_, height_, draw);
         if (it->texture == nullptr) return 0;
         it->opaque = opaque;
         // The layers themselves are not drawn while the run stands, nor their copies: only what
@@ -672,6 +913,45 @@ void SdlRenderer::DrawText(const engine::DrawCommand& c) {
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
 }
 
+void SdlRenderer::Fill(engine::Color color, const SDL_FRect& r) {
+    // In software a see-through fill blends pixel by pixel on a slow path; strips of its colour
+    // blend on the quick one.
+    constexpr int kStrip = 16;
+    const SDL_Rect screen{0, 0, width_, height_};
+    const SDL_Rect whole{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+    SDL_Rect shown;
+    SDL_Texture* strip = nullptr;
+    if (wholePixels_ && color.a != 255 && color.a != 0 && SDL_IntersectRect(&whole, &screen, &shown)) {
+        auto it = std::ranges::find_if(fills_, [&](const FillStrip& f) { return f.color == color; });
+        if (it == fills_.end()) {
+            const std::uint32_t argb = static_cast<std::uint32_t>(color.a) << 24 |
+                                       static_cast<std::uint32_t>(color.r) << 16 |
+                                       static_cast<std::uint32_t>(color.g) << 8 | color.b;
+            SDL_Texture* t =
+                Texture(width_, kStrip, std::vector<std::uint32_t>(static_cast<std::size_t>(width_) * kStrip, argb));
+            if (t != nullptr) it = fills_.insert(fills_.end(), {color, t, frame_});
+        }
+        if (it != fills_.end()) {
+            it->lastUsed = frame_;
+            strip = it->texture;
+        }
+    }
+    if (strip == nullptr) {
+        // An opaque fill blended is a slow path too, for a plain one's pixels.
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    Tint(strip, kWhite);
+    for (int y = shown.y; y < shown.y + shown.h; y += kStrip) {
+        const SDL_Rect part{0, 0, shown.w, std::min(kStrip, shown.y + shown.h - y)};
+        const SDL_Rect at{shown.x, y, part.w, part.h};
+        SDL_RenderCopy(renderer_, strip, &part, &at);
+    }
+}
+
 void SdlRenderer::Render(const engine::DrawList& list) {
     ++frame_;
     MakePlan(list);
@@ -703,6 +983,11 @@ void SdlRenderer::Sweep(const engine::DrawList& shown) {
         Discard(l.texture);
         return true;
     });
+    std::erase_if(fills_, [&](const FillStrip& f) {
+        if (frame_ - f.lastUsed <= kKept) return false;
+        Discard(f.texture);
+        return true;
+    });
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed <= kKept) {
             ++it;
@@ -719,8 +1004,12 @@ SDL_Rect SdlRenderer::Bounds(const engine::DrawCommand& c) const {
     float margin = 2;  // rounding, and the pixels that smoothing spreads into
     if (c.kind == engine::DrawCommand::Kind::Text) margin += (c.outline + c.size * 0.3f) * scale_;
     if (c.rotation != 0) {
-        // A turned picture stays within the circle round its corners.
-        const float r = std::hypot(f.w, f.h) / 2;
+        // A turned picture stays within the circle round its corners, or round what it shows, and
+        // smoothing spreads it a pixel further.
+        float reach = std::numbers::sqrt2_v<float>;
+        if (const auto it = pictures_.find(c.sprite); it != pictures_.end() && c.source == engine::Rect{0, 0, 1, 1})
+            reach = it->second.reach;
+        const float r = std::min(std::hypot(f.w, f.h), reach * std::max(f.w, f.h)) / 2 + 1;
         f = {f.x + f.w / 2 - r, f.y + f.h / 2 - r, 2 * r, 2 * r};
     }
     return {static_cast<int>(std::floor(f.x - margin)), static_cast<int>(std::floor(f.y - margin)),
@@ -932,6 +1221,71 @@ void SdlRenderer::MakePlan(const engine::DrawList& list) {
         }
         if (c.kind == engine::DrawCommand::Kind::PopClip && !clips_.empty()) clips_.pop_back();
     }
+    PlanStack(list, first);
+}
+
+void SdlRenderer::PlanStack(const engine::DrawList& list, std::size_t first) {
+    const auto& commands = list.commands();
+    // A layer covers the whole output, as drawn whole; each step of the plan draws one, or a run.
+    const auto layer = [&](std::size_t i) {
+        const auto& c = commands[i];
+        const Step& step = plan_.steps[i];
+        if (c.kind != engine::DrawCommand::Kind::Sprite || !step.planned || step.whole || c.slice > 0 ||
+            c.rotation != 0 || c.flipX || c.flipY || c.source != engine::Rect{0, 0, 1, 1})
+            return false;
+        const SDL_FRect at = Place(c.area);
+        return at.x <= 0 && at.y <= 0 && at.x + at.w >= static_cast<float>(width_) &&
+               at.y + at.h >= static_cast<float>(height_);
+    };
+    const auto next = [&](std::size_t i) { return i + std::max<std::size_t>(1, plan_.steps[i].run); };
+    std::vector<std::uint32_t> steps;
+    // The bottom of the drawing is an opaque picture that covers the output; the layers above it
+    // are drawn within the same clips. Only things drawn between them make the stack worth its copy.
+    bool between = false;
+    if (wholePixels_ && first < commands.size() && layer(first)) {
+        bool since = false;  // something drawn since the last layer
+        for (std::size_t i = first; i < commands.size(); i = next(i)) {
+            const auto kind = commands[i].kind;
+            if (kind == engine::DrawCommand::Kind::PushClip || kind == engine::DrawCommand::Kind::PopClip) break;
+            if (layer(i)) {
+                steps.push_back(static_cast<std::uint32_t>(i));
+                between = between || since;
+                since = false;
+            } else if (plan_.steps[i].planned) {
+                since = true;
+            }
+        }
+    }
+    if (!between) steps.clear();
+    std::vector<Blit> blits;
+    for (const std::uint32_t i : steps) {
+        const Step& step = plan_.steps[i];
+        blits.insert(blits.end(), plan_.blits.begin() + step.first, plan_.blits.begin() + step.first + step.count);
+    }
+    if (steps == stack_.steps && blits == stack_.blits) {
+        if (stack_.texture == nullptr && !blits.empty())
+            stack_.texture = Drawn(
+                width_, height_,
+                [&] {
+                    for (const Blit& b : blits) Execute(b);
+                },
+                nullptr, outputFormat_);
+        return;
+    }
+    Discard(stack_.texture);
+    stack_ = {std::move(steps), std::move(blits), nullptr};
+}
+
+bool SdlRenderer::StackCovers(const engine::DrawList& list, const SDL_Rect& area) const {
+    if (stack_.texture == nullptr) return false;
+    const auto& commands = list.commands();
+    for (std::size_t i = stack_.steps.front() + 1; i < stack_.steps.back(); ++i) {
+        if (!plan_.steps[i].planned || std::ranges::binary_search(stack_.steps, static_cast<std::uint32_t>(i)))
+            continue;
+        const SDL_Rect bounds = Bounds(commands[i]);
+        if (SDL_HasIntersection(&bounds, &area)) return false;
+    }
+    return true;
 }
 
 void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
@@ -944,13 +1298,25 @@ void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
         if (area == nullptr) {
             SDL_RenderClear(renderer_);
         } else {
-            SDL_RenderFillRect(renderer_, area);  // clearing ignores the clip
+            // Clearing ignores the clip.
+            Fill({18, 12, 24, 255}, {static_cast<float>(area->x), static_cast<float>(area->y),
+                                     static_cast<float>(area->w), static_cast<float>(area->h)});
         }
         first = 0;
     }
     // A run of layers drawn as one is drawn whole, as the plan has it.
     for (std::size_t k = 0; k < first; ++k)
         if (const Step& s = plan_.steps[k]; s.run > 0 && k + s.run > first) first = k;
+    // Within a box that nothing between them reaches, the stack of layers is drawn in their place.
+    if (area != nullptr && !stack_.steps.empty() && first == stack_.steps.front() && StackCovers(list, *area)) {
+        const auto at = [](int v) { return static_cast<float>(v); };
+        Execute({.texture = stack_.texture,
+                 .source = *area,
+                 .at = {at(area->x), at(area->y), at(area->w), at(area->h)},
+                 .color = kWhite,
+                 .blend = SDL_BLENDMODE_NONE});
+        first = stack_.steps.back() + std::max<std::size_t>(1, plan_.steps[stack_.steps.back()].run);
+    }
     clips_.clear();
     if (area != nullptr) clips_.push_back(*area);
     for (std::size_t i = first; i < commands.size(); ++i) {
@@ -969,12 +1335,7 @@ void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
             if (step.run > 0) i += step.run - 1;
             break;
         case engine::DrawCommand::Kind::Text: DrawText(c); break;
-        case engine::DrawCommand::Kind::Fill: {
-            SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
-            const SDL_FRect r = Place(c.area);
-            SDL_RenderFillRectF(renderer_, &r);
-            break;
-        }
+        case engine::DrawCommand::Kind::Fill: Fill(c.color, Place(c.area)); break;
         case engine::DrawCommand::Kind::PushClip: {
             SDL_Rect r = ClipPixels(c.area);
             if (!clips_.empty()) SDL_IntersectRect(&clips_.back(), &r, &r);
@@ -997,7 +1358,9 @@ void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
     std::vector<SDL_FRect> bars;
     if (offsetX_ >= 0.5f) bars.insert(bars.end(), {{0, 0, offsetX_, h}, {w - offsetX_, 0, offsetX_, h}});
     if (offsetY_ >= 0.5f) bars.insert(bars.end(), {{0, 0, w, offsetY_}, {0, h - offsetY_, w, offsetY_}});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (!bars.empty()) SDL_RenderFillRectsF(renderer_, bars.data(), static_cast<int>(bars.size()));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

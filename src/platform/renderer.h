@@ -17,7 +17,10 @@ namespace platform {
 /// text is rasterised at its final size, and pictures come in two sharpnesses.
 class SdlRenderer : public engine::Renderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts);
+    /// `outputFormat` is the pixel format of the picture drawn on, where it is known: pictures that
+    /// hide what lies under them are kept in it when it has 32 bits a pixel.
+    SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts,
+                std::uint32_t outputFormat = SDL_PIXELFORMAT_ARGB8888);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -42,10 +45,26 @@ public:
     [[nodiscard]] engine::Vec2 ToCanvas(float px, float py) const;
 
 private:
+    /// What a texture made for one frame's drawing holds: a picture's texture within `source`, at
+    /// `w` by `h`, turned by `angle`, flipped and tinted. Its pixels change with these.
+    struct Made {
+        SDL_Texture* from = nullptr;
+        SDL_Rect source{};
+        int w = 0;
+        int h = 0;
+        double angle = 0;
+        int flip = 0;
+        engine::Color tint;
+        friend bool operator==(const Made& a, const Made& b) {
+            return a.from == b.from && SDL_RectEquals(&a.source, &b.source) && a.w == b.w && a.h == b.h &&
+                   a.angle == b.angle && a.flip == b.flip && a.tint == b.tint;
+        }
+    };
     struct Picture {
         SDL_Texture* texture = nullptr;  // null while only copies of it are drawn
         float scale = 1;                 // texture pixels per canvas unit
         bool opaque = false;
+        float reach = 1.5f;  // how far from its centre it shows (see Reach); past the corners when unknown
         int w = 0;
         int h = 0;
         // Copies at the sizes it is drawn at, made once a size is asked for twice; a nine-sliced
@@ -71,6 +90,24 @@ private:
             std::uint64_t lastUsed = 0;
         };
         std::vector<Turned> turned;
+        // Copies turned by an angle, or tinted by a tint, met once: made anew in each frame that
+        // needs them, in textures that later frames reuse.
+        struct Spun {
+            SDL_Texture* texture = nullptr;
+            int w = 0;
+            int h = 0;
+            std::uint64_t lastUsed = 0;
+            Made made;  // what it holds now
+        };
+        std::vector<Spun> spun;
+        // The pixels that those are made from, read from one of its textures once needed.
+        struct Unturned {
+            SDL_Texture* from = nullptr;
+            SDL_Rect source{};
+            std::vector<std::uint32_t> pixels;
+            std::uint64_t lastUsed = 0;
+        };
+        std::vector<Unturned> unturned;
         // Tinted copies: blending a picture whose colours or alpha are changed as it is drawn takes
         // a slow path in software, many times dearer than a plain blend.
         struct Tinted {
@@ -100,11 +137,22 @@ private:
         double angle = 0;
         int flip = 0;
         bool turned = false;  // turned or flipped as it is copied
+        Made made;            // what a texture made anew for this copy alone holds
         friend bool operator==(const Blit& a, const Blit& b) {
             return a.texture == b.texture && SDL_RectEquals(&a.source, &b.source) && a.at.x == b.at.x &&
                    a.at.y == b.at.y && a.at.w == b.at.w && a.at.h == b.at.h && a.color == b.color &&
-                   a.blend == b.blend && a.angle == b.angle && a.flip == b.flip && a.turned == b.turned;
+                   a.blend == b.blend && a.angle == b.angle && a.flip == b.flip && a.turned == b.turned &&
+                   a.made == b.made;
         }
+    };
+    /// The whole-screen layers of a frame, from the opaque one at the bottom of the drawing up
+    /// through those drawn at the same place above things that move between them, as a sky, the
+    /// clouds and the land: flattened once into a copy that stands for all of them within any box
+    /// that nothing between them reaches.
+    struct Stack {
+        std::vector<std::uint32_t> steps;  // the plan's steps that draw the layers
+        std::vector<Blit> blits;           // how they are drawn, as the copy holds them
+        SDL_Texture* texture = nullptr;    // null until the same layers are met twice
     };
     /// How each command of a frame is drawn. Which copies a picture is drawn from depends on what
     /// was drawn before, and each draws it a shade apart: the choice is made once for the frame.
@@ -129,6 +177,8 @@ private:
     Picture& Load(const std::string& sprite, bool pixels = true);
     /// Reads a picture row by row at the size it is drawn at.
     void LoadPixels(const std::string& sprite, Picture& p);
+    /// A texture of a picture's 32-bit pixels, which it may change.
+    SDL_Texture* Upload(SDL_Surface* pixels, bool opaque);
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
     SDL_Texture* Resized(Picture& p, int w, int h, float slice = 0);
     /// A picture in nine parts within `dst`: corners keep their size, edges and middle stretch.
@@ -139,7 +189,8 @@ private:
                 engine::Color color, std::vector<Blit>& out);
     /// A texture holding what `draw` leaves on a clear canvas of `w` by `h`, its pixels also read
     /// into `pixels` when given; null where it cannot be had.
-    SDL_Texture* Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels = nullptr);
+    SDL_Texture* Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels = nullptr,
+                       std::uint32_t format = SDL_PIXELFORMAT_ARGB8888);
     /// A texture holding what `draw` leaves on a clear canvas of `w` by `h`, its colours no longer
     /// multiplied by their alpha; null where it cannot be had.
     SDL_Texture* DrawnUnmultiplied(int w, int h, const std::function<void()>& draw);
@@ -147,10 +198,21 @@ private:
     std::vector<std::uint32_t> DrawnPixels(int w, int h, const std::function<void()>& draw);
     /// A texture holding `pixels`, blended; null where there are none.
     SDL_Texture* Texture(int w, int h, const std::vector<std::uint32_t>& pixels);
-    /// A copy of `from` turned by `angle` within a square of `size`, `at` being its place unturned.
-    SDL_Texture* Turn(SDL_Texture* from, const SDL_Rect& source, const SDL_Rect& at, int size, double angle, int flip);
+    /// The pixels of `from` within `source`, read once and kept with the picture.
+    const std::vector<std::uint32_t>& Unturned(Picture& p, SDL_Texture* from, const SDL_Rect& source);
+    /// Fills `into`, a texture of `size` by `size`, with `from` within `source` drawn at `w` by `h`
+    /// in its middle, turned there by `angle` and tinted by `tint`.
+    bool Spin(Picture& p, SDL_Texture* from, const SDL_Rect& source, int w, int h, int size, double angle, int flip,
+              engine::Color tint, SDL_Texture* into);
     /// `from` with `color` applied to its pixels, once that tint is asked for twice; else null.
     SDL_Texture* Tinted(Picture& p, SDL_Texture* from, engine::Color color);
+    /// `from` within `source` with `color` applied to its pixels, for this frame alone; null for a
+    /// picture too large to be worth it.
+    SDL_Texture* Faded(Picture& p, SDL_Texture* from, const SDL_Rect& source, engine::Color color);
+    /// A texture of the picture's, `w` by `h`, for what `made` describes: one that holds it already,
+    /// as when a picture turns by less than a step from one frame to the next; else one that this
+    /// frame does not use yet, to be filled.
+    Picture::Spun* Scratch(Picture& p, int w, int h, const Made& made);
     /// Lets go of a picture's turned and tinted copies that are not used lately, or all of them
     /// that come from `from`.
     void ForgetKept(Picture& p, std::uint64_t unusedFor, const SDL_Texture* from = nullptr);
@@ -164,6 +226,10 @@ private:
     /// holds, none where no such run starts there or it is not yet kept.
     std::size_t PlanLayers(const std::vector<engine::DrawCommand>& commands, std::size_t i, std::vector<Blit>& out);
     void ReleaseLayers();
+    /// Finds the frame's stack of layers in plan_, and flattens it once it stands still.
+    void PlanStack(const engine::DrawList& list, std::size_t first);
+    /// Whether the stack stands for its layers within `area`: nothing drawn between them reaches it.
+    [[nodiscard]] bool StackCovers(const engine::DrawList& list, const SDL_Rect& area) const;
     /// Lets go of a texture once no plan can name it.
     void Discard(SDL_Texture* t);
     void DestroyDiscarded(bool all);
@@ -178,6 +244,8 @@ private:
     /// The output pixels that a command may touch.
     [[nodiscard]] SDL_Rect Bounds(const engine::DrawCommand& c) const;
     void DrawText(const engine::DrawCommand& c);
+    /// Fills `r` of the output with `color`, blended.
+    void Fill(engine::Color color, const SDL_FRect& r);
     [[nodiscard]] SDL_FRect ToPixels(const engine::Rect& r) const;
     /// The output pixels a clip keeps.
     [[nodiscard]] SDL_Rect ClipPixels(const engine::Rect& r) const;
@@ -189,13 +257,23 @@ private:
     SDL_Renderer* renderer_;
     Assets& assets_;
     Fonts& fonts_;
+    std::uint32_t outputFormat_;
     std::map<std::string, Picture> pictures_;
     std::map<std::string, TextTexture> texts_;
     std::vector<Layers> layers_;
+    /// Rows of a colour as wide as the output, that see-through fills are drawn from.
+    struct FillStrip {
+        engine::Color color;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    std::vector<FillStrip> fills_;
+    Stack stack_;
     std::vector<SDL_Rect> clips_;
     Plan plan_;       // the frame being drawn
     Plan shownPlan_;  // the frame the output shows
     std::vector<SDL_Rect> drawn_;
+    std::vector<std::uint32_t> spun_;  // a turned picture's pixels, on their way to a texture
     std::vector<std::pair<SDL_Texture*, std::uint64_t>> discarded_;  // with the frame let go in
     float scale_ = 1;
     float offsetX_ = 0;

@@ -13,21 +13,23 @@ namespace {
 
 using testing_support::ScriptedPlayer;
 
-/// SDL's software renderer on a picture in memory, as a window without a graphics card has.
+/// SDL's software renderer on a picture in memory, as a window without a graphics card has: in
+/// ARGB, or without alpha, as a window's picture on an X display comes.
 struct Output {
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
-    Output(platform::Assets& assets, platform::Fonts& fonts)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+    Output(platform::Assets& assets, platform::Fonts& fonts, std::uint32_t format = SDL_PIXELFORMAT_ARGB8888)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format)),
           sdl(SDL_CreateSoftwareRenderer(surface)),
-          renderer(std::make_unique<platform::SdlRenderer>(sdl, assets, fonts)) {}
+          renderer(std::make_unique<platform::SdlRenderer>(sdl, assets, fonts, format)) {}
     ~Output() {
         renderer.reset();
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
     }
     [[nodiscard]] std::uint32_t Pixel(int x, int y) const {
-        return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+        const std::uint32_t p = static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+        return surface->format->Amask != 0 ? p : p | 0xff000000u;
     }
     SDL_Surface* surface;
     SDL_Renderer* sdl;
@@ -81,32 +83,34 @@ TEST(Renderer, DrawingOnlyWhatChangedGivesThePictureOfDrawingAllPixelForPixel) {
     platform::Assets assets(testing_support::AssetRoot());
     platform::Fonts fonts(assets);
     constexpr int kFrames = 180;
-    for (const Case& c : cases) {
-        ScriptedPlayer p;
-        p.WaitForScene("Lobby", 10);
-        c.reach(p);
-        Output changes(assets, fonts);
-        Output whole(assets, fonts);
-        engine::DrawList shown;
-        p.engine().Draw(shown);
-        changes.renderer->Render(shown);
-        whole.renderer->Render(shown);
-        int partial = 0;
-        for (int frame = 0; frame < kFrames; ++frame) {
-            p.Frames(1);
-            engine::DrawList next;
-            p.engine().Draw(next);
-            changes.renderer->RenderChanges(shown, next);
-            const auto& drawn = changes.renderer->Drawn();
-            partial += drawn.size() == 1 && drawn[0].w == Output::kWidth && drawn[0].h == Output::kHeight ? 0 : 1;
-            whole.renderer->Render(next);
-            shown = std::move(next);
-            const auto at = FirstDifference(changes, whole);
-            ASSERT_FALSE(at.has_value()) << c.name << ", frame " << frame << ": first at " << at->first << ", "
-                                         << at->second;
+    for (const std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(SDL_GetPixelFormatName(format));
+            ScriptedPlayer p;
+            p.WaitForScene("Lobby", 10);
+            c.reach(p);
+            Output changes(assets, fonts, format);
+            Output whole(assets, fonts, format);
+            engine::DrawList shown;
+            p.engine().Draw(shown);
+            changes.renderer->Render(shown);
+            whole.renderer->Render(shown);
+            int partial = 0;
+            for (int frame = 0; frame < kFrames; ++frame) {
+                p.Frames(1);
+                engine::DrawList next;
+                p.engine().Draw(next);
+                changes.renderer->RenderChanges(shown, next);
+                const auto& drawn = changes.renderer->Drawn();
+                partial += drawn.size() == 1 && drawn[0].w == Output::kWidth && drawn[0].h == Output::kHeight ? 0 : 1;
+                whole.renderer->Render(next);
+                shown = std::move(next);
+                const auto at = FirstDifference(changes, whole);
+                ASSERT_FALSE(at.has_value())
+                    << c.name << ", frame " << frame << ": first at " << at->first << ", " << at->second;
+            }
+            EXPECT_GT(partial, kFrames / 2) << c.name << ": most frames draw only what changed";
         }
-        EXPECT_GT(partial, kFrames / 2) << c.name << ": most frames draw only what changed";
-    }
 }
 
 }  // namespace
@@ -176,13 +180,16 @@ TEST(Renderer, KeptCopiesDrawWhatDrawingAfreshDraws) {
          {turned(3, white), turned(3, white), turned(3, white), turned(3, red), turned(-4.5f, white),
           turned(-4.5f, white), turned(-4.5f, white), turned(357.f, white)}},
     };
-    for (const Case& c : cases) {
-        Output kept(assets, fonts);
-        for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
-            kept.renderer->Render(c.frames[frame]);
-            Output fresh(assets, fonts);
-            fresh.renderer->Render(c.frames[frame]);
-            EXPECT_EQ(Differing(kept, fresh), 0) << c.name << ", frame " << frame;
+    for (const std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        for (const Case& c : cases) {
+            Output kept(assets, fonts, format);
+            for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
+                kept.renderer->Render(c.frames[frame]);
+                Output fresh(assets, fonts, format);
+                fresh.renderer->Render(c.frames[frame]);
+                EXPECT_EQ(Differing(kept, fresh), 0)
+                    << c.name << ", frame " << frame << ", " << SDL_GetPixelFormatName(format);
+            }
         }
     }
 }
