@@ -152,8 +152,6 @@ void SdlRenderer::DestroyDiscarded(bool all) {
 void SdlRenderer::ReleaseLayers() {
     for (const Layers& l : layers_) Discard(l.texture);
     layers_.clear();
-    Discard(stack_.texture);
-    stack_ = {};
 }
 
 void SdlRenderer::ReleasePictures() {
@@ -1221,71 +1219,6 @@ void SdlRenderer::MakePlan(const engine::DrawList& list) {
         }
         if (c.kind == engine::DrawCommand::Kind::PopClip && !clips_.empty()) clips_.pop_back();
     }
-    PlanStack(list, first);
-}
-
-void SdlRenderer::PlanStack(const engine::DrawList& list, std::size_t first) {
-    const auto& commands = list.commands();
-    // A layer covers the whole output, as drawn whole; each step of the plan draws one, or a run.
-    const auto layer = [&](std::size_t i) {
-        const auto& c = commands[i];
-        const Step& step = plan_.steps[i];
-        if (c.kind != engine::DrawCommand::Kind::Sprite || !step.planned || step.whole || c.slice > 0 ||
-            c.rotation != 0 || c.flipX || c.flipY || c.source != engine::Rect{0, 0, 1, 1})
-            return false;
-        const SDL_FRect at = Place(c.area);
-        return at.x <= 0 && at.y <= 0 && at.x + at.w >= static_cast<float>(width_) &&
-               at.y + at.h >= static_cast<float>(height_);
-    };
-    const auto next = [&](std::size_t i) { return i + std::max<std::size_t>(1, plan_.steps[i].run); };
-    std::vector<std::uint32_t> steps;
-    // The bottom of the drawing is an opaque picture that covers the output; the layers above it
-    // are drawn within the same clips. Only things drawn between them make the stack worth its copy.
-    bool between = false;
-    if (wholePixels_ && first < commands.size() && layer(first)) {
-        bool since = false;  // something drawn since the last layer
-        for (std::size_t i = first; i < commands.size(); i = next(i)) {
-            const auto kind = commands[i].kind;
-            if (kind == engine::DrawCommand::Kind::PushClip || kind == engine::DrawCommand::Kind::PopClip) break;
-            if (layer(i)) {
-                steps.push_back(static_cast<std::uint32_t>(i));
-                between = between || since;
-                since = false;
-            } else if (plan_.steps[i].planned) {
-                since = true;
-            }
-        }
-    }
-    if (!between) steps.clear();
-    std::vector<Blit> blits;
-    for (const std::uint32_t i : steps) {
-        const Step& step = plan_.steps[i];
-        blits.insert(blits.end(), plan_.blits.begin() + step.first, plan_.blits.begin() + step.first + step.count);
-    }
-    if (steps == stack_.steps && blits == stack_.blits) {
-        if (stack_.texture == nullptr && !blits.empty())
-            stack_.texture = Drawn(
-                width_, height_,
-                [&] {
-                    for (const Blit& b : blits) Execute(b);
-                },
-                nullptr, outputFormat_);
-        return;
-    }
-    Discard(stack_.texture);
-    stack_ = {std::move(steps), std::move(blits), nullptr};
-}
-
-bool SdlRenderer::StackCovers(const engine::DrawList& list, const SDL_Rect& area) const {
-    if (stack_.texture == nullptr) return false;
-    const auto& commands = list.commands();
-    for (std::size_t i = stack_.steps.front() + 1; i < stack_.steps.back(); ++i) {
-        if (!plan_.steps[i].planned || std::ranges::binary_search(stack_.steps, static_cast<std::uint32_t>(i)))
-            continue;
-        const SDL_Rect bounds = Bounds(commands[i]);
-        if (SDL_HasIntersection(&bounds, &area)) return false;
-    }
-    return true;
 }
 
 void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
@@ -1307,16 +1240,6 @@ void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
     // A run of layers drawn as one is drawn whole, as the plan has it.
     for (std::size_t k = 0; k < first; ++k)
         if (const Step& s = plan_.steps[k]; s.run > 0 && k + s.run > first) first = k;
-    // Within a box that nothing between them reaches, the stack of layers is drawn in their place.
-    if (area != nullptr && !stack_.steps.empty() && first == stack_.steps.front() && StackCovers(list, *area)) {
-        const auto at = [](int v) { return static_cast<float>(v); };
-        Execute({.texture = stack_.texture,
-                 .source = *area,
-                 .at = {at(area->x), at(area->y), at(area->w), at(area->h)},
-                 .color = kWhite,
-                 .blend = SDL_BLENDMODE_NONE});
-        first = stack_.steps.back() + std::max<std::size_t>(1, plan_.steps[stack_.steps.back()].run);
-    }
     clips_.clear();
     if (area != nullptr) clips_.push_back(*area);
     for (std::size_t i = first; i < commands.size(); ++i) {

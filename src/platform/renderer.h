@@ -145,15 +145,6 @@ private:
                    a.made == b.made;
         }
     };
-    /// The whole-screen layers of a frame, from the opaque one at the bottom of the drawing up
-    /// through those drawn at the same place above things that move between them, as a sky, the
-    /// clouds and the land: flattened once into a copy that stands for all of them within any box
-    /// that nothing between them reaches.
-    struct Stack {
-        std::vector<std::uint32_t> steps;  // the plan's steps that draw the layers
-        std::vector<Blit> blits;           // how they are drawn, as the copy holds them
-        SDL_Texture* texture = nullptr;    // null until the same layers are met twice
-    };
     /// How each command of a frame is drawn. Which copies a picture is drawn from depends on what
     /// was drawn before, and each draws it a shade apart: the choice is made once for the frame.
     struct Step {
@@ -226,10 +217,6 @@ private:
     /// holds, none where no such run starts there or it is not yet kept.
     std::size_t PlanLayers(const std::vector<engine::DrawCommand>& commands, std::size_t i, std::vector<Blit>& out);
     void ReleaseLayers();
-    /// Finds the frame's stack of layers in plan_, and flattens it once it stands still.
-    void PlanStack(const engine::DrawList& list, std::size_t first);
-    /// Whether the stack stands for its layers within `area`: nothing drawn between them reaches it.
-    [[nodiscard]] bool StackCovers(const engine::DrawList& list, const SDL_Rect& area) const;
     /// Lets go of a texture once no plan can name it.
     void Discard(SDL_Texture* t);
     void DestroyDiscarded(bool all);
@@ -268,7 +255,6 @@ private:
         std::uint64_t lastUsed = 0;
     };
     std::vector<FillStrip> fills_;
-    Stack stack_;
     std::vector<SDL_Rect> clips_;
     Plan plan_;       // the frame being drawn
     Plan shownPlan_;  // the frame the output shows
