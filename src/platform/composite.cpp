@@ -161,7 +161,8 @@ void CopyRow(std::uint32_t from, const std::uint32_t* source, std::uint32_t* tar
 std::shared_ptr<const SparsePicture> SparsePicture::Of(const std::uint8_t* pixels, int pitch, int w, int h,
                                                        std::uint32_t format) {
     if (!Ours(format) || w <= 0 || h <= 0) return nullptr;
-    // Squares of a band's height, kept where any pixel shows, in runs along the band.
+    // Squares of a band's height, in runs along the band, kept unless every pixel is zero: what is not
+    // kept comes back as it was.
     const auto row = [&](int y) {
         return reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
     };
@@ -176,8 +177,7 @@ std::shared_ptr<const SparsePicture> SparsePicture::Of(const std::uint8_t* pixel
         const auto shows = [&](int x0) {
             const int x1 = std::min(w, x0 + kBand);
             for (int y = top; y < bottom; ++y)
-                if (std::any_of(row(y) + x0, row(y) + x1, [](std::uint32_t p) { return (p & kAlpha) != 0; }))
-                    return true;
+                if (std::any_of(row(y) + x0, row(y) + x1, [](std::uint32_t p) { return p != 0; })) return true;
             return false;
         };
         for (int x = 0; x < w; x += kBand) {

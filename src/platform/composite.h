@@ -34,7 +34,7 @@ public:
     /// Blends its `w` by `h` pixels from (x, y) over `target`, rows `pitch` bytes apart, as
     /// `BlendRow` would blend all of them.
     void Blend(int x, int y, int w, int h, std::uint8_t* target, int pitch) const;
-    /// All of it, the parts not kept clear.
+    /// All of it, as it came.
     void Unpack(std::uint8_t* pixels, int pitch) const;
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
