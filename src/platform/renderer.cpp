@@ -409,8 +409,8 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h, float slice) {
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, p.texture, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, target);
-    it->texture = sized;
-    return sized;
+    it->texture = Streamed(sized);
+    return it->texture;
 }
 
 void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
@@ -659,7 +659,35 @@ SDL_Texture* SdlRenderer::Drawn(int w, int h, const std::function<void()>& draw,
     }
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_BLEND);
-    return canvas;
+    return pixels == nullptr ? Streamed(canvas) : canvas;
+}
+
+SDL_Texture* SdlRenderer::Streamed(SDL_Texture* canvas) {
+    // Only a texture whose pixels can be had is blended without SDL. Not one as large as the
+    // screen, which would be held twice for a moment.
+    constexpr int kLargest = 512 * 512;
+    std::uint32_t format = 0;
+    int w = 0;
+    int h = 0;
+    if (!wholePixels_ || SDL_QueryTexture(canvas, &format, nullptr, &w, &h) != 0 || w * h > kLargest) return canvas;
+    SDL_Texture* streamed = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (streamed == nullptr) return canvas;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    bool read = SDL_LockTexture(streamed, nullptr, &pixels, &pitch) == 0 && SDL_SetRenderTarget(renderer_, canvas) == 0;
+    read = read && SDL_RenderReadPixels(renderer_, nullptr, format, pixels, pitch) == 0;
+    SDL_UnlockTexture(streamed);
+    SDL_SetRenderTarget(renderer_, target);
+    if (!read) {
+        SDL_DestroyTexture(streamed);
+        return canvas;
+    }
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(canvas, &blend);
+    SDL_SetTextureBlendMode(streamed, blend);
+    SDL_DestroyTexture(canvas);
+    return streamed;
 }
 
 SDL_Texture* SdlRenderer::DrawnUnmultiplied(int w, int h, const std::function<void()>& draw) {

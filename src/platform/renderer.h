@@ -188,6 +188,8 @@ private:
     /// into `pixels` when given; null where it cannot be had.
     SDL_Texture* Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels = nullptr,
                        std::uint32_t format = SDL_PIXELFORMAT_ARGB8888);
+    /// `canvas`, drawn on, as a texture whose pixels can be had, where that is worth it; else itself.
+    SDL_Texture* Streamed(SDL_Texture* canvas);
     /// A texture holding what `draw` leaves on a clear canvas of `w` by `h`, its colours no longer
     /// multiplied by their alpha; null where it cannot be had.
     SDL_Texture* DrawnUnmultiplied(int w, int h, const std::function<void()>& draw);
