@@ -232,19 +232,20 @@ void SparsePicture::Blend(int x, int y, int w, int h, std::uint8_t* target, int 
     }
 }
 
-void SparsePicture::Unpack(std::uint8_t* pixels, int pitch) const {
-    for (int y = 0; y < height_; ++y)
-        std::memset(pixels + static_cast<std::ptrdiff_t>(y) * pitch, 0, static_cast<std::size_t>(width_) * 4);
-    for (std::size_t band = 0; band + 1 < bands_.size(); ++band) {
-        const int top = static_cast<int>(band) * kBand;
-        const int bottom = std::min(height_, top + kBand);
+void SparsePicture::Unpack(std::uint8_t* pixels, int pitch, int top, int rows) const {
+    const int end = std::min(height_, top + rows);
+    for (int y = top; y < end; ++y)
+        std::memset(pixels + static_cast<std::ptrdiff_t>(y - top) * pitch, 0, static_cast<std::size_t>(width_) * 4);
+    for (int first = top / kBand * kBand; first < end; first += kBand) {
+        const auto band = static_cast<std::size_t>(first / kBand);
         for (std::size_t r = bands_[band]; r < bands_[band + 1]; ++r) {
             const Run& run = runs_[r];
             const int span = run.x1 - run.x0;
-            for (int y = top; y < bottom; ++y)
-                std::memcpy(reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch) + run.x0,
-                            pixels_.data() + run.at + static_cast<std::size_t>((y - top) * span),
-                            static_cast<std::size_t>(span) * 4);
+            for (int y = std::max(first, top); y < std::min(first + kBand, end); ++y)
+                std::memcpy(
+                    reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y - top) * pitch) + run.x0,
+                    pixels_.data() + run.at + static_cast<std::size_t>((y - first) * span),
+                    static_cast<std::size_t>(span) * 4);
         }
     }
 }

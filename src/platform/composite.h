@@ -34,8 +34,8 @@ public:
     /// Blends its `w` by `h` pixels from (x, y) over `target`, rows `pitch` bytes apart, as
     /// `BlendRow` would blend all of them.
     void Blend(int x, int y, int w, int h, std::uint8_t* target, int pitch) const;
-    /// All of it, as it came.
-    void Unpack(std::uint8_t* pixels, int pitch) const;
+    /// Its rows from `top` on, `rows` of them, as they came; the first at `pixels`.
+    void Unpack(std::uint8_t* pixels, int pitch, int top, int rows) const;
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] std::uint32_t format() const { return format_; }

@@ -490,8 +490,31 @@ bool SdlRenderer::Composite(const Blit& b) {
 }
 
 void SdlRenderer::Execute(const Blit& b) {
-    // A sparse picture is planned only where it can be drawn so.
-    if (Composite(b) || b.sparse != nullptr) return;
+    if (Composite(b)) return;
+    if (b.sparse != nullptr) {
+        // Into a canvas, as when layers are flattened: a strip at a time, so that no whole picture
+        // of it is made.
+        constexpr int kStrip = 64;
+        const SparsePicture& sparse = *b.sparse;
+        SDL_Texture* strip =
+            SDL_CreateTexture(renderer_, sparse.format(), SDL_TEXTUREACCESS_STREAMING, sparse.width(), kStrip);
+        if (strip == nullptr) return;
+        SDL_SetTextureBlendMode(strip, SDL_BLENDMODE_BLEND);
+        for (int top = 0; top < sparse.height(); top += kStrip) {
+            const int rows = std::min(kStrip, sparse.height() - top);
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(strip, nullptr, &pixels, &pitch) != 0) break;
+            sparse.Unpack(static_cast<std::uint8_t*>(pixels), pitch, top, rows);
+            SDL_UnlockTexture(strip);
+            const SDL_Rect part{0, 0, sparse.width(), rows};
+            const SDL_FRect at{b.at.x, b.at.y + static_cast<float>(top), b.at.w, static_cast<float>(rows)};
+            SDL_RenderCopyF(renderer_, strip, &part, &at);
+            SDL_RenderFlush(renderer_);
+        }
+        SDL_DestroyTexture(strip);
+        return;
+    }
     Tint(b.texture, b.color);
     SDL_SetTextureBlendMode(b.texture, b.blend);
     const SDL_Rect* source = b.source.w > 0 ? &b.source : nullptr;
@@ -508,7 +531,7 @@ void SdlRenderer::Unsparse(Picture& p) {
     int pitch = 0;
     if (p.texture == nullptr || SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0)
         Fatal(std::string("cannot hold a picture: ") + SDL_GetError());
-    sparse.Unpack(static_cast<std::uint8_t*>(pixels), pitch);
+    sparse.Unpack(static_cast<std::uint8_t*>(pixels), pitch, 0, p.h);
     SDL_UnlockTexture(p.texture);
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     // The plans of this frame and the last may name it.
@@ -520,8 +543,7 @@ void SdlRenderer::Resolve(const engine::DrawCommand& c, std::vector<Blit>& out) 
     const SDL_FRect dst = Place(c.area);
     if (p.sparse != nullptr) {
         if (c.slice <= 0 && c.rotation == 0 && !c.flipX && !c.flipY && c.color == kWhite &&
-            c.source == engine::Rect{0, 0, 1, 1} && std::lround(dst.w) == p.w && std::lround(dst.h) == p.h &&
-            Output() != nullptr) {
+            c.source == engine::Rect{0, 0, 1, 1} && std::lround(dst.w) == p.w && std::lround(dst.h) == p.h) {
             const SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(p.w), static_cast<float>(p.h)};
             out.push_back({.sparse = p.sparse.get(), .source = {0, 0, p.w, p.h}, .at = at});
             return;
@@ -1007,6 +1029,7 @@ std::size_t SdlRenderer::PlanLayers(const std::vector<engine::DrawCommand>& comm
             ForgetKept(layer, 0, layer.texture);
             Discard(layer.texture);
             layer.texture = nullptr;
+            if (layer.sparse != nullptr) discardedSparse_.emplace_back(std::move(layer.sparse), frame_);
             for (const Picture::Copy& copy : layer.copies) {
                 ForgetKept(layer, 0, copy.texture);
                 Discard(copy.texture);

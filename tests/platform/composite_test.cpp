@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -89,8 +90,12 @@ TEST(Composite, ASparsePictureDrawsAsTheWholeOfItDraws) {
         ASSERT_NE(sparse, nullptr);
         EXPECT_LT(sparse->bytes(), picture.size() * 4 * 3 / 4);
         std::vector<std::uint32_t> whole(picture.size(), 0xdeadbeef);
-        sparse->Unpack(reinterpret_cast<std::uint8_t*>(whole.data()), kW * 4);
+        sparse->Unpack(reinterpret_cast<std::uint8_t*>(whole.data()), kW * 4, 0, kH);
         EXPECT_EQ(whole, picture);
+        // A few rows from within a band, as a picture is drawn into a canvas a strip at a time.
+        std::vector<std::uint32_t> strip(static_cast<std::size_t>(kW) * 21, 0xdeadbeef);
+        sparse->Unpack(reinterpret_cast<std::uint8_t*>(strip.data()), kW * 4, 110, 21);
+        EXPECT_TRUE(std::equal(strip.begin(), strip.end(), picture.begin() + 110 * kW));
         // Parts cut anywhere, across bands and runs, and all of it.
         const SDL_Rect parts[] = {
             {0, 0, kW, kH}, {7, 3, 150, 140}, {101, 49, 1, 90}, {0, 119, kW, 2}, {290, 190, 10, 10}};
