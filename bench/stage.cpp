@@ -71,7 +71,7 @@ void Reload(ScriptedPlayer& p, Place place) {
 Canvas::Canvas() : assets_(testing_support::AssetRoot()), fonts_(assets_) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    renderer_ = std::make_unique<platform::SdlRenderer>(sdl_, assets_, fonts_, surface_->format->format);
+    renderer_ = std::make_unique<platform::SdlRenderer>(sdl_, assets_, fonts_, surface_);
     renderer_->SetOutputSize(kWidth, kHeight);
 }
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/composite.h"
+
 namespace platform {
 
 namespace {
@@ -107,11 +109,13 @@ void Unmultiply(std::vector<std::uint32_t>& pixels) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts, std::uint32_t outputFormat)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts, SDL_Surface* output)
     : renderer_(renderer),
       assets_(assets),
       fonts_(fonts),
-      outputFormat_(SDL_BYTESPERPIXEL(outputFormat) == 4 ? outputFormat : std::uint32_t{SDL_PIXELFORMAT_ARGB8888}) {
+      output_(output),
+      outputFormat_(output != nullptr && output->format->BytesPerPixel == 4 ? output->format->format
+                                                                            : std::uint32_t{SDL_PIXELFORMAT_ARGB8888}) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
@@ -127,8 +131,9 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
 }
 
-void SdlRenderer::Picture::Destroy(SdlRenderer& r) const {
+void SdlRenderer::Picture::Destroy(SdlRenderer& r) {
     r.Discard(texture);
+    if (sparse != nullptr) r.discardedSparse_.emplace_back(std::move(sparse), r.frame_);
     for (const auto& copy : copies) r.Discard(copy.texture);
     for (const auto& t : turned) r.Discard(t.texture);
     for (const auto& t : tinted) r.Discard(t.texture);
@@ -147,6 +152,7 @@ void SdlRenderer::DestroyDiscarded(bool all) {
         SDL_DestroyTexture(d.first);
         return true;
     });
+    std::erase_if(discardedSparse_, [&](const auto& d) { return all || d.second + 1 < frame_; });
 }
 
 void SdlRenderer::ReleaseLayers() {
@@ -259,7 +265,7 @@ SdlRenderer::Picture& SdlRenderer::Load(const std::string& sprite, bool pixels) 
     auto it = pictures_.find(sprite);
     if (it != pictures_.end()) {
         it->second.lastUsed = frame_;
-        if (it->second.texture != nullptr || !pixels) return it->second;
+        if (it->second.texture != nullptr || it->second.sparse != nullptr || !pixels) return it->second;
         // Let go of while only a copy of it was drawn; wanted again.
         LoadPixels(sprite, it->second);
         return it->second;
@@ -296,8 +302,19 @@ void SdlRenderer::LoadPixels(const std::string& sprite, Picture& p) {
         p.opaque = !picture.alpha() || OpaqueRows(static_cast<const std::uint8_t*>(pixels), w, h, pitch);
         p.reach = view != nullptr ? Reach(view) : std::numbers::sqrt2_v<float>;
         SDL_FreeSurface(view);
+        // A layer as large as much of the screen, and mostly clear, is kept without its clear parts.
+        constexpr int kSparseLeast = 512 * 384;
+        if (read && picture.alpha() && w * h >= kSparseLeast)
+            p.sparse = SparsePicture::Of(static_cast<const std::uint8_t*>(pixels), pitch, w, h, kept);
         SDL_UnlockTexture(p.texture);
         if (!read) damaged();
+        if (p.sparse != nullptr) {
+            SDL_DestroyTexture(p.texture);
+            p.texture = nullptr;
+            p.w = w;
+            p.h = h;
+            return;
+        }
     } else {
         SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
         if (pixels == nullptr) Fatal("cannot use the picture '" + file.string() + "': " + SDL_GetError());
@@ -392,8 +409,8 @@ SDL_Texture* SdlRenderer::Resized(Picture& p, int w, int h, float slice) {
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, p.texture, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, target);
-    it->texture = sized;
-    return sized;
+    it->texture = Streamed(sized);
+    return it->texture;
 }
 
 void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
@@ -402,7 +419,102 @@ void SdlRenderer::DrawSprite(const engine::DrawCommand& c) {
     for (const Blit& b : blits) Execute(b);
 }
 
+SDL_Surface* SdlRenderer::Output() const {
+    if (!wholePixels_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* output = window != nullptr ? SDL_GetWindowSurface(window) : output_;
+    return output != nullptr && !SDL_MUSTLOCK(output) && output->format->BytesPerPixel == 4 ? output : nullptr;
+}
+
+bool SdlRenderer::Composite(const Blit& b) {
+    if (b.turned || b.color != kWhite || (b.blend != SDL_BLENDMODE_BLEND && b.blend != SDL_BLENDMODE_NONE))
+        return false;
+    SDL_Surface* output = Output();
+    if (output == nullptr) return false;
+    std::uint32_t format = 0;
+    int access = 0;
+    int w = 0;
+    int h = 0;
+    if (b.sparse != nullptr) {
+        format = b.sparse->format();
+        w = b.sparse->width();
+        h = b.sparse->height();
+    } else if (SDL_QueryTexture(b.texture, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING) {
+        return false;
+    }
+    const SDL_Rect source = b.source.w > 0 ? b.source : SDL_Rect{0, 0, w, h};
+    // Only a picture copied pixel for pixel, to whole pixels.
+    if (b.at.w != static_cast<float>(source.w) || b.at.h != static_cast<float>(source.h) ||
+        b.at.x != std::floor(b.at.x) || b.at.y != std::floor(b.at.y))
+        return false;
+    const bool blend = b.blend == SDL_BLENDMODE_BLEND;
+    const std::uint32_t onto = output->format->format;
+    if (blend ? !CanBlend(format, onto) : !CanCopy(format, onto)) return false;
+    // In software a texture is a picture in memory, and locking it hands that out as it is.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (b.sparse == nullptr) {
+        if (SDL_LockTexture(b.texture, nullptr, &pixels, &pitch) != 0) return false;
+        SDL_UnlockTexture(b.texture);
+    }
+    // What SDL has yet to draw lies under this.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, output->w, output->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(renderer_, &set);
+        if (!SDL_IntersectRect(&set, &clip, &clip)) return true;
+    }
+    const SDL_Rect to{static_cast<int>(b.at.x), static_cast<int>(b.at.y), source.w, source.h};
+    SDL_Rect drawn;
+    if (!SDL_IntersectRect(&to, &clip, &drawn)) return true;
+    const int sx = source.x + drawn.x - to.x;
+    const int sy = source.y + drawn.y - to.y;
+    auto* target = static_cast<std::uint8_t*>(output->pixels) + static_cast<std::ptrdiff_t>(drawn.y) * output->pitch +
+                   static_cast<std::ptrdiff_t>(drawn.x) * 4;
+    if (b.sparse != nullptr) {
+        b.sparse->Blend(sx, sy, drawn.w, drawn.h, target, output->pitch);
+        return true;
+    }
+    for (int y = 0; y < drawn.h; ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) +
+                                                                  static_cast<std::ptrdiff_t>(sy + y) * pitch) +
+                           sx;
+        auto* row = reinterpret_cast<std::uint32_t*>(target + static_cast<std::ptrdiff_t>(y) * output->pitch);
+        if (blend)
+            BlendRow(format, from, row, drawn.w);
+        else
+            CopyRow(format, from, row, drawn.w);
+    }
+    return true;
+}
+
 void SdlRenderer::Execute(const Blit& b) {
+    if (Composite(b)) return;
+    if (b.sparse != nullptr) {
+        // Into a canvas, as when layers are flattened: a strip at a time, so that no whole picture
+        // of it is made.
+        constexpr int kStrip = 64;
+        const SparsePicture& sparse = *b.sparse;
+        SDL_Texture* strip =
+            SDL_CreateTexture(renderer_, sparse.format(), SDL_TEXTUREACCESS_STREAMING, sparse.width(), kStrip);
+        if (strip == nullptr) return;
+        SDL_SetTextureBlendMode(strip, SDL_BLENDMODE_BLEND);
+        for (int top = 0; top < sparse.height(); top += kStrip) {
+            const int rows = std::min(kStrip, sparse.height() - top);
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(strip, nullptr, &pixels, &pitch) != 0) break;
+            sparse.Unpack(static_cast<std::uint8_t*>(pixels), pitch, top, rows);
+            SDL_UnlockTexture(strip);
+            const SDL_Rect part{0, 0, sparse.width(), rows};
+            const SDL_FRect at{b.at.x, b.at.y + static_cast<float>(top), b.at.w, static_cast<float>(rows)};
+            SDL_RenderCopyF(renderer_, strip, &part, &at);
+            SDL_RenderFlush(renderer_);
+        }
+        SDL_DestroyTexture(strip);
+        return;
+    }
     Tint(b.texture, b.color);
     SDL_SetTextureBlendMode(b.texture, b.blend);
     const SDL_Rect* source = b.source.w > 0 ? &b.source : nullptr;
@@ -412,9 +524,32 @@ void SdlRenderer::Execute(const Blit& b) {
         SDL_RenderCopyF(renderer_, b.texture, source, &b.at);
 }
 
+void SdlRenderer::Unsparse(Picture& p) {
+    const SparsePicture& sparse = *p.sparse;
+    p.texture = SDL_CreateTexture(renderer_, sparse.format(), SDL_TEXTUREACCESS_STREAMING, p.w, p.h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (p.texture == nullptr || SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0)
+        Fatal(std::string("cannot hold a picture: ") + SDL_GetError());
+    sparse.Unpack(static_cast<std::uint8_t*>(pixels), pitch, 0, p.h);
+    SDL_UnlockTexture(p.texture);
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    // The plans of this frame and the last may name it.
+    discardedSparse_.emplace_back(std::move(p.sparse), frame_);
+}
+
 void SdlRenderer::Resolve(const engine::DrawCommand& c, std::vector<Blit>& out) {
     Picture& p = Load(c.sprite);
     const SDL_FRect dst = Place(c.area);
+    if (p.sparse != nullptr) {
+        if (c.slice <= 0 && c.rotation == 0 && !c.flipX && !c.flipY && c.color == kWhite &&
+            c.source == engine::Rect{0, 0, 1, 1} && std::lround(dst.w) == p.w && std::lround(dst.h) == p.h) {
+            const SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(p.w), static_cast<float>(p.h)};
+            out.push_back({.sparse = p.sparse.get(), .source = {0, 0, p.w, p.h}, .at = at});
+            return;
+        }
+        Unsparse(p);
+    }
     const auto fw = static_cast<float>(p.w);
     const auto fh = static_cast<float>(p.h);
     SDL_Rect src{static_cast<int>(std::lround(c.source.x * fw)), static_cast<int>(std::lround(c.source.y * fh)),
@@ -546,7 +681,35 @@ SDL_Texture* SdlRenderer::Drawn(int w, int h, const std::function<void()>& draw,
     }
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_BLEND);
-    return canvas;
+    return pixels == nullptr ? Streamed(canvas) : canvas;
+}
+
+SDL_Texture* SdlRenderer::Streamed(SDL_Texture* canvas) {
+    // Only a texture whose pixels can be had is blended without SDL. Not one as large as the
+    // screen, which would be held twice for a moment.
+    constexpr int kLargest = 512 * 512;
+    std::uint32_t format = 0;
+    int w = 0;
+    int h = 0;
+    if (!wholePixels_ || SDL_QueryTexture(canvas, &format, nullptr, &w, &h) != 0 || w * h > kLargest) return canvas;
+    SDL_Texture* streamed = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (streamed == nullptr) return canvas;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    bool read = SDL_LockTexture(streamed, nullptr, &pixels, &pitch) == 0 && SDL_SetRenderTarget(renderer_, canvas) == 0;
+    read = read && SDL_RenderReadPixels(renderer_, nullptr, format, pixels, pitch) == 0;
+    SDL_UnlockTexture(streamed);
+    SDL_SetRenderTarget(renderer_, target);
+    if (!read) {
+        SDL_DestroyTexture(streamed);
+        return canvas;
+    }
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(canvas, &blend);
+    SDL_SetTextureBlendMode(streamed, blend);
+    SDL_DestroyTexture(canvas);
+    return streamed;
 }
 
 SDL_Texture* SdlRenderer::DrawnUnmultiplied(int w, int h, const std::function<void()>& draw) {
@@ -581,7 +744,7 @@ std::vector<std::uint32_t> SdlRenderer::DrawnPixels(int w, int h, const std::fun
 
 SDL_Texture* SdlRenderer::Texture(int w, int h, const std::vector<std::uint32_t>& pixels) {
     if (pixels.empty()) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (t == nullptr) return nullptr;
     SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -708,7 +871,7 @@ SdlRenderer::Picture::Spun* SdlRenderer::Scratch(Picture& p, int w, int h, const
     if (it == p.spun.end()) it = std::ranges::find_if(p.spun, free(1));
     if (it == p.spun.end()) it = std::ranges::find_if(p.spun, free(0));
     if (it == p.spun.end()) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (t == nullptr) return nullptr;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         p.spun.push_back({t, w, h, frame_, {}});
@@ -790,7 +953,7 @@ bool SdlRenderer::Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, 
             if (turnedBytes_ + bytes > kTurnedBytes) return direct();
         }
         SDL_Texture* turned =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size, size);
         if (turned == nullptr) return direct();
         SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
         if (!Spin(p, from, source, w, h, size, angle, flip, kWhite, turned)) {
@@ -866,6 +1029,7 @@ std::size_t SdlRenderer::PlanLayers(const std::vector<engine::DrawCommand>& comm
             ForgetKept(layer, 0, layer.texture);
             Discard(layer.texture);
             layer.texture = nullptr;
+            if (layer.sparse != nullptr) discardedSparse_.emplace_back(std::move(layer.sparse), frame_);
             for (const Picture::Copy& copy : layer.copies) {
                 ForgetKept(layer, 0, copy.texture);
                 Discard(copy.texture);

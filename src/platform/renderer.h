@@ -9,6 +9,7 @@
 
 #include "engine/draw.h"
 #include "platform/assets.h"
+#include "platform/composite.h"
 #include "platform/fonts.h"
 
 namespace platform {
@@ -17,10 +18,10 @@ namespace platform {
 /// text is rasterised at its final size, and pictures come in two sharpnesses.
 class SdlRenderer : public engine::Renderer {
 public:
-    /// `outputFormat` is the pixel format of the picture drawn on, where it is known: pictures that
-    /// hide what lies under them are kept in it when it has 32 bits a pixel.
-    SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts,
-                std::uint32_t outputFormat = SDL_PIXELFORMAT_ARGB8888);
+    /// `output` is the picture drawn on in software, where it is known (a window's own picture is
+    /// asked of the window as it comes): pictures that hide what lies under them are kept in its
+    /// format when it has 32 bits a pixel, and plain copies are blended straight onto it.
+    SdlRenderer(SDL_Renderer* renderer, Assets& assets, Fonts& fonts, SDL_Surface* output = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -61,8 +62,10 @@ private:
         }
     };
     struct Picture {
-        SDL_Texture* texture = nullptr;  // null while only copies of it are drawn
-        float scale = 1;                 // texture pixels per canvas unit
+        SDL_Texture* texture = nullptr;  // null while only copies of it are drawn, or it is sparse
+        // In software a large picture mostly clear, while it is only copied pixel for pixel.
+        std::shared_ptr<const SparsePicture> sparse;
+        float scale = 1;  // texture pixels per canvas unit
         bool opaque = false;
         float reach = 1.5f;  // how far from its centre it shows (see Reach); past the corners when unknown
         int w = 0;
@@ -118,7 +121,7 @@ private:
         };
         std::vector<Tinted> tinted;
         std::uint64_t lastUsed = 0;  // the frame that last drew it
-        void Destroy(SdlRenderer& r) const;
+        void Destroy(SdlRenderer& r);
     };
     /// A run of whole-picture layers drawn at one place, kept flattened.
     struct Layers {
@@ -130,7 +133,8 @@ private:
     /// One copy of a texture onto the output.
     struct Blit {
         SDL_Texture* texture = nullptr;
-        SDL_Rect source{};  // all of the texture when empty
+        const SparsePicture* sparse = nullptr;  // drawn from instead of a texture
+        SDL_Rect source{};                      // all of the texture when empty
         SDL_FRect at{};
         engine::Color color;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -139,8 +143,8 @@ private:
         bool turned = false;  // turned or flipped as it is copied
         Made made;            // what a texture made anew for this copy alone holds
         friend bool operator==(const Blit& a, const Blit& b) {
-            return a.texture == b.texture && SDL_RectEquals(&a.source, &b.source) && a.at.x == b.at.x &&
-                   a.at.y == b.at.y && a.at.w == b.at.w && a.at.h == b.at.h && a.color == b.color &&
+            return a.texture == b.texture && a.sparse == b.sparse && SDL_RectEquals(&a.source, &b.source) &&
+                   a.at.x == b.at.x && a.at.y == b.at.y && a.at.w == b.at.w && a.at.h == b.at.h && a.color == b.color &&
                    a.blend == b.blend && a.angle == b.angle && a.flip == b.flip && a.turned == b.turned &&
                    a.made == b.made;
         }
@@ -168,6 +172,8 @@ private:
     Picture& Load(const std::string& sprite, bool pixels = true);
     /// Reads a picture row by row at the size it is drawn at.
     void LoadPixels(const std::string& sprite, Picture& p);
+    /// A sparse picture as a texture after all, for a use other than a plain copy.
+    void Unsparse(Picture& p);
     /// A texture of a picture's 32-bit pixels, which it may change.
     SDL_Texture* Upload(SDL_Surface* pixels, bool opaque);
     TextTexture& Rasterise(const std::string& face, int pixels, int outline, const std::string& text);
@@ -182,6 +188,8 @@ private:
     /// into `pixels` when given; null where it cannot be had.
     SDL_Texture* Drawn(int w, int h, const std::function<void()>& draw, std::vector<std::uint32_t>* pixels = nullptr,
                        std::uint32_t format = SDL_PIXELFORMAT_ARGB8888);
+    /// `canvas`, drawn on, as a texture whose pixels can be had, where that is worth it; else itself.
+    SDL_Texture* Streamed(SDL_Texture* canvas);
     /// A texture holding what `draw` leaves on a clear canvas of `w` by `h`, its colours no longer
     /// multiplied by their alpha; null where it cannot be had.
     SDL_Texture* DrawnUnmultiplied(int w, int h, const std::function<void()>& draw);
@@ -212,6 +220,11 @@ private:
     /// How a picture is drawn, with the copies it is drawn from made or kept as they are asked for.
     void Resolve(const engine::DrawCommand& c, std::vector<Blit>& out);
     void Execute(const Blit& b);
+    /// The picture in memory that the output is, while drawing on it in software.
+    [[nodiscard]] SDL_Surface* Output() const;
+    /// Draws a blit that copies a picture in memory pixel for pixel on the output, as SDL would but
+    /// faster; false where it does not.
+    bool Composite(const Blit& b);
     void DrawSprite(const engine::DrawCommand& c);
     /// Plans the run of layers that starts at `i` as one picture; returns how many commands it
     /// holds, none where no such run starts there or it is not yet kept.
@@ -244,6 +257,7 @@ private:
     SDL_Renderer* renderer_;
     Assets& assets_;
     Fonts& fonts_;
+    SDL_Surface* output_;
     std::uint32_t outputFormat_;
     std::map<std::string, Picture> pictures_;
     std::map<std::string, TextTexture> texts_;
@@ -261,6 +275,7 @@ private:
     std::vector<SDL_Rect> drawn_;
     std::vector<std::uint32_t> spun_;  // a turned picture's pixels, on their way to a texture
     std::vector<std::pair<SDL_Texture*, std::uint64_t>> discarded_;  // with the frame let go in
+    std::vector<std::pair<std::shared_ptr<const SparsePicture>, std::uint64_t>> discardedSparse_;
     float scale_ = 1;
     float offsetX_ = 0;
     float offsetY_ = 0;

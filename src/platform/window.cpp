@@ -55,9 +55,8 @@ Window::Window(Assets& assets, Fonts& fonts, int width, int height) {
     SDL_RendererInfo info{};
     // Drawing in software keeps the last frame in the window, so that only changes need drawing.
     keepsFrame_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    const SDL_Surface* picture = keepsFrame_ ? SDL_GetWindowSurface(window_) : nullptr;
-    renderer_ = picture != nullptr ? std::make_unique<SdlRenderer>(sdl_, assets, fonts, picture->format->format)
-                                   : std::make_unique<SdlRenderer>(sdl_, assets, fonts);
+    SDL_Surface* picture = keepsFrame_ ? SDL_GetWindowSurface(window_) : nullptr;
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, assets, fonts, picture);
 }
 
 Window::~Window() {

@@ -21,7 +21,7 @@ struct Output {
     Output(platform::Assets& assets, platform::Fonts& fonts, std::uint32_t format = SDL_PIXELFORMAT_ARGB8888)
         : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format)),
           sdl(SDL_CreateSoftwareRenderer(surface)),
-          renderer(std::make_unique<platform::SdlRenderer>(sdl, assets, fonts, format)) {}
+          renderer(std::make_unique<platform::SdlRenderer>(sdl, assets, fonts, surface)) {}
     ~Output() {
         renderer.reset();
         SDL_DestroyRenderer(sdl);

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
                      .storeUrl = stop.storePage ? "https://store.invalid/grelvane" : ""});
                 stop.reach(player);
                 player.Frames(30);
-                platform::SdlRenderer renderer(sdl, assets, fonts);
+                platform::SdlRenderer renderer(sdl, assets, fonts, surface);
                 engine::DrawList list;
                 player.engine().Draw(list);
                 renderer.Render(list);
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
             player.engine().RegisterScene("Sheet", [&](engine::Scene& scene) { sheet.build(scene.root()); });
             player.engine().LoadScene("Sheet");
             player.Frames(1);
-            platform::SdlRenderer renderer(sdl, assets, fonts);
+            platform::SdlRenderer renderer(sdl, assets, fonts, surface);
             engine::DrawList list;
             player.engine().Draw(list);
             renderer.Render(list);
