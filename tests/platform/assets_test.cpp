@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -59,10 +61,13 @@ std::vector<std::uint8_t> Stretched(const std::filesystem::path& path, int w, in
 }
 
 struct PictureFileTest : ::testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("grelvane-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    void SetUp() override { std::filesystem::create_directories(folder); }
+    // A folder of its own: tests run side by side, and one's end must not take another's files.
+    std::filesystem::path folder;
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "grelvane-pictures-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
     void TearDown() override { std::filesystem::remove_all(folder); }
 };
 
