@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL_pixels.h>
 
+#include "platform/composite_lanes.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -49,77 +51,33 @@ std::uint32_t BlendAbgr(std::uint32_t s, std::uint32_t d) {
 
 #if defined(__SSE2__)
 
-/// Four pixels: their alpha in every byte's 16-bit lane, for two pixels a register.
-struct Spread {
-    __m128i low;
-    __m128i high;
-};
-
-Spread Lanes(__m128i pixels) {
-    const __m128i zero = _mm_setzero_si128();
-    return {_mm_unpacklo_epi8(pixels, zero), _mm_unpackhi_epi8(pixels, zero)};
-}
-
-__m128i AlphaLanes(__m128i lanes) {
-    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-}
-
-__m128i SwappedX4(__m128i p) {
-    const __m128i ag = _mm_and_si128(p, _mm_set1_epi32(static_cast<int>(0xff00ff00u)));
-    const __m128i r = _mm_and_si128(_mm_srli_epi32(p, 16), _mm_set1_epi32(0xff));
-    const __m128i b = _mm_slli_epi32(_mm_and_si128(p, _mm_set1_epi32(0xff)), 16);
-    return _mm_or_si128(ag, _mm_or_si128(r, b));
-}
-
-/// Both blends on two pixels' lanes; `s` is in ARGB order.
-__m128i MixArgb(__m128i s, __m128i d, __m128i a) {
-    // s * a / 256 + d * (255 - a) / 256, each rounded down, the alpha lane's picture byte 255.
-    const __m128i full = _mm_set1_epi16(255);
-    const __m128i sa = _mm_srli_epi16(_mm_mullo_epi16(s, a), 8);
-    const __m128i da = _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)), 8);
-    return _mm_add_epi16(sa, da);
-}
-
-__m128i MixAbgr(__m128i s, __m128i d, __m128i a) {
-    // (s * a + d * (256 - a)) / 256 in the colour lanes, (a * 256 + d * (255 - a)) / 256 in the
-    // alpha lane, whose picture byte is a; no sum passes 16 bits.
-    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    const __m128i one = _mm_and_si128(alphaLane, _mm_set1_epi16(1));
-    const __m128i x = _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, _mm_set1_epi16(256)));
-    const __m128i y = _mm_sub_epi16(_mm_sub_epi16(_mm_set1_epi16(256), a), one);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, x), _mm_mullo_epi16(d, y)), 8);
-}
-
-template <bool Abgr>
-void BlendX4(const std::uint32_t* source, std::uint32_t* target, int& i, int n) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i opaqueAlpha = _mm_set1_epi32(static_cast<int>(kAlpha));
-    for (; i + 4 <= n; i += 4) {
-        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-        const __m128i alpha = _mm_and_si128(s, opaqueAlpha);
-        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
-        const int clearMask = _mm_movemask_epi8(clear);
-        if (clearMask == 0xffff) continue;
-        if constexpr (Abgr) s = SwappedX4(s);
-        const __m128i opaque = _mm_cmpeq_epi32(alpha, opaqueAlpha);
-        auto* to = reinterpret_cast<__m128i*>(target + i);
-        if (_mm_movemask_epi8(opaque) == 0xffff) {
-            _mm_storeu_si128(to, s);
-            continue;
-        }
-        const __m128i d = _mm_loadu_si128(to);
-        const Spread sl = Lanes(Abgr ? s : _mm_or_si128(s, opaqueAlpha));
-        const Spread dl = Lanes(d);
-        const Spread al = Lanes(s);
-        const __m128i aLow = AlphaLanes(al.low);
-        const __m128i aHigh = AlphaLanes(al.high);
-        const __m128i mixed = Abgr ? _mm_packus_epi16(MixAbgr(sl.low, dl.low, aLow), MixAbgr(sl.high, dl.high, aHigh))
-                                   : _mm_packus_epi16(MixArgb(sl.low, dl.low, aLow), MixArgb(sl.high, dl.high, aHigh));
-        // The wholly opaque pixels are the picture's, the clear ones stay as they were.
-        const __m128i picked = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, mixed));
-        _mm_storeu_si128(to, _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, picked)));
+struct Sse2 {
+    using V = __m128i;
+    static constexpr int kPixels = 4;
+    static V Load(const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const V*>(p)); }
+    static void Store(std::uint32_t* p, V v) { _mm_storeu_si128(reinterpret_cast<V*>(p), v); }
+    static V Zero() { return _mm_setzero_si128(); }
+    static V Set16(int v) { return _mm_set1_epi16(static_cast<short>(v)); }
+    static V Set32(std::uint32_t v) { return _mm_set1_epi32(static_cast<int>(v)); }
+    static V Set64(std::uint64_t v) { return _mm_set1_epi64x(static_cast<long long>(v)); }
+    static V And(V a, V b) { return _mm_and_si128(a, b); }
+    static V AndNot(V a, V b) { return _mm_andnot_si128(a, b); }
+    static V Or(V a, V b) { return _mm_or_si128(a, b); }
+    static V CmpEq32(V a, V b) { return _mm_cmpeq_epi32(a, b); }
+    static bool All(V mask) { return _mm_movemask_epi8(mask) == 0xffff; }
+    static V Srli32(V v, int n) { return _mm_srli_epi32(v, n); }
+    static V Slli32(V v, int n) { return _mm_slli_epi32(v, n); }
+    static V Srli16(V v, int n) { return _mm_srli_epi16(v, n); }
+    static V Add16(V a, V b) { return _mm_add_epi16(a, b); }
+    static V Sub16(V a, V b) { return _mm_sub_epi16(a, b); }
+    static V Mullo16(V a, V b) { return _mm_mullo_epi16(a, b); }
+    static V UnpackLo8(V a, V b) { return _mm_unpacklo_epi8(a, b); }
+    static V UnpackHi8(V a, V b) { return _mm_unpackhi_epi8(a, b); }
+    static V PackUs16(V a, V b) { return _mm_packus_epi16(a, b); }
+    static V ShuffleAlpha(V v) {
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     }
-}
+};
 
 #endif
 
@@ -132,14 +90,20 @@ bool CanBlend(std::uint32_t from, std::uint32_t onto) { return Ours(from) && Ont
 
 bool CanCopy(std::uint32_t from, std::uint32_t onto) { return Onto(onto) && (from == onto || Ours(from)); }
 
-void BlendRow(std::uint32_t from, const std::uint32_t* source, std::uint32_t* target, int n) {
+void BlendRow(std::uint32_t from, const std::uint32_t* source, std::uint32_t* target, int n, int step) {
     int i = 0;
     const bool abgr = from == SDL_PIXELFORMAT_ABGR8888;
+#if defined(GRELVANE_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (step >= 32 && avx2) avx2::Blend(abgr, source, target, i, n);
+#endif
 #if defined(__SSE2__)
-    if (abgr)
-        BlendX4<true>(source, target, i, n);
-    else
-        BlendX4<false>(source, target, i, n);
+    if (step >= 16) {
+        if (abgr)
+            Lanes<Sse2>::Blend<true>(source, target, i, n);
+        else
+            Lanes<Sse2>::Blend<false>(source, target, i, n);
+    }
 #endif
     for (; i < n; ++i) target[i] = abgr ? BlendAbgr(Swapped(source[i]), target[i]) : BlendArgb(source[i], target[i]);
 }
@@ -151,9 +115,7 @@ void CopyRow(std::uint32_t from, const std::uint32_t* source, std::uint32_t* tar
     }
     int i = 0;
 #if defined(__SSE2__)
-    for (; i + 4 <= n; i += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i),
-                         SwappedX4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i))));
+    Lanes<Sse2>::Swap(source, target, i, n);
 #endif
     for (; i < n; ++i) target[i] = Swapped(source[i]);
 }

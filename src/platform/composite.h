@@ -17,8 +17,10 @@ namespace platform {
 [[nodiscard]] bool CanBlend(std::uint32_t from, std::uint32_t onto);
 [[nodiscard]] bool CanCopy(std::uint32_t from, std::uint32_t onto);
 
-/// Blends `n` pixels of `source`, in layout `from`, over `target`.
-void BlendRow(std::uint32_t from, const std::uint32_t* source, std::uint32_t* target, int n);
+/// Blends `n` pixels of `source`, in layout `from`, over `target`. `step` is the most bytes taken
+/// at once: 4 for a pixel at a time, 16 or 32 for the processor's vector registers where it has
+/// them; all give the same pixels.
+void BlendRow(std::uint32_t from, const std::uint32_t* source, std::uint32_t* target, int n, int step = 32);
 
 /// Copies `n` pixels of `source`, in layout `from`, onto `target`.
 void CopyRow(std::uint32_t from, const std::uint32_t* source, std::uint32_t* target, int n);

@@ -56,18 +56,22 @@ TEST(Composite, BlendsAndCopiesRowsAsSdlsSoftwareDrawingDoes) {
             const std::uint32_t seen = onto == SDL_PIXELFORMAT_RGB888 ? 0xffffffu : 0xffffffffu;
             for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
                 const std::vector<std::uint32_t> want = DrawnBySdl(from, source, onto, target, kWidth, blend);
-                std::vector<std::uint32_t> got = target;
-                for (int y = 0; y < kRows; ++y) {
-                    const std::size_t row = static_cast<std::size_t>(y) * kWidth;
-                    if (blend == SDL_BLENDMODE_BLEND)
-                        platform::BlendRow(from, source.data() + row, got.data() + row, kWidth);
-                    else
-                        platform::CopyRow(from, source.data() + row, got.data() + row, kWidth);
+                // A pixel at a time, and on each width of register that the processor has.
+                for (const int step : {4, 16, 32}) {
+                    std::vector<std::uint32_t> got = target;
+                    for (int y = 0; y < kRows; ++y) {
+                        const std::size_t row = static_cast<std::size_t>(y) * kWidth;
+                        if (blend == SDL_BLENDMODE_BLEND)
+                            platform::BlendRow(from, source.data() + row, got.data() + row, kWidth, step);
+                        else
+                            platform::CopyRow(from, source.data() + row, got.data() + row, kWidth);
+                    }
+                    int differing = 0;
+                    for (std::size_t i = 0; i < got.size(); ++i)
+                        differing += (got[i] & seen) != (want[i] & seen) ? 1 : 0;
+                    EXPECT_EQ(differing, 0) << SDL_GetPixelFormatName(from) << " onto " << SDL_GetPixelFormatName(onto)
+                                            << (blend == SDL_BLENDMODE_BLEND ? ", blended " : ", copied ") << step;
                 }
-                int differing = 0;
-                for (std::size_t i = 0; i < got.size(); ++i) differing += (got[i] & seen) != (want[i] & seen) ? 1 : 0;
-                EXPECT_EQ(differing, 0) << SDL_GetPixelFormatName(from) << " onto " << SDL_GetPixelFormatName(onto)
-                                        << (blend == SDL_BLENDMODE_BLEND ? ", blended" : ", copied");
             }
         }
     }
