@@ -147,12 +147,14 @@ void SdlRenderer::Discard(SDL_Texture* t) {
 void SdlRenderer::DestroyDiscarded(bool all) {
     // A texture let go of is kept for a frame more: the plans of this frame and the last may name
     // it, and a new texture in its place would pass for it.
-    std::erase_if(discarded_, [&](const std::pair<SDL_Texture*, std::uint64_t>& d) {
+    const auto destroyed = std::erase_if(discarded_, [&](const std::pair<SDL_Texture*, std::uint64_t>& d) {
         if (!all && d.second + 1 >= frame_) return false;
         SDL_DestroyTexture(d.first);
         return true;
     });
-    std::erase_if(discardedSparse_, [&](const auto& d) { return all || d.second + 1 < frame_; });
+    const auto freed = std::erase_if(discardedSparse_, [&](const auto& d) { return all || d.second + 1 < frame_; });
+    // A kept picture of a box names its textures by where they lie, which new ones may take.
+    if (all || destroyed + freed > 0) ForgetUnders();
 }
 
 void SdlRenderer::ReleaseLayers() {
@@ -1150,6 +1152,12 @@ void SdlRenderer::Sweep(const engine::DrawList& shown) {
         Discard(f.texture);
         return true;
     });
+    // A box not drawn again within a second is one that moves.
+    std::erase_if(unders_, [&](const Under& u) {
+        if (frame_ - u.lastUsed <= 60) return false;
+        underPixels_ -= u.pixels.size();
+        return true;
+    });
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed <= kKept) {
             ++it;
@@ -1200,6 +1208,8 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
     // The places that changed, as boxes that overlap none of the others.
     std::vector<SDL_Rect>& boxes = drawn_;
     boxes.clear();
+    moved_.assign(after.size(), false);
+    std::erase_if(boxesSeen_, [&](const auto& seen) { return seen.second + 1 < frame_; });
     const auto add = [&boxes](SDL_Rect box) {
         for (bool merged = true; merged;) {
             merged = false;
@@ -1235,6 +1245,7 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
                                         SameBlits(shownPlan_, i, plan_, j);
             if (clip(after[j]) && !same) return all();
             if (!same) {
+                moved_[j] = true;
                 SDL_Rect box;
                 const SDL_Rect was = Bounds(before[i]);
                 const SDL_Rect now = Bounds(after[j]);
@@ -1267,6 +1278,7 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
             add(Bounds(before[i]));
         }
         for (std::size_t k = 0; k < come; ++k, ++j) {
+            moved_[j] = true;
             if (clip(after[j])) return all();
             add(Bounds(after[j]));
         }
@@ -1385,12 +1397,103 @@ void SdlRenderer::MakePlan(const engine::DrawList& list) {
     }
 }
 
+SdlRenderer::Under* SdlRenderer::KeptUnder(const engine::DrawList& list, const SDL_Rect& area, std::size_t first,
+                                           bool cleared) {
+    // Only for a box small enough, on the output in memory, redrawn because something within it
+    // moved: what lies under that, and stands still, is the same picture as before.
+    constexpr int kLargest = 256 * 256;
+    const auto& commands = list.commands();
+    if (area.w * area.h > kLargest || moved_.size() != commands.size() || Output() == nullptr) return nullptr;
+    const auto meets = [&](std::size_t i) {
+        const auto& c = commands[i];
+        if (c.kind == engine::DrawCommand::Kind::PushClip || c.kind == engine::DrawCommand::Kind::PopClip) return true;
+        const SDL_Rect bounds = Bounds(c);
+        return plan_.steps[i].planned && SDL_HasIntersection(&bounds, &area);
+    };
+    std::size_t moved = first;
+    int clips = 0;
+    for (; moved < commands.size() && !(moved_[moved] && meets(moved)); ++moved) {
+        if (commands[moved].kind == engine::DrawCommand::Kind::PushClip) ++clips;
+        if (commands[moved].kind == engine::DrawCommand::Kind::PopClip) --clips;
+        if (plan_.steps[moved].run > 0) return nullptr;
+    }
+    // A clip left open would cut what follows; what moved first must be drawn from there.
+    if (moved == commands.size() || moved == first || clips != 0) return nullptr;
+    const Under::Place place{area, first, moved, cleared};
+    auto it = std::ranges::find(unders_, place, &Under::place);
+    if (it == unders_.end()) {
+        // Kept once a box is drawn so in two frames running: a box that moves with what moved is
+        // not, and costs no more than this.
+        const bool again = std::ranges::any_of(
+            boxesSeen_, [&](const auto& seen) { return seen.first == place && seen.second + 1 == frame_; });
+        boxesSeen_.emplace_back(place, frame_);
+        if (!again) return nullptr;
+        constexpr std::size_t kKept = 8;
+        if (unders_.size() == kKept) {
+            auto oldest = std::ranges::min_element(unders_, {}, &Under::lastUsed);
+            underPixels_ -= oldest->pixels.size();
+            unders_.erase(oldest);
+        }
+        it = unders_.insert(unders_.end(), Under{.place = place});
+    }
+    it->lastUsed = frame_;
+    // Drawn from the kept picture only while all that it shows is as it was; else drawn anew.
+    std::size_t seen = 0;
+    std::size_t blits = 0;
+    bool same = true;
+    for (std::size_t i = first; i < moved && same; ++i) {
+        if (!meets(i)) continue;
+        const Step& s = plan_.steps[i];
+        same = seen < it->commands.size() && it->commands[seen] == commands[i] && blits + s.count <= it->blits.size() &&
+               std::equal(plan_.blits.begin() + s.first, plan_.blits.begin() + s.first + s.count,
+                          it->blits.begin() + static_cast<std::ptrdiff_t>(blits));
+        ++seen;
+        blits += s.count;
+    }
+    if (same && seen == it->commands.size() && blits == it->blits.size()) return &*it;
+    it->commands.clear();
+    it->blits.clear();
+    for (std::size_t i = first; i < moved; ++i) {
+        if (!meets(i)) continue;
+        it->commands.push_back(commands[i]);
+        const Step& s = plan_.steps[i];
+        it->blits.insert(it->blits.end(), plan_.blits.begin() + s.first, plan_.blits.begin() + s.first + s.count);
+    }
+    underPixels_ -= it->pixels.size();
+    it->pixels.clear();
+    return &*it;
+}
+
+void SdlRenderer::ForgetUnders() {
+    unders_.clear();
+    underPixels_ = 0;
+}
+
 void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
     const auto& commands = list.commands();
     SDL_RenderSetClipRect(renderer_, area);
     const SDL_Rect all{0, 0, width_, height_};
     std::size_t first = FirstSeen(list, area != nullptr ? *area : all);
-    if (first == commands.size()) {
+    const bool cleared = first == commands.size();
+    if (cleared) first = 0;
+    // A run of layers drawn as one is drawn whole, as the plan has it.
+    for (std::size_t k = 0; k < first; ++k)
+        if (const Step& s = plan_.steps[k]; s.run > 0 && k + s.run > first) first = k;
+    Under* under = area != nullptr ? KeptUnder(list, *area, first, cleared) : nullptr;
+    SDL_Surface* output = under != nullptr ? Output() : nullptr;
+    const auto rows = [&](const auto& each) {
+        for (int y = 0; y < area->h; ++y)
+            each(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(output->pixels) +
+                                                  static_cast<std::ptrdiff_t>(area->y + y) * output->pitch) +
+                     area->x,
+                 under->pixels.data() + static_cast<std::ptrdiff_t>(y) * area->w);
+    };
+    if (under != nullptr && !under->pixels.empty()) {
+        SDL_RenderFlush(renderer_);
+        rows([&](std::uint32_t* shown, const std::uint32_t* kept) { std::copy(kept, kept + area->w, shown); });
+        first = under->place.moved;
+        under = nullptr;
+    } else if (cleared) {
         SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
         if (area == nullptr) {
             SDL_RenderClear(renderer_);
@@ -1399,14 +1502,22 @@ void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
             Fill({18, 12, 24, 255}, {static_cast<float>(area->x), static_cast<float>(area->y),
                                      static_cast<float>(area->w), static_cast<float>(area->h)});
         }
-        first = 0;
     }
-    // A run of layers drawn as one is drawn whole, as the plan has it.
-    for (std::size_t k = 0; k < first; ++k)
-        if (const Step& s = plan_.steps[k]; s.run > 0 && k + s.run > first) first = k;
     clips_.clear();
     if (area != nullptr) clips_.push_back(*area);
     for (std::size_t i = first; i < commands.size(); ++i) {
+        if (under != nullptr && i == under->place.moved) {
+            // What lies under the first thing that moved, as drawn; kept for the next frames.
+            constexpr std::size_t kMost = 1024 * 1024 / 4;
+            const auto size = static_cast<std::size_t>(area->w) * static_cast<std::size_t>(area->h);
+            if (underPixels_ + size <= kMost) {
+                SDL_RenderFlush(renderer_);
+                under->pixels.resize(size);
+                underPixels_ += size;
+                rows([&](const std::uint32_t* shown, std::uint32_t* kept) { std::copy(shown, shown + area->w, kept); });
+            }
+            under = nullptr;
+        }
         const auto& c = commands[i];
         const Step& step = plan_.steps[i];
         if (!step.planned) continue;
