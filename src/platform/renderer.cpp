@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/composite.h"
+#include "platform/pixels.h"
 
 namespace platform {
 
@@ -46,27 +47,6 @@ bool OpaqueRows(const std::uint8_t* pixels, int w, int h, int pitch) {
             if (row[x * 4 + 3] != 255) return false;
     }
     return true;
-}
-
-/// What a tint makes of each value of each channel of an ARGB pixel, from blue up to alpha.
-struct TintTable {
-    explicit TintTable(engine::Color color, bool rounded = false) {
-        const std::uint32_t by[4] = {color.b, color.g, color.r, color.a};
-        for (std::uint32_t k = 0; k < 4; ++k)
-            for (std::uint32_t v = 0; v < 256; ++v)
-                values[k][v] = static_cast<std::uint8_t>((v * by[k] + (rounded ? 127 : 0)) / 255);
-    }
-    [[nodiscard]] std::uint32_t operator()(std::uint32_t px) const {
-        return values[0][px & 0xff] | values[1][(px >> 8) & 0xff] << 8 | values[2][(px >> 16) & 0xff] << 16 |
-               static_cast<std::uint32_t>(values[3][px >> 24]) << 24;
-    }
-    std::uint8_t values[4][256];
-};
-
-/// ARGB pixels with a tint applied, as drawing applies it.
-void ApplyTint(std::vector<std::uint32_t>& pixels, engine::Color color) {
-    const TintTable tint(color);
-    for (std::uint32_t& px : pixels) px = tint(px);
 }
 
 /// How far from its centre a 32-bit surface has pixels that are not wholly clear: the most of
@@ -147,12 +127,14 @@ void SdlRenderer::Discard(SDL_Texture* t) {
 void SdlRenderer::DestroyDiscarded(bool all) {
     // A texture let go of is kept for a frame more: the plans of this frame and the last may name
     // it, and a new texture in its place would pass for it.
-    std::erase_if(discarded_, [&](const std::pair<SDL_Texture*, std::uint64_t>& d) {
+    const auto destroyed = std::erase_if(discarded_, [&](const std::pair<SDL_Texture*, std::uint64_t>& d) {
         if (!all && d.second + 1 >= frame_) return false;
         SDL_DestroyTexture(d.first);
         return true;
     });
-    std::erase_if(discardedSparse_, [&](const auto& d) { return all || d.second + 1 < frame_; });
+    const auto freed = std::erase_if(discardedSparse_, [&](const auto& d) { return all || d.second + 1 < frame_; });
+    // A kept picture of a box names its textures by where they lie, which new ones may take.
+    if (all || destroyed + freed > 0) ForgetUnders();
 }
 
 void SdlRenderer::ReleaseLayers() {
@@ -658,7 +640,7 @@ SDL_Texture* SdlRenderer::Tinted(Picture& p, SDL_Texture* from, engine::Color co
         SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, from, nullptr, nullptr);
     });
-    ApplyTint(pixels, color);
+    TintPixels(pixels.data(), pixels.size(), color);
     SDL_Texture* tinted = Texture(w, h, pixels);
     if (tinted == nullptr) return nullptr;
     it->texture = tinted;
@@ -773,90 +755,7 @@ bool SdlRenderer::Spin(Picture& p, SDL_Texture* from, const SDL_Rect& source, in
                        int flip, engine::Color tint, SDL_Texture* into) {
     const std::vector<std::uint32_t>& unturned = Unturned(p, from, source);
     if (unturned.empty()) return false;
-    // Each pixel of the square looks back through the turn to the picture, and mixes the four
-    // pixels round that place, as smoothing mixes them; outside the picture is clear.
-    const std::uint32_t* pixels = unturned.data();
-    const int sw = source.w;
-    const int sh = source.h;
-    const double radians = angle * std::numbers::pi / 180;
-    const double cos = std::cos(radians);
-    const double sin = std::sin(radians);
-    const double kx = static_cast<double>(sw) / w * ((flip & SDL_FLIP_HORIZONTAL) != 0 ? -1 : 1);
-    const double ky = static_cast<double>(sh) / h * ((flip & SDL_FLIP_VERTICAL) != 0 ? -1 : 1);
-    const double cx = (size - w) / 2 + w / 2.0;
-    const double cy = (size - h) / 2 + h / 2.0;
-    constexpr double kOne = 65536;
-    // The step through the picture, in 16.16 fixed point, for a step right along the square.
-    const auto ux = static_cast<std::int32_t>(std::lround(cos * kx * kOne));
-    const auto uy = static_cast<std::int32_t>(std::lround(-sin * ky * kOne));
-    const auto at = [&](std::int32_t x, std::int32_t y) -> std::uint32_t {
-        return x < 0 || y < 0 || x >= sw || y >= sh ? 0u : pixels[y * sw + x];
-    };
-    // Two channels at once, each in its own 16 bits, weighed by `f` of 256.
-    const auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t f) {
-        const std::uint32_t g = 256 - f;
-        const std::uint32_t rb = (((a & 0xff00ffu) * g + (b & 0xff00ffu) * f) >> 8) & 0xff00ffu;
-        const std::uint32_t ag = (((a >> 8) & 0xff00ffu) * g + ((b >> 8) & 0xff00ffu) * f) & 0xff00ff00u;
-        return rb | ag;
-    };
-    // Narrows a row's steps, first .. last, to those whose place, moving from `start` by `by`,
-    // lies within -1 .. `limit` - 1 whole pixels.
-    const auto within = [size](std::int64_t start, std::int64_t by, std::int64_t limit, int& first, int& last) {
-        const auto low = static_cast<double>(-65536 - start);
-        const auto high = static_cast<double>(limit * 65536 - 1 - start);
-        if (by == 0) {
-            if (low > 0 || high < 0) last = first;
-            return;
-        }
-        const double a = std::ceil((by > 0 ? low : high) / static_cast<double>(by));
-        const double b = std::floor((by > 0 ? high : low) / static_cast<double>(by)) + 1;
-        first = std::max(first, static_cast<int>(std::clamp(a, 0.0, static_cast<double>(size))));
-        last = std::min(last, static_cast<int>(std::clamp(b, 0.0, static_cast<double>(size))));
-    };
-    const bool tinted = tint != kWhite;
-    const TintTable table(tint, true);
-    spun_.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
-    for (int y = 0; y < size; ++y) {
-        // The place in the picture, less half a pixel, of the middle of the row's first pixel.
-        const double dx = 0.5 - cx;
-        const double dy = y + 0.5 - cy;
-        const double qx = (cos * dx + sin * dy) * kx + sw / 2.0 - 0.5;
-        const double qy = (-sin * dx + cos * dy) * ky + sh / 2.0 - 0.5;
-        const auto sx0 = static_cast<std::int32_t>(std::floor(qx * kOne));
-        const auto sy0 = static_cast<std::int32_t>(std::floor(qy * kOne));
-        int first = 0;
-        int last = size;
-        within(sx0, ux, sw, first, last);
-        within(sy0, uy, sh, first, last);
-        std::uint32_t* row = spun_.data() + static_cast<std::ptrdiff_t>(y) * size;
-        std::int32_t sx = sx0 + first * ux;
-        std::int32_t sy = sy0 + first * uy;
-        for (int x = first; x < last; ++x, sx += ux, sy += uy) {
-            const std::int32_t ix = sx >> 16;
-            const std::int32_t iy = sy >> 16;
-            std::uint32_t c00 = 0;
-            std::uint32_t c01 = 0;
-            std::uint32_t c10 = 0;
-            std::uint32_t c11 = 0;
-            if (ix >= 0 && iy >= 0 && ix < sw - 1 && iy < sh - 1) {
-                const std::uint32_t* q = pixels + iy * sw + ix;
-                c00 = q[0];
-                c01 = q[1];
-                c10 = q[sw];
-                c11 = q[sw + 1];
-            } else {
-                c00 = at(ix, iy);
-                c01 = at(ix + 1, iy);
-                c10 = at(ix, iy + 1);
-                c11 = at(ix + 1, iy + 1);
-            }
-            if ((c00 | c01 | c10 | c11) == 0) continue;
-            const auto ex = static_cast<std::uint32_t>(sx & 0xffff) >> 8;
-            const auto ey = static_cast<std::uint32_t>(sy & 0xffff) >> 8;
-            const std::uint32_t px = mix(mix(c00, c01, ex), mix(c10, c11, ex), ey);
-            row[x] = tinted ? table(px) : px;
-        }
-    }
+    SpinPixels(unturned.data(), source.w, source.h, w, h, size, angle, flip, tint, spun_);
     return SDL_UpdateTexture(into, nullptr, spun_.data(), size * 4) == 0;
 }
 
@@ -894,7 +793,7 @@ SDL_Texture* SdlRenderer::Faded(Picture& p, SDL_Texture* from, const SDL_Rect& s
     if (faded->made == made) return faded->texture;
     faded->made = {};
     spun_.assign(pixels.begin(), pixels.end());
-    ApplyTint(spun_, color);
+    TintPixels(spun_.data(), spun_.size(), color);
     if (SDL_UpdateTexture(faded->texture, nullptr, spun_.data(), source.w * 4) != 0) return nullptr;
     faded->made = made;
     return faded->texture;
@@ -1150,6 +1049,12 @@ void SdlRenderer::Sweep(const engine::DrawList& shown) {
         Discard(f.texture);
         return true;
     });
+    // A box not drawn again within a second is one that moves.
+    std::erase_if(unders_, [&](const Under& u) {
+        if (frame_ - u.lastUsed <= 60) return false;
+        underPixels_ -= u.pixels.size();
+        return true;
+    });
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed <= kKept) {
             ++it;
@@ -1200,6 +1105,8 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
     // The places that changed, as boxes that overlap none of the others.
     std::vector<SDL_Rect>& boxes = drawn_;
     boxes.clear();
+    moved_.assign(after.size(), false);
+    std::erase_if(boxesSeen_, [&](const auto& seen) { return seen.second + 1 < frame_; });
     const auto add = [&boxes](SDL_Rect box) {
         for (bool merged = true; merged;) {
             merged = false;
@@ -1235,6 +1142,7 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
                                         SameBlits(shownPlan_, i, plan_, j);
             if (clip(after[j]) && !same) return all();
             if (!same) {
+                moved_[j] = true;
                 SDL_Rect box;
                 const SDL_Rect was = Bounds(before[i]);
                 const SDL_Rect now = Bounds(after[j]);
@@ -1267,6 +1175,7 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
             add(Bounds(before[i]));
         }
         for (std::size_t k = 0; k < come; ++k, ++j) {
+            moved_[j] = true;
             if (clip(after[j])) return all();
             add(Bounds(after[j]));
         }
@@ -1385,12 +1294,103 @@ void SdlRenderer::MakePlan(const engine::DrawList& list) {
     }
 }
 
+SdlRenderer::Under* SdlRenderer::KeptUnder(const engine::DrawList& list, const SDL_Rect& area, std::size_t first,
+                                           bool cleared) {
+    // Only for a box small enough, on the output in memory, redrawn because something within it
+    // moved: what lies under that, and stands still, is the same picture as before.
+    constexpr int kLargest = 256 * 256;
+    const auto& commands = list.commands();
+    if (area.w * area.h > kLargest || moved_.size() != commands.size() || Output() == nullptr) return nullptr;
+    const auto meets = [&](std::size_t i) {
+        const auto& c = commands[i];
+        if (c.kind == engine::DrawCommand::Kind::PushClip || c.kind == engine::DrawCommand::Kind::PopClip) return true;
+        const SDL_Rect bounds = Bounds(c);
+        return plan_.steps[i].planned && SDL_HasIntersection(&bounds, &area);
+    };
+    std::size_t moved = first;
+    int clips = 0;
+    for (; moved < commands.size() && !(moved_[moved] && meets(moved)); ++moved) {
+        if (commands[moved].kind == engine::DrawCommand::Kind::PushClip) ++clips;
+        if (commands[moved].kind == engine::DrawCommand::Kind::PopClip) --clips;
+        if (plan_.steps[moved].run > 0) return nullptr;
+    }
+    // A clip left open would cut what follows; what moved first must be drawn from there.
+    if (moved == commands.size() || moved == first || clips != 0) return nullptr;
+    const Under::Place place{area, first, moved, cleared};
+    auto it = std::ranges::find(unders_, place, &Under::place);
+    if (it == unders_.end()) {
+        // Kept once a box is drawn so in two frames running: a box that moves with what moved is
+        // not, and costs no more than this.
+        const bool again = std::ranges::any_of(
+            boxesSeen_, [&](const auto& seen) { return seen.first == place && seen.second + 1 == frame_; });
+        boxesSeen_.emplace_back(place, frame_);
+        if (!again) return nullptr;
+        constexpr std::size_t kKept = 8;
+        if (unders_.size() == kKept) {
+            auto oldest = std::ranges::min_element(unders_, {}, &Under::lastUsed);
+            underPixels_ -= oldest->pixels.size();
+            unders_.erase(oldest);
+        }
+        it = unders_.insert(unders_.end(), Under{.place = place});
+    }
+    it->lastUsed = frame_;
+    // Drawn from the kept picture only while all that it shows is as it was; else drawn anew.
+    std::size_t seen = 0;
+    std::size_t blits = 0;
+    bool same = true;
+    for (std::size_t i = first; i < moved && same; ++i) {
+        if (!meets(i)) continue;
+        const Step& s = plan_.steps[i];
+        same = seen < it->commands.size() && it->commands[seen] == commands[i] && blits + s.count <= it->blits.size() &&
+               std::equal(plan_.blits.begin() + s.first, plan_.blits.begin() + s.first + s.count,
+                          it->blits.begin() + static_cast<std::ptrdiff_t>(blits));
+        ++seen;
+        blits += s.count;
+    }
+    if (same && seen == it->commands.size() && blits == it->blits.size()) return &*it;
+    it->commands.clear();
+    it->blits.clear();
+    for (std::size_t i = first; i < moved; ++i) {
+        if (!meets(i)) continue;
+        it->commands.push_back(commands[i]);
+        const Step& s = plan_.steps[i];
+        it->blits.insert(it->blits.end(), plan_.blits.begin() + s.first, plan_.blits.begin() + s.first + s.count);
+    }
+    underPixels_ -= it->pixels.size();
+    it->pixels.clear();
+    return &*it;
+}
+
+void SdlRenderer::ForgetUnders() {
+    unders_.clear();
+    underPixels_ = 0;
+}
+
 void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
     const auto& commands = list.commands();
     SDL_RenderSetClipRect(renderer_, area);
     const SDL_Rect all{0, 0, width_, height_};
     std::size_t first = FirstSeen(list, area != nullptr ? *area : all);
-    if (first == commands.size()) {
+    const bool cleared = first == commands.size();
+    if (cleared) first = 0;
+    // A run of layers drawn as one is drawn whole, as the plan has it.
+    for (std::size_t k = 0; k < first; ++k)
+        if (const Step& s = plan_.steps[k]; s.run > 0 && k + s.run > first) first = k;
+    Under* under = area != nullptr ? KeptUnder(list, *area, first, cleared) : nullptr;
+    SDL_Surface* output = under != nullptr ? Output() : nullptr;
+    const auto rows = [&](const auto& each) {
+        for (int y = 0; y < area->h; ++y)
+            each(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(output->pixels) +
+                                                  static_cast<std::ptrdiff_t>(area->y + y) * output->pitch) +
+                     area->x,
+                 under->pixels.data() + static_cast<std::ptrdiff_t>(y) * area->w);
+    };
+    if (under != nullptr && !under->pixels.empty()) {
+        SDL_RenderFlush(renderer_);
+        rows([&](std::uint32_t* shown, const std::uint32_t* kept) { std::copy(kept, kept + area->w, shown); });
+        first = under->place.moved;
+        under = nullptr;
+    } else if (cleared) {
         SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
         if (area == nullptr) {
             SDL_RenderClear(renderer_);
@@ -1399,14 +1399,22 @@ void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
             Fill({18, 12, 24, 255}, {static_cast<float>(area->x), static_cast<float>(area->y),
                                      static_cast<float>(area->w), static_cast<float>(area->h)});
         }
-        first = 0;
     }
-    // A run of layers drawn as one is drawn whole, as the plan has it.
-    for (std::size_t k = 0; k < first; ++k)
-        if (const Step& s = plan_.steps[k]; s.run > 0 && k + s.run > first) first = k;
     clips_.clear();
     if (area != nullptr) clips_.push_back(*area);
     for (std::size_t i = first; i < commands.size(); ++i) {
+        if (under != nullptr && i == under->place.moved) {
+            // What lies under the first thing that moved, as drawn; kept for the next frames.
+            constexpr std::size_t kMost = 1024 * 1024 / 4;
+            const auto size = static_cast<std::size_t>(area->w) * static_cast<std::size_t>(area->h);
+            if (underPixels_ + size <= kMost) {
+                SDL_RenderFlush(renderer_);
+                under->pixels.resize(size);
+                underPixels_ += size;
+                rows([&](const std::uint32_t* shown, std::uint32_t* kept) { std::copy(shown, shown + area->w, kept); });
+            }
+            under = nullptr;
+        }
         const auto& c = commands[i];
         const Step& step = plan_.steps[i];
         if (!step.planned) continue;

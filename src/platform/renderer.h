@@ -237,6 +237,30 @@ private:
     [[nodiscard]] std::size_t FirstSeen(const engine::DrawList& list, const SDL_Rect& area);
     /// Chooses how each command of the list is drawn, into plan_.
     void MakePlan(const engine::DrawList& list);
+    /// What a box of the output showed of the commands drawn under the first that moved within it:
+    /// while those stand still, the box is drawn again from there.
+    struct Under {
+        struct Place {
+            SDL_Rect area{};
+            std::size_t first = 0;  // the commands drawn, from `first` to `moved`
+            std::size_t moved = 0;
+            bool cleared = false;  // over the background: no opaque picture covers the box
+            friend bool operator==(const Place& a, const Place& b) {
+                return SDL_RectEquals(&a.area, &b.area) && a.first == b.first && a.moved == b.moved &&
+                       a.cleared == b.cleared;
+            }
+        };
+        Place place;
+        std::vector<engine::DrawCommand> commands;  // those of them drawn within the box
+        std::vector<Blit> blits;
+        std::vector<std::uint32_t> pixels;  // none until drawn
+        std::uint64_t lastUsed = 0;
+    };
+    /// The kept picture of what lies under the first command that moved within `area`, drawn from
+    /// `first` on; null where there is none to draw from or to fill.
+    Under* KeptUnder(const engine::DrawList& list, const SDL_Rect& area, std::size_t first, bool cleared);
+    /// Lets go of them all, as when a texture goes whose place a new one may take.
+    void ForgetUnders();
     /// Draws the list as planned within `area` of the output, or all of it when that is null.
     void Paint(const engine::DrawList& list, const SDL_Rect* area);
     /// Whether command `i` of one plan and `j` of another are drawn alike.
@@ -270,6 +294,10 @@ private:
     };
     std::vector<FillStrip> fills_;
     std::vector<SDL_Rect> clips_;
+    std::vector<bool> moved_;  // the commands of the frame being drawn that moved, came or changed
+    std::vector<Under> unders_;
+    std::vector<std::pair<Under::Place, std::uint64_t>> boxesSeen_;  // in this frame and the last
+    std::size_t underPixels_ = 0;
     Plan plan_;       // the frame being drawn
     Plan shownPlan_;  // the frame the output shows
     std::vector<SDL_Rect> drawn_;
