@@ -200,6 +200,15 @@ TEST_F(EngineTest, LabelsWrapThenShrinkThenReportOverflow) {
     label->SetText({"alpha beta gamma delta epsilon", ""});
     EXPECT_EQ(lines(), (std::vector<std::string>{"alpha beta gamma", "delta epsilon"}));
     EXPECT_FALSE(label->Overflows());
+    // A wider box or a smaller size lays the same text out again.
+    label->object().rect.w = 400;
+    EXPECT_EQ(lines(), (std::vector<std::string>{"alpha beta gamma delta epsilon"}));
+    EXPECT_FLOAT_EQ(list.commands().back().area.w, 300);
+    label->size = 16;
+    lines();
+    EXPECT_FLOAT_EQ(list.commands().back().area.w, 240);
+    label->object().rect.w = 200;
+    label->size = 20;
     label->SetString(std::string(60, 'x'));
     lines();
     EXPECT_TRUE(label->Overflows());
