@@ -26,7 +26,8 @@ void DrawObject(const Object& o, const Rect& area, Color tint, DrawList& out) {
     }
     if (o.children().empty()) return;
     if (o.clipChildren) out.Add({.kind = DrawCommand::Kind::PushClip, .area = area});
-    for (const auto& child : o.children()) DrawObject(*child, ChildRect(*child, area, o.rect), t, out);
+    for (const auto& child : o.children())
+        if (child->Shown()) DrawObject(*child, ChildRect(*child, area, o.rect), t, out);
     if (o.clipChildren) out.Add({.kind = DrawCommand::Kind::PopClip});
 }
 
