@@ -131,7 +131,7 @@ void Engine::HandlePointer(const Pointer& p, double dt) {
         pressed_ = HitTest(p.at);
         dragView_ = ViewAbove(pressed_);
         if (pressed_ != nullptr)
-            if (auto* b = pressed_->Get<Button>()) b->held = true;
+            if (auto* b = pressed_->Get<Button>()) b->SetHeld(true);
         break;
     }
     case Pointer::Kind::Move: {
@@ -140,7 +140,7 @@ void Engine::HandlePointer(const Pointer& p, double dt) {
         if (!dragging_ && std::hypot(d.x, d.y) > kDragThreshold) {
             dragging_ = true;
             if (pressed_ != nullptr)
-                if (auto* b = pressed_->Get<Button>()) b->held = false;
+                if (auto* b = pressed_->Get<Button>()) b->SetHeld(false);
             if (dragView_ != nullptr) dragView_->BeginDrag();
         }
         if (dragging_ && dragView_ != nullptr) dragView_->DragBy(p.at - lastAt_, dt);
@@ -153,7 +153,7 @@ void Engine::HandlePointer(const Pointer& p, double dt) {
         Object* target = pressed_;
         pressed_ = nullptr;
         if (target != nullptr)
-            if (auto* b = target->Get<Button>()) b->held = false;
+            if (auto* b = target->Get<Button>()) b->SetHeld(false);
         if (dragging_) {
             if (dragView_ != nullptr) dragView_->EndDrag();
         } else if (target != nullptr && HitTest(p.at) == target) {

@@ -200,7 +200,7 @@ Button::ListenerId Button::AddListener(Handler h) {
 }
 
 void Button::Click() {
-    if (!interactable) return;
+    if (!interactable_) return;
     const auto bound = bound_;
     for (const auto& h : bound) h();
     std::vector<Handler> copy;
@@ -209,14 +209,28 @@ void Button::Click() {
     for (const auto& h : copy) h();
 }
 
+void Button::SetInteractable(bool interactable) {
+    if (interactable == interactable_) return;
+    interactable_ = interactable;
+    Wake();
+}
+
+void Button::SetHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    Wake();
+}
+
 void Button::Update(double dt) {
-    const float target = held && interactable ? 1.f : 0.f;
+    const float target = held_ && interactable_ ? 1.f : 0.f;
     const float step = static_cast<float>(dt) * 14;
     look_ = target > look_ ? std::min(target, look_ + step) : std::max(target, look_ - step);
     const float s = 1 - 0.06f * look_;
     object().scale = {s, s};
     const auto shade = static_cast<std::uint8_t>(255 - 50 * look_);
-    object().tint = interactable ? Color{shade, shade, shade, 255} : Color{150, 150, 160, 255};
+    object().tint = interactable_ ? Color{shade, shade, shade, 255} : Color{150, 150, 160, 255};
+    // Most buttons rest unpressed: they change nothing until pressed, let go or greyed.
+    if (look_ == target) Sleep();
 }
 
 // ScrollView
@@ -229,6 +243,7 @@ void ScrollView::BeginDrag() {
 }
 
 void ScrollView::DragBy(Vec2 delta, double dt) {
+    Wake();
     if (content == nullptr) return;
     if (!horizontal) delta.x = 0;
     if (!vertical) delta.y = 0;
@@ -238,7 +253,10 @@ void ScrollView::DragBy(Vec2 delta, double dt) {
     Clamp();
 }
 
-void ScrollView::EndDrag() { dragging_ = false; }
+void ScrollView::EndDrag() {
+    dragging_ = false;
+    Wake();  // to glide on
+}
 
 void ScrollView::Wheel(float steps) {
     if (content == nullptr) return;
@@ -252,9 +270,15 @@ void ScrollView::Wheel(float steps) {
 }
 
 void ScrollView::Update(double dt) {
-    if (dragging_ || content == nullptr) return;
+    if (content == nullptr) return;
+    // Held by a finger, or still: nothing to do until a drag moves it or ends.
+    if (dragging_) {
+        Sleep();
+        return;
+    }
     if (std::abs(velocity_.x) < 5 && std::abs(velocity_.y) < 5) {
         velocity_ = {};
+        Sleep();
         return;
     }
     content->rect.x += velocity_.x * static_cast<float>(dt);

@@ -120,7 +120,8 @@ public:
 };
 
 /// Something that acts when tapped. Handlers bound when the scene is built run first,
-/// then a copy of the listeners added at run time.
+/// then a copy of the listeners added at run time. It sets its object's scale and tint as it is
+/// pressed, let go or greyed, and leaves them alone while at rest.
 class Button : public Component {
 public:
     using Handler = std::function<void()>;
@@ -141,15 +142,18 @@ public:
     /// Runs the handlers, as a tap does; does nothing when not interactable.
     void Click();
 
-    bool interactable = true;
+    void SetInteractable(bool interactable);
+    [[nodiscard]] bool Interactable() const { return interactable_; }
     /// Set by the engine while a finger rests on the button.
-    bool held = false;
+    void SetHeld(bool held);
 
 private:
     std::vector<Handler> bound_;
     std::map<ListenerId, Handler> listeners_;
     ListenerId nextId_ = 1;
     float look_ = 0;  // 0 at rest, 1 fully pressed
+    bool interactable_ = true;
+    bool held_ = false;
 };
 
 /// A window onto a larger child, `content`, dragged with inertia or moved by the wheel.

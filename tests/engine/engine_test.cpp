@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animator.h"
@@ -124,9 +126,68 @@ TEST_F(EngineTest, BoundHandlersFirstThenACopyOfTheListeners) {
     button->RemoveAllListeners();
     Tap({100, 50});
     EXPECT_EQ(log, (std::vector<std::string>{"bound"}));
-    button->interactable = false;
+    button->SetInteractable(false);
     Tap({100, 50});
     EXPECT_EQ(log.size(), 1u);
+}
+
+/// Greys a button, or lets it be pressed again, from its Update when told to.
+class Greyer : public engine::Component {
+public:
+    explicit Greyer(Button*& button) : button_(button) {}
+    void Update(double) override {
+        if (next) button_->SetInteractable(*std::exchange(next, std::nullopt));
+    }
+    std::optional<bool> next;
+
+private:
+    Button*& button_;
+};
+
+/// Stretches its object each frame, as an animator may beside a button.
+class Stretcher : public engine::Component {
+public:
+    void Update(double) override { object().scale.y = 1.5f; }
+};
+
+TEST_F(EngineTest, AButtonAtRestWakesWhenPressedOrGreyedInItsOwnPlaceInTheFrame) {
+    Button* button = nullptr;
+    Greyer* before = nullptr;
+    Greyer* after = nullptr;
+    Object* b = nullptr;
+    engine.RegisterScene("A", [&](Scene& s) {
+        before = &s.root().AddComponent<Greyer>(button);
+        b = &s.root().Add("B", {0, 0, 200, 100});
+        button = &b->AddComponent<Button>();
+        b->AddComponent<Stretcher>();
+        after = &s.root().AddComponent<Greyer>(button);
+    });
+    engine.LoadScene("A");
+    Frames(10);
+    const engine::Color grey{150, 150, 160, 255};
+    EXPECT_EQ(b->tint, engine::kWhite);
+    EXPECT_EQ(b->scale, (engine::Vec2{1, 1.5f}));
+
+    // Greyed by what comes before it in the frame, it shows so in that frame; by what comes after,
+    // in the next.
+    before->next = false;
+    Frames(1);
+    EXPECT_EQ(b->tint, grey);
+    after->next = true;
+    Frames(1);
+    EXPECT_EQ(b->tint, grey);
+    Frames(1);
+    EXPECT_EQ(b->tint, engine::kWhite);
+
+    engine.PointerDown({100, 50});
+    Frames(1);
+    EXPECT_LT(b->scale.x, 1.f);
+    EXPECT_EQ(b->scale.y, 1.5f) << "what comes after it in the frame still has the last word";
+    EXPECT_LT(b->tint.r, 255);
+    engine.PointerUp({100, 50});
+    Frames(30);
+    EXPECT_EQ(b->scale, (engine::Vec2{1, 1.5f}));
+    EXPECT_EQ(b->tint, engine::kWhite);
 }
 
 TEST_F(EngineTest, TopmostShownTargetTakesThePress) {
