@@ -311,7 +311,8 @@ TEST_F(EngineTest, AnimatorRestartsOnEveryControllerAndHoldsTheLastValue) {
     engine.LoadScene("A");
     Frames(1);
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->states.push_back({"idle", "", {.length = 1, .loop = true}});
+    controller->states.push_back(
+        {"idle", "", {.length = 1, .loop = true, .tracks = {{"", engine::Channel::OffsetY, {{0, 0}, {1, 10}}}}}});
     controller->states.push_back(
         {"attack",
          "attack",
@@ -321,10 +322,13 @@ TEST_F(EngineTest, AnimatorRestartsOnEveryControllerAndHoldsTheLastValue) {
         {"fade", "", {.length = 0.3f, .loop = false, .tracks = {{"", engine::Channel::Alpha, {{0, 1}, {0.3f, 0}}}}}});
 
     animator->SetController(controller);
+    Frames(1);
+    EXPECT_GT(figure->offset.y, 0.f);
     animator->SetBool("attack", true);
     Frames(60);
     EXPECT_EQ(animator->StateName(), "attack");
     EXPECT_FLOAT_EQ(figure->Find("Arm")->rotation, 90.f);
+    EXPECT_EQ(figure->rotation, 0.f) << "each state moves its own parts";
     EXPECT_TRUE(animator->Finished());
 
     animator->SetController(controller);  // the same controller restarts too
