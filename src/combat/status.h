@@ -48,6 +48,7 @@ struct StatusBoard {
     struct Place {
         std::optional<Status> icon;
         std::string counter;
+        friend bool operator==(const Place&, const Place&) = default;
     };
     std::array<std::array<Place, kPlaces>, 8> slots{};
 

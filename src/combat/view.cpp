@@ -415,6 +415,9 @@ void CombatView::Pose(int slot, const char* name, bool on) {
 }
 
 void CombatView::DrawStatuses(const StatusBoard& board) {
+    // Drawn each frame, the board mostly holds what the icons show already.
+    if (drawnStatuses_ == board.slots) return;
+    drawnStatuses_ = board.slots;
     for (int slot = 0; slot < 8; ++slot) {
         const auto& places = board.Of(slot);
         // The icons fill from the first place; the row is centred under the fighter.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "combat/floating_text.h"
 #include "combat/status.h"
@@ -130,6 +131,9 @@ struct CombatView {
     void PlaceAt(int slot, int place);
     /// The place the fighter stands at, or -1.
     [[nodiscard]] int PlaceOf(int slot) const;
+
+private:
+    std::optional<decltype(StatusBoard::slots)> drawnStatuses_;  // as the icons show it
 };
 
 /// Lays out the combat screen for the fighters in the slots: figures, bars, markers, the HUD.

@@ -40,8 +40,14 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f,
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     targets_.clear();
-    state_ = Pick();
+    moved_.clear();
+    state_ = picked_ = Pick();
     time_ = 0;
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+    parameters_[name] = value;
+    picked_ = Pick();
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -72,10 +78,10 @@ bool Animator::Finished() const {
 
 void Animator::Update(double dt) {
     if (!controller_ || controller_->states.empty() || !object().ShownInScene()) return;
-    const std::size_t next = Pick();
-    if (next != state_) {
-        state_ = next;
+    if (picked_ != state_) {
+        state_ = picked_;
         time_ = 0;
+        moved_.clear();
     } else {
         // Looping motion is scenery, and rests while nobody can see it.
         if (controller_->states[state_].clip.loop && object().scene().engine().Resting()) return;
@@ -90,10 +96,17 @@ void Animator::Apply() {
     float t = static_cast<float>(time_);
     if (clip.loop && clip.length > 0) t = std::fmod(t, clip.length);
     if (!clip.loop) t = std::min(t, clip.length);
-    for (const Track& track : clip.tracks) {
-        auto [it, fresh] = targets_.try_emplace(track.target, nullptr);
-        if (fresh) it->second = track.target.empty() ? &object() : object().Find(track.target);
-        Object* o = it->second;
+    if (moved_.size() != clip.tracks.size()) {
+        moved_.clear();
+        for (const Track& track : clip.tracks) {
+            auto [it, fresh] = targets_.try_emplace(track.target, nullptr);
+            if (fresh) it->second = track.target.empty() ? &object() : object().Find(track.target);
+            moved_.push_back(it->second);
+        }
+    }
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+        const Track& track = clip.tracks[i];
+        Object* o = moved_[i];
         if (o == nullptr) continue;
         if (track.channel == Channel::Sprite) {
             if (auto* image = o->Get<Image>()) image->sprite = SampleSprite(track, t);

@@ -52,7 +52,7 @@ public:
 
     void SetController(std::shared_ptr<const AnimatorController> controller);
     [[nodiscard]] const AnimatorController* controller() const { return controller_.get(); }
-    void SetBool(const std::string& name, bool value) { parameters_[name] = value; }
+    void SetBool(const std::string& name, bool value);
     [[nodiscard]] bool GetBool(const std::string& name) const;
 
     void Update(double dt) override;
@@ -66,7 +66,9 @@ private:
     [[nodiscard]] std::size_t Pick() const;
     std::shared_ptr<const AnimatorController> controller_;
     std::map<std::string, bool> parameters_;
+    std::size_t picked_ = 0;  // the state that the controller and parameters ask for
     std::map<std::string, Object*> targets_;
+    std::vector<Object*> moved_;  // what each track of the current state moves, once found
     std::size_t state_ = 0;
     double time_ = 0;
 };

@@ -26,7 +26,8 @@ void DrawObject(const Object& o, const Rect& area, Color tint, DrawList& out) {
     }
     if (o.children().empty()) return;
     if (o.clipChildren) out.Add({.kind = DrawCommand::Kind::PushClip, .area = area});
-    for (const auto& child : o.children()) DrawObject(*child, ChildRect(*child, area, o.rect), t, out);
+    for (const auto& child : o.children())
+        if (child->Shown()) DrawObject(*child, ChildRect(*child, area, o.rect), t, out);
     if (o.clipChildren) out.Add({.kind = DrawCommand::Kind::PopClip});
 }
 
@@ -130,7 +131,7 @@ void Engine::HandlePointer(const Pointer& p, double dt) {
         pressed_ = HitTest(p.at);
         dragView_ = ViewAbove(pressed_);
         if (pressed_ != nullptr)
-            if (auto* b = pressed_->Get<Button>()) b->held = true;
+            if (auto* b = pressed_->Get<Button>()) b->SetHeld(true);
         break;
     }
     case Pointer::Kind::Move: {
@@ -139,7 +140,7 @@ void Engine::HandlePointer(const Pointer& p, double dt) {
         if (!dragging_ && std::hypot(d.x, d.y) > kDragThreshold) {
             dragging_ = true;
             if (pressed_ != nullptr)
-                if (auto* b = pressed_->Get<Button>()) b->held = false;
+                if (auto* b = pressed_->Get<Button>()) b->SetHeld(false);
             if (dragView_ != nullptr) dragView_->BeginDrag();
         }
         if (dragging_ && dragView_ != nullptr) dragView_->DragBy(p.at - lastAt_, dt);
@@ -152,7 +153,7 @@ void Engine::HandlePointer(const Pointer& p, double dt) {
         Object* target = pressed_;
         pressed_ = nullptr;
         if (target != nullptr)
-            if (auto* b = target->Get<Button>()) b->held = false;
+            if (auto* b = target->Get<Button>()) b->SetHeld(false);
         if (dragging_) {
             if (dragView_ != nullptr) dragView_->EndDrag();
         } else if (target != nullptr && HitTest(p.at) == target) {

@@ -18,6 +18,13 @@ SequenceId Component::StartSequence(Sequence sequence) { return scene().schedule
 void Component::StopSequence(SequenceId id) { scene().scheduler().Stop(id); }
 void Component::StopSequences() { scene().scheduler().StopOwner(this); }
 
+void Component::Wake() {
+    asleep_ = false;
+    if (!away_) return;
+    away_ = false;
+    scene().Resume(this);
+}
+
 Object::Object(std::string name, Scene& scene, Object* parent)
     : name_(std::move(name)), scene_(&scene), parent_(parent) {}
 

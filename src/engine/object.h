@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,11 +48,20 @@ public:
 
     enum Pass : unsigned { kUpdatePass, kFixedPass, kLatePass, kPasses };
 
+protected:
+    /// Called from Update when it has nothing to do until it is told of a change: leaves the
+    /// Update pass until Wake, which puts it back in its place there.
+    void Sleep() { asleep_ = true; }
+    void Wake();
+
 private:
     friend class Object;
     friend class Scene;
     Object* object_ = nullptr;
-    unsigned unused_ = 0;  // the passes whose call reached the empty default
+    std::uint32_t order_ = 0;  // when it started, among the scene's components
+    std::uint8_t unused_ = 0;  // the passes whose call reached the empty default
+    bool asleep_ = false;
+    bool away_ = false;  // asleep, and out of the Update pass
 };
 
 /// A node of a scene: a place on the canvas, a shown flag, components and children.

@@ -34,12 +34,27 @@ void Scene::Unregister(Component* c) {
     }
 }
 
+void Scene::Resume(Component* c) {
+    if (closing_) return;
+    // Back in the order of starts, among those still in the list; few are, most being asleep.
+    auto& list = started_[Component::kUpdatePass];
+    std::size_t i = list.size();
+    while (i > 0 && (list[i - 1] == nullptr || list[i - 1]->order_ > c->order_)) --i;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(i), c);
+    // A pass under way goes on as if the component had never left: it is called in this pass if
+    // its place is still to come, and one before the place reached has had its turn.
+    if (running_ != Component::kUpdatePass) return;
+    if (i <= at_) ++at_;
+    ++end_;
+}
+
 void Scene::StartPending() {
     // Components made while others start are started in the same pass, in order.
     std::size_t next = 0;
     for (; next < pending_.size() && !engine_->LoadPending(); ++next) {
         Component* c = std::exchange(pending_[next], nullptr);
         if (c == nullptr) continue;
+        c->order_ = starts_++;
         for (auto& list : started_) list.push_back(c);
         c->Start();
     }
@@ -49,21 +64,26 @@ void Scene::StartPending() {
 template <typename Call>
 void Scene::EachStarted(Component::Pass pass, Call call) {
     // Those started during the pass wait for the next; those removed are holes, skipped, and so
-    // become those that turned out to have nothing to do in it.
+    // become those that turned out to have nothing to do in it, or that sleep.
     auto& list = started_[pass];
     std::size_t& holes = holes_[pass];
     const unsigned bit = 1u << pass;
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count && !engine_->LoadPending(); ++i) {
-        Component* c = list[i];
+    running_ = pass;
+    end_ = list.size();
+    for (at_ = 0; at_ < end_ && !engine_->LoadPending(); ++at_) {
+        Component* c = list[at_];
         if (c == nullptr) continue;
         call(c);
         // A component removed by the call has left a hole already.
-        if (list[i] == c && (c->unused_ & bit) != 0) {
-            list[i] = nullptr;
+        if (list[at_] != c) continue;
+        const bool asleep = pass == Component::kUpdatePass && c->asleep_;
+        if ((c->unused_ & bit) != 0 || asleep) {
+            list[at_] = nullptr;
+            if (asleep) c->away_ = true;
             ++holes;
         }
     }
+    running_ = Component::kPasses;
     if (holes > 0) {
         std::erase(list, nullptr);
         holes = 0;

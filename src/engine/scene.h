@@ -43,6 +43,7 @@ private:
     friend class Component;
     void Register(Component* c) { pending_.push_back(c); }
     void Unregister(Component* c);
+    void Resume(Component* c);
     template <typename Call>
     void EachStarted(Component::Pass pass, Call call);
 
@@ -54,6 +55,11 @@ private:
     std::vector<Component*> pending_;
     std::unique_ptr<Object> root_;
     std::array<std::size_t, Component::kPasses> holes_{};  // removed components still in started_
+    std::uint32_t starts_ = 0;
+    // The pass under way, the place in its list and the end of those it calls.
+    Component::Pass running_ = Component::kPasses;
+    std::size_t at_ = 0;
+    std::size_t end_ = 0;
     bool closing_ = false;
     double time_ = 0;
 };

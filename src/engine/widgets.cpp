@@ -126,8 +126,20 @@ Label::Layout Label::Fit(const Rect& area) const {
         }
         l.fits = l.fits && Height(l) <= area.h + 0.5f;
         best = std::move(l);
-        if (best.fits || sz <= minSize) return best;
+        if (best.fits || sz <= minSize) break;
     }
+    for (Line& line : best.lines)
+        line.width = metrics.Width(line.head ? head->face : face, line.head ? best.headSize : best.size, line.text);
+    return best;
+}
+
+bool Label::Fitted(const std::string& shown, Vec2 box) const {
+    if (!fittedTo_) return false;
+    const FittedTo& f = *fittedTo_;
+    if (f.head.has_value() != head.has_value()) return false;
+    if (head && (f.head->first != head->face || f.head->second != head->size)) return false;
+    return f.text == shown && f.face == face && f.size == size && f.minSize == minSize && f.box == box &&
+           f.wrap == wrap;
 }
 
 float Label::Height(const Layout& l) const {
@@ -145,12 +157,11 @@ void Label::Draw(DrawList& out, const Rect& area, Color tint) const {
     }
     // The layout is measured in the object's own units; scaling applies after.
     const Rect box{0, 0, object().rect.w, object().rect.h};
-    std::string key = s + '\x1f' + face + '\x1f' + std::to_string(size) + '\x1f' + std::to_string(minSize) + '\x1f' +
-                      std::to_string(box.w) + '\x1f' + std::to_string(box.h) + (wrap ? "w" : "n");
-    if (head) key += '\x1f' + head->face + '\x1f' + std::to_string(head->size);
-    if (key != cacheKey_) {
+    if (!Fitted(s, {box.w, box.h})) {
         cache_ = Fit(box);
-        cacheKey_ = key;
+        fittedTo_ = std::make_unique<FittedTo>(
+            FittedTo{.text = s, .face = face, .size = size, .minSize = minSize, .box = {box.w, box.h}, .wrap = wrap});
+        if (head) fittedTo_->head = {head->face, head->size};
     }
     overflow_ = !cache_.fits;
     const float k = box.w > 0 ? area.w / box.w : 1;
@@ -158,13 +169,12 @@ void Label::Draw(DrawList& out, const Rect& area, Color tint) const {
     float y = area.y;
     if (vertical == Align::Center) y += (area.h - total) / 2;
     if (vertical == Align::End) y += area.h - total;
-    TextMetrics& metrics = engine().services().text;
     for (const Line& line : cache_.lines) {
         const std::string& f = line.head ? head->face : face;
         const float fs = line.head ? cache_.headSize : cache_.size;
         const float lh = (line.head ? cache_.headHeight : cache_.lineHeight) * k;
         const Color lc = line.head ? head->color.Times(tint) : c;
-        const float w = metrics.Width(f, fs, line.text) * k;
+        const float w = line.width * k;
         float x = area.x;
         if (horizontal == Align::Center) x += (area.w - w) / 2;
         if (horizontal == Align::End) x += area.w - w;
@@ -190,7 +200,7 @@ Button::ListenerId Button::AddListener(Handler h) {
 }
 
 void Button::Click() {
-    if (!interactable) return;
+    if (!interactable_) return;
     const auto bound = bound_;
     for (const auto& h : bound) h();
     std::vector<Handler> copy;
@@ -199,14 +209,28 @@ void Button::Click() {
     for (const auto& h : copy) h();
 }
 
+void Button::SetInteractable(bool interactable) {
+    if (interactable == interactable_) return;
+    interactable_ = interactable;
+    Wake();
+}
+
+void Button::SetHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    Wake();
+}
+
 void Button::Update(double dt) {
-    const float target = held && interactable ? 1.f : 0.f;
+    const float target = held_ && interactable_ ? 1.f : 0.f;
     const float step = static_cast<float>(dt) * 14;
     look_ = target > look_ ? std::min(target, look_ + step) : std::max(target, look_ - step);
     const float s = 1 - 0.06f * look_;
     object().scale = {s, s};
     const auto shade = static_cast<std::uint8_t>(255 - 50 * look_);
-    object().tint = interactable ? Color{shade, shade, shade, 255} : Color{150, 150, 160, 255};
+    object().tint = interactable_ ? Color{shade, shade, shade, 255} : Color{150, 150, 160, 255};
+    // Most buttons rest unpressed: they change nothing until pressed, let go or greyed.
+    if (look_ == target) Sleep();
 }
 
 // ScrollView
@@ -219,6 +243,7 @@ void ScrollView::BeginDrag() {
 }
 
 void ScrollView::DragBy(Vec2 delta, double dt) {
+    Wake();
     if (content == nullptr) return;
     if (!horizontal) delta.x = 0;
     if (!vertical) delta.y = 0;
@@ -228,7 +253,10 @@ void ScrollView::DragBy(Vec2 delta, double dt) {
     Clamp();
 }
 
-void ScrollView::EndDrag() { dragging_ = false; }
+void ScrollView::EndDrag() {
+    dragging_ = false;
+    Wake();  // to glide on
+}
 
 void ScrollView::Wheel(float steps) {
     if (content == nullptr) return;
@@ -242,9 +270,15 @@ void ScrollView::Wheel(float steps) {
 }
 
 void ScrollView::Update(double dt) {
-    if (dragging_ || content == nullptr) return;
+    if (content == nullptr) return;
+    // Held by a finger, or still: nothing to do until a drag moves it or ends.
+    if (dragging_) {
+        Sleep();
+        return;
+    }
     if (std::abs(velocity_.x) < 5 && std::abs(velocity_.y) < 5) {
         velocity_ = {};
+        Sleep();
         return;
     }
     content->rect.x += velocity_.x * static_cast<float>(dt);

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -80,6 +82,7 @@ private:
     struct Line {
         std::string text;
         bool head = false;
+        float width = 0;  // at the layout's size, in the label's own units
     };
     struct Layout {
         std::vector<Line> lines;
@@ -89,12 +92,23 @@ private:
         float headHeight = 0;
         bool fits = true;
     };
+    /// What a layout was fitted to: a change of any of them fits it again.
+    struct FittedTo {
+        std::string text;
+        std::string face;
+        float size = 0;
+        float minSize = 0;
+        Vec2 box;
+        bool wrap = true;
+        std::optional<std::pair<std::string, float>> head;  // its face and size
+    };
+    [[nodiscard]] bool Fitted(const std::string& shown, Vec2 box) const;
     [[nodiscard]] float Height(const Layout& l) const;
     Layout Fit(const Rect& area) const;
 
     base::Text text_;
     mutable bool overflow_ = false;
-    mutable std::string cacheKey_;
+    mutable std::unique_ptr<FittedTo> fittedTo_;  // only for labels drawn: most never are
     mutable Layout cache_;
 };
 
@@ -106,7 +120,8 @@ public:
 };
 
 /// Something that acts when tapped. Handlers bound when the scene is built run first,
-/// then a copy of the listeners added at run time.
+/// then a copy of the listeners added at run time. It sets its object's scale and tint as it is
+/// pressed, let go or greyed, and leaves them alone while at rest.
 class Button : public Component {
 public:
     using Handler = std::function<void()>;
@@ -127,15 +142,18 @@ public:
     /// Runs the handlers, as a tap does; does nothing when not interactable.
     void Click();
 
-    bool interactable = true;
+    void SetInteractable(bool interactable);
+    [[nodiscard]] bool Interactable() const { return interactable_; }
     /// Set by the engine while a finger rests on the button.
-    bool held = false;
+    void SetHeld(bool held);
 
 private:
     std::vector<Handler> bound_;
     std::map<ListenerId, Handler> listeners_;
     ListenerId nextId_ = 1;
     float look_ = 0;  // 0 at rest, 1 fully pressed
+    bool interactable_ = true;
+    bool held_ = false;
 };
 
 /// A window onto a larger child, `content`, dragged with inertia or moved by the wheel.

@@ -116,7 +116,7 @@ void MapBehaviour::Step(int num) {
     DesactiveBoxes(num);
     open_ = {num};
     for (int next : graph_.Successors(num)) {
-        view_.board.boxes[static_cast<std::size_t>(next)].button->interactable = true;
+        view_.board.boxes[static_cast<std::size_t>(next)].button->SetInteractable(true);
         open_.push_back(next);
     }
     SetLook(num, ui::BoxMark::Player);
@@ -158,8 +158,8 @@ void MapBehaviour::Glide(double dt) {
 }
 
 void MapBehaviour::DesactiveBoxes(int num) {
-    for (BoxView& b : view_.board.boxes) b.button->interactable = false;
-    if (num >= 0 && num < graph_.boxes) view_.board.boxes[static_cast<std::size_t>(num)].button->interactable = true;
+    for (BoxView& b : view_.board.boxes) b.button->SetInteractable(false);
+    if (num >= 0 && num < graph_.boxes) view_.board.boxes[static_cast<std::size_t>(num)].button->SetInteractable(true);
 }
 
 void MapBehaviour::MarkOpen() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animator.h"
@@ -124,9 +126,68 @@ TEST_F(EngineTest, BoundHandlersFirstThenACopyOfTheListeners) {
     button->RemoveAllListeners();
     Tap({100, 50});
     EXPECT_EQ(log, (std::vector<std::string>{"bound"}));
-    button->interactable = false;
+    button->SetInteractable(false);
     Tap({100, 50});
     EXPECT_EQ(log.size(), 1u);
+}
+
+/// Greys a button, or lets it be pressed again, from its Update when told to.
+class Greyer : public engine::Component {
+public:
+    explicit Greyer(Button*& button) : button_(button) {}
+    void Update(double) override {
+        if (next) button_->SetInteractable(*std::exchange(next, std::nullopt));
+    }
+    std::optional<bool> next;
+
+private:
+    Button*& button_;
+};
+
+/// Stretches its object each frame, as an animator may beside a button.
+class Stretcher : public engine::Component {
+public:
+    void Update(double) override { object().scale.y = 1.5f; }
+};
+
+TEST_F(EngineTest, AButtonAtRestWakesWhenPressedOrGreyedInItsOwnPlaceInTheFrame) {
+    Button* button = nullptr;
+    Greyer* before = nullptr;
+    Greyer* after = nullptr;
+    Object* b = nullptr;
+    engine.RegisterScene("A", [&](Scene& s) {
+        before = &s.root().AddComponent<Greyer>(button);
+        b = &s.root().Add("B", {0, 0, 200, 100});
+        button = &b->AddComponent<Button>();
+        b->AddComponent<Stretcher>();
+        after = &s.root().AddComponent<Greyer>(button);
+    });
+    engine.LoadScene("A");
+    Frames(10);
+    const engine::Color grey{150, 150, 160, 255};
+    EXPECT_EQ(b->tint, engine::kWhite);
+    EXPECT_EQ(b->scale, (engine::Vec2{1, 1.5f}));
+
+    // Greyed by what comes before it in the frame, it shows so in that frame; by what comes after,
+    // in the next.
+    before->next = false;
+    Frames(1);
+    EXPECT_EQ(b->tint, grey);
+    after->next = true;
+    Frames(1);
+    EXPECT_EQ(b->tint, grey);
+    Frames(1);
+    EXPECT_EQ(b->tint, engine::kWhite);
+
+    engine.PointerDown({100, 50});
+    Frames(1);
+    EXPECT_LT(b->scale.x, 1.f);
+    EXPECT_EQ(b->scale.y, 1.5f) << "what comes after it in the frame still has the last word";
+    EXPECT_LT(b->tint.r, 255);
+    engine.PointerUp({100, 50});
+    Frames(30);
+    EXPECT_EQ(b->scale, (engine::Vec2{1, 1.5f}));
+    EXPECT_EQ(b->tint, engine::kWhite);
 }
 
 TEST_F(EngineTest, TopmostShownTargetTakesThePress) {
@@ -200,6 +261,15 @@ TEST_F(EngineTest, LabelsWrapThenShrinkThenReportOverflow) {
     label->SetText({"alpha beta gamma delta epsilon", ""});
     EXPECT_EQ(lines(), (std::vector<std::string>{"alpha beta gamma", "delta epsilon"}));
     EXPECT_FALSE(label->Overflows());
+    // A wider box or a smaller size lays the same text out again.
+    label->object().rect.w = 400;
+    EXPECT_EQ(lines(), (std::vector<std::string>{"alpha beta gamma delta epsilon"}));
+    EXPECT_FLOAT_EQ(list.commands().back().area.w, 300);
+    label->size = 16;
+    lines();
+    EXPECT_FLOAT_EQ(list.commands().back().area.w, 240);
+    label->object().rect.w = 200;
+    label->size = 20;
     label->SetString(std::string(60, 'x'));
     lines();
     EXPECT_TRUE(label->Overflows());
@@ -241,7 +311,8 @@ TEST_F(EngineTest, AnimatorRestartsOnEveryControllerAndHoldsTheLastValue) {
     engine.LoadScene("A");
     Frames(1);
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->states.push_back({"idle", "", {.length = 1, .loop = true}});
+    controller->states.push_back(
+        {"idle", "", {.length = 1, .loop = true, .tracks = {{"", engine::Channel::OffsetY, {{0, 0}, {1, 10}}}}}});
     controller->states.push_back(
         {"attack",
          "attack",
@@ -251,10 +322,13 @@ TEST_F(EngineTest, AnimatorRestartsOnEveryControllerAndHoldsTheLastValue) {
         {"fade", "", {.length = 0.3f, .loop = false, .tracks = {{"", engine::Channel::Alpha, {{0, 1}, {0.3f, 0}}}}}});
 
     animator->SetController(controller);
+    Frames(1);
+    EXPECT_GT(figure->offset.y, 0.f);
     animator->SetBool("attack", true);
     Frames(60);
     EXPECT_EQ(animator->StateName(), "attack");
     EXPECT_FLOAT_EQ(figure->Find("Arm")->rotation, 90.f);
+    EXPECT_EQ(figure->rotation, 0.f) << "each state moves its own parts";
     EXPECT_TRUE(animator->Finished());
 
     animator->SetController(controller);  // the same controller restarts too

@@ -52,7 +52,7 @@ void Monkey::Act() {
     Walk(engine.scene()->root(), [&](engine::Object& o) {
         const engine::Vec2 at = o.CanvasRect().Center();
         if (!OnCanvas(at) || engine.HitTest(at) != &o) return;
-        if (const auto* b = o.Get<engine::Button>(); b != nullptr && b->interactable) buttons.push_back(&o);
+        if (const auto* b = o.Get<engine::Button>(); b != nullptr && b->Interactable()) buttons.push_back(&o);
         if (o.Get<engine::ScrollView>() != nullptr) scrolls.push_back(&o);
     });
     stuck_ = buttons.empty() ? stuck_ + 1 : 0;

@@ -86,7 +86,7 @@ void ExpeditionManager::ShowOffers() {
         const auto e = core::OfferIn(context_.state, i);
         const auto offer = e ? core::OfferOf(e->id) : std::nullopt;
         // A record that cannot be read is an empty offer, which does not open.
-        v.card.Get<engine::Button>()->interactable = offer.has_value();
+        v.card.Get<engine::Button>()->SetInteractable(offer.has_value());
         for (Object* o : {&v.title.object(), &v.stars, &v.reward.object(), &v.amount.object(), &v.running.object(),
                           &v.result.object()})
             o->SetShown(offer.has_value());

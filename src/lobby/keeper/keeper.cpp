@@ -238,7 +238,7 @@ void MenuKepperManager::ButtonOpenMenuSelectItemTraining(int slot) {
         picker.names[i]->SetText(c != nullptr ? c->Name : Text{});
         // Greyed: none held, or gear of another class.
         const auto cls = GearClass(kTrainingItems[i]);
-        picker.items[i]->interactable = held > 0 && (!cls || *cls == hero->Class);
+        picker.items[i]->SetInteractable(held > 0 && (!cls || *cls == hero->Class));
     }
     slotTrainingSelected_ = slot;
     pickerOpenFor_ = slot;

@@ -86,7 +86,7 @@ void QuestBehaviour::ButtonCloseAdventure() {
 void QuestBehaviour::ShowPages() {
     for (std::size_t page = 0; page < core::QuestPages().size(); ++page) {
         const bool open = core::PageOpen(context_.state, static_cast<int>(page));
-        view_.pageButtons[page]->Get<engine::Button>()->interactable = open;
+        view_.pageButtons[page]->Get<engine::Button>()->SetInteractable(open);
         view_.pageButtons[page]->Find("Lock")->SetShown(!open);
         // A closed page's caption moves aside for its lock.
         view_.pageButtons[page]->Find("Caption")->rect = open ? kCaptionOpen : kCaptionLocked;
@@ -98,7 +98,7 @@ void QuestBehaviour::ShowStates() {
         entry.indicator.sprite = ui::QuestStateIcon(StateOf(context_.state, entry.num));
         const bool locked = Locked(context_.state, entry.num);
         entry.lock.SetShown(locked);
-        entry.object.Get<engine::Button>()->interactable = !locked;
+        entry.object.Get<engine::Button>()->SetInteractable(!locked);
     }
 }
 
