@@ -15,8 +15,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint32_t kAlpha = 0xff000000u;
-
 /// Red and blue change places: ABGR to ARGB, as SDL stores them in 32-bit words.
 std::uint32_t Swapped(std::uint32_t p) { return (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu); }
 
