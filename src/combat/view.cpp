@@ -39,8 +39,8 @@ constexpr float kClear = 6;
 /// A figure is never drawn smaller than this, whatever it would cover.
 constexpr float kSmallest = 0.4f;
 
-constexpr float kIcon = 42;
-constexpr float kIconGap = 4;
+constexpr float kIcon = 48;
+constexpr float kIconGap = 3;
 
 std::shared_ptr<const engine::AnimatorController> FloatAnimation() {
     using engine::Channel;

@@ -39,6 +39,7 @@ struct Line {
     double pad = 10;    // room around a bare glyph
     std::string badge;  // "up" or "down"
     std::string mark;   // a small glyph in the corner
+    bool top = false;   // the badge or mark in the upper corner, clear of a counter on the lower
     bool dim = false;
     int size = 128;
 };
@@ -78,14 +79,17 @@ std::string Gems(int tier) {
     return s.str();
 }
 
-std::string Badge(const std::string& kind) {
+std::string Badge(const std::string& kind, bool top) {
     const bool up = kind == "up";
     std::ostringstream s;
+    // Drawn about the lower corner, and moved up whole.
+    if (top) s << R"svg(<g transform="translate(0 -72)">)svg";
     s << R"svg(<circle cx="100" cy="100" r="24" fill=")svg" << (up ? "#4aa657" : "#d2483c")
       << R"svg(" stroke="#1d1424" stroke-width="6"/>)svg";
     s << (up ? R"svg(<path d="M100 84 L114 101 L105 101 L105 114 L95 114 L95 101 L86 101 Z")svg"
              : R"svg(<path d="M100 116 L114 99 L105 99 L105 86 L95 86 L95 99 L86 99 Z")svg")
       << R"svg( fill="#f6ecd5" stroke="#1d1424" stroke-width="2.5" stroke-linejoin="round"/>)svg";
+    if (top) s << "</g>";
     return s.str();
 }
 
@@ -117,10 +121,12 @@ std::string IconSvg(const Line& l, const std::string& body, const std::string& m
         if (l.tier > 0 && l.gems) s << Gems(l.tier);
     }
     if (!markBody.empty()) {
-        s << R"svg(<circle cx="100" cy="100" r="24" fill="#e9b949" stroke="#1d1424" stroke-width="5"/>)svg";
-        s << Glyph(markBody, 84, 84, 32, "#1d1424");
+        const double cy = l.top ? 28 : 100;
+        s << R"svg(<circle cx="100" cy=")svg" << cy
+          << R"svg(" r="24" fill="#e9b949" stroke="#1d1424" stroke-width="5"/>)svg";
+        s << Glyph(markBody, 84, cy - 16, 32, "#1d1424");
     }
-    if (!l.badge.empty()) s << Badge(l.badge);
+    if (!l.badge.empty()) s << Badge(l.badge, l.top);
     if (l.dim) s << R"svg(<rect x="4" y="4" width="120" height="120" rx="22" fill="#1d1424" opacity="0.45"/>)svg";
     s << "</svg>";
     return s.str();
@@ -148,6 +154,8 @@ Line Parse(const std::string& text, const fs::path& list) {
             l.mark = w.substr(5);
         } else if (w.starts_with("size=")) {
             l.size = std::stoi(w.substr(5));
+        } else if (w == "corner=top") {
+            l.top = true;
         } else if (w == "dim") {
             l.dim = true;
         } else {
