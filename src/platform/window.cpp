@@ -11,6 +11,10 @@ namespace platform {
 
 namespace {
 
+/// The smallest the player may make the window, where the screen has room for it.
+constexpr int kLeastWidth = 640;
+constexpr int kLeastHeight = 360;
+
 /// Whether an accelerated renderer draws through OpenGL on a rasteriser that runs on the processor.
 bool EmulatedGpu(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -25,7 +29,34 @@ bool EmulatedGpu(SDL_Renderer* renderer) {
                                [&](std::string_view s) { return text.find(s) != std::string_view::npos; });
 }
 
+/// The part of the screen a window may take: the whole screen less the desktop's panels.
+SDL_Rect UsableArea(int width, int height) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0) return area;
+    if (SDL_GetDisplayBounds(0, &area) == 0 && area.w > 0 && area.h > 0) return area;
+    return {0, 0, width, height};
+}
+
 }  // namespace
+
+SDL_Rect FitWindow(const SDL_Rect& usable, int width, int height) {
+    if (width <= 0 || height <= 0 || usable.w <= 0 || usable.h <= 0) return {usable.x, usable.y, width, height};
+    int w = width;
+    int h = height;
+    // In whole numbers, rounded down, so that the shape holds and the window stays inside.
+    const long long wide = static_cast<long long>(usable.w) * height;
+    const long long tall = static_cast<long long>(usable.h) * width;
+    if (usable.w < width || usable.h < height) {
+        if (wide <= tall) {
+            w = usable.w;
+            h = std::max(1, static_cast<int>(wide / width));
+        } else {
+            h = usable.h;
+            w = std::max(1, static_cast<int>(tall / height));
+        }
+    }
+    return {usable.x + (usable.w - w) / 2, usable.y + (usable.h - h) / 2, w, h};
+}
 
 Window::Window(Assets& assets, Fonts& fonts, int width, int height) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -35,10 +66,23 @@ Window::Window(Assets& assets, Fonts& fonts, int width, int height) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         Fatal(std::string("cannot open a window: ") + SDL_GetError());
-    window_ = SDL_CreateWindow("Grelvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // On a small screen the window opens smaller, so that none of it lies off the screen.
+    SDL_Rect usable = UsableArea(width, height);
+    SDL_Rect at = FitWindow(usable, width, height);
+    window_ = SDL_CreateWindow("Grelvane", at.x, at.y, at.w, at.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) Fatal(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(window_, 640, 360);
+    // The frame the desktop draws round the window must fit as well.
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0) {
+        usable = {usable.x + left, usable.y + top, usable.w - left - right, usable.h - top - bottom};
+        at = FitWindow(usable, width, height);
+        SDL_SetWindowSize(window_, at.w, at.h);
+        SDL_SetWindowPosition(window_, at.x, at.y);
+    }
+    SDL_SetWindowMinimumSize(window_, std::min(kLeastWidth, at.w), std::min(kLeastHeight, at.h));
     // A GPU if there is one. Else SDL's own drawing in software, which redraws only what changed,
     // costs far less than a graphics library emulating a GPU on the processor; on a machine with no
     // graphics device such a library is not even started. A renderer the player chose is kept.

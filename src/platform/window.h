@@ -10,6 +10,10 @@
 
 namespace platform {
 
+/// Where the window opens: the largest size of the shape `width` x `height`, no larger than it,
+/// that fits wholly inside the screen's `usable` area, centred there.
+[[nodiscard]] SDL_Rect FitWindow(const SDL_Rect& usable, int width, int height);
+
 /// The game's window and its frame loop: at most 60 frames a second, 10 while minimised or hidden,
 /// and nothing drawn when nothing changed or while nobody can see it.
 class Window {
