@@ -177,6 +177,45 @@ TEST_P(Tutorial, ANewPlayerGoesThroughEveryStepByTapsAndOnIntoAFirstRun) {
     p.WaitForScene("Map", 2);
 }
 
+// The tap that a step's text asks for goes on, through the engine's own hit test: at step 33 a
+// tap on the box beside the party's badge; over the pictures, a tap on the text itself. Over the
+// lobby a text is no button: a tap on it leaves the step waiting for its control.
+TEST_P(Tutorial, TheTapThatTheTextAsksForGoesOn) {
+    const base::Language language = GetParam();
+    ScriptedPlayer p(NewPlayer(language));
+    p.WaitForScene("Lobby", 10);
+    lobby::TutorialManager& t = Guide(p);
+    auto centre = [&p](const char* path) { return p.Find(path).CanvasRect().Center(); };
+
+    PlayTo(p, 2, language);  // "Click on the Brute..."
+    ASSERT_TRUE(p.Shown("Tutorial/Box1/Text"));
+    p.TapAt(centre("Tutorial/Box1/Text"));
+    EXPECT_EQ(t.Counter(), 3);
+    EXPECT_FALSE(p.Shown("Tutorial/Box1/Continue"));
+
+    PlayTo(p, 33, language);
+    ASSERT_EQ(t.Counter(), 34);
+    const char* next = "Tutorial/Pictures/Map/Board/Boxes/Box1";
+    ASSERT_TRUE(p.Shown(next));
+    // The box lies outside the badge's own ring, lit with it.
+    const engine::Rect badge = p.Find("Tutorial/Pictures/Map/Board/Boxes/Box0").CanvasRect();
+    EXPECT_FALSE(badge.Contains(centre(next)));
+    EXPECT_TRUE(p.Find("Tutorial/Step").CanvasRect().Contains(centre(next)));
+    p.TapAt(centre(next));
+    EXPECT_EQ(t.Counter(), 35);
+
+    PlayTo(p, 35, language);  // the combat picture, steps 35 and 36
+    for (const int step : {35, 36}) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        ASSERT_EQ(t.Counter(), step + 1);
+        ASSERT_TRUE(p.Shown("Tutorial/Arrow"));
+        EXPECT_TRUE(p.Shown("Tutorial/Box2/Continue"));  // it says that any tap goes on
+        p.TapAt(centre("Tutorial/Box2/Text"));
+        EXPECT_EQ(t.Counter(), step + 2);
+    }
+    EXPECT_FALSE(p.Exists("Tutorial/Pictures/Combat"));  // step 37 took the pictures away
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Tutorial, ::testing::Values(base::Language::English, base::Language::Spanish));
 
 TEST(Tutorial, AFinishedTutorialIsNotShownAgainAndItsGiftIsKept) {

@@ -199,7 +199,9 @@ std::span<const TutorialStep> TutorialSteps() {
                   "Esta insignia representa tu equipo. Podrás moverte pulsando por las casillas adyacentes."},
          .box = Box::Second,
          .arrow = "Tutorial/Pictures/Map/Board/Boxes/Box0",
-         .act = TutorialAct::ShowMap},
+         .act = TutorialAct::ShowMap,
+         // The box next to the start, where the way on is open.
+         .lit = {"Tutorial/Pictures/Map/Board/Boxes/Box1"}},
         // 34
         {.text = {"Along the way you will find events: Combats, Loot, Traps and Secrets.",
                   "Durante el camino encontrarás eventos: Combates, Botines, Trampas y Secretos."},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,8 @@ constexpr float kArrowH = 112;
 constexpr float kLeast = 120;
 constexpr float kRingMargin = 10;
 constexpr engine::Color kShadeColour = engine::Color::Hex(0x0d0812, 110);
+/// The outer radius of the focus ring's corners, which the shade fills round.
+constexpr float kRingCorner = 26;
 
 /// Where a text box may stand, in order of preference; it takes the first that covers least of
 /// the control and of what its text speaks of.
@@ -66,20 +69,28 @@ float Overlap(const Rect& a, const Rect& b) {
     return i.w * i.h;
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    const float right = std::max(a.x + a.w, b.x + b.w);
+    const float bottom = std::max(a.y + a.h, b.y + b.h);
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return {x, y, right - x, bottom - y};
+}
+
 /// A control with its parts, such as a place of the clearing with its caption under it.
 Rect Extent(const Object& o) {
     Rect r = o.CanvasRect();
-    for (const auto& part : o.children()) {
-        if (!part->Shown()) continue;
-        const Rect p = part->CanvasRect();
-        const float right = std::max(r.x + r.w, p.x + p.w);
-        const float bottom = std::max(r.y + r.h, p.y + p.h);
-        r.x = std::min(r.x, p.x);
-        r.y = std::min(r.y, p.y);
-        r.w = right - r.x;
-        r.h = bottom - r.y;
-    }
+    for (const auto& part : o.children())
+        if (part->Shown()) r = Union(r, part->CanvasRect());
     return r;
+}
+
+/// The ring round a control: a margin clear of it, and never smaller than a thumb.
+Rect RingAround(const Rect& t) {
+    const engine::Vec2 c = t.Center();
+    const float w = std::max(t.w + 2 * kRingMargin, kLeast);
+    const float h = std::max(t.h + 2 * kRingMargin, kLeast);
+    return {c.x - w / 2, c.y - h / 2, w, h};
 }
 
 Rect Clearest(const std::vector<Rect>& keepClear) {
@@ -204,6 +215,7 @@ void TutorialManager::EventoTutorial() {
     view_.step.SetShown(false);
     view_.arrow.SetShown(false);
     view_.shade.SetShown(false);
+    view_.any.SetShown(false);
     if (counter_ >= kTutorialSteps) {
         ++counter_;
         return;
@@ -215,9 +227,9 @@ void TutorialManager::EventoTutorial() {
     // The arrow first, with the last step's box out of the way; the box then finds room beside it.
     view_.box1.SetShown(false);
     view_.box2.SetShown(false);
-    const bool pointed = Point(step.arrow);
+    const bool pointed = Point(step);
     ShowBox(step.box, step.text);
-    Arrange(step, pointed);
+    Arrange(step, pointed, !pointed || view_.any.Shown());
     view_.step.SetShown(true);
 }
 
@@ -314,21 +326,27 @@ void TutorialManager::ShowBox(TutorialBox box, const Text& text) {
     if (box == TutorialBox::Second) view_.text2.SetText(text);
 }
 
-bool TutorialManager::Point(const char* path) {
+bool TutorialManager::Point(const TutorialStep& step) {
+    const char* path = step.arrow;
     Object* target = *path != 0 ? scene().Find(path) : nullptr;
     if (target == nullptr || !target->ShownInScene()) return false;
     const Rect t = Extent(*target);
     if (!kScreen.Contains(t.Center()) || t.w <= 0 || t.h <= 0) return false;
     pointed_ = path;
 
-    // The button lies on the control, so the tap that goes on is the tap the text asks for.
-    const engine::Vec2 c = t.Center();
-    const float w = std::max(t.w + 2 * kRingMargin, kLeast);
-    const float h = std::max(t.h + 2 * kRingMargin, kLeast);
-    view_.step.rect = {c.x - w / 2, c.y - h / 2, w, h};
+    // The button lies on the control and on what the text asks to tap with it, so the tap that
+    // goes on is the tap the text asks for.
+    const Rect own = RingAround(t);
+    Rect lit = own;
+    for (const char* also : step.lit)
+        if (const Object* o = also != nullptr ? scene().Find(also) : nullptr; o != nullptr && o->ShownInScene())
+            lit = Union(lit, RingAround(Extent(*o)));
+    view_.step.rect = lit;
     Object& ring = *view_.step.Find("Ring");
-    ring.rect = {0, 0, w, h};
+    ring.rect = {0, 0, lit.w, lit.h};
     ring.SetShown(true);
+    // Nothing in a picture answers a press: any tap goes on, also one on the text.
+    view_.any.SetShown(Within(target, view_.pictures));
 
     // Beside the control, on the first side where the arrow covers no text and stays on the
     // screen; with none such, where it covers least.
@@ -341,8 +359,8 @@ bool TutorialManager::Point(const char* path) {
     std::size_t best = 0;
     std::pair<float, float> least{-1, -1};
     for (std::size_t side = 0; side < kPointerSides.size(); ++side) {
-        const Rect box = PointerBox(view_.step.rect, side);
-        std::pair<float, float> covered{Overlap(box, kScreen) < box.w * box.h ? box.w * box.h : 0, 0};
+        const Rect box = PointerBox(own, side);
+        std::pair<float, float> covered{Overlap(box, kScreen) < box.w * box.h ? box.w * box.h : 0, Overlap(box, lit)};
         for (const auto& [text, label] : texts) covered.first += Overlap(box, text);
         for (const Rect& control : controls) covered.second += Overlap(box, control);
         if (least.first < 0 || covered < least) {
@@ -352,7 +370,7 @@ bool TutorialManager::Point(const char* path) {
         if (covered == std::pair<float, float>{0, 0}) break;
     }
     // The picture is turned about its centre: the object keeps its upright shape there.
-    const engine::Vec2 at = PointerBox(view_.step.rect, best).Center();
+    const engine::Vec2 at = PointerBox(own, best).Center();
     view_.arrow.rect = {at.x - kArrowW / 2, at.y - kArrowH / 2, kArrowW, kArrowH};
     view_.arrow.Find("Picture")->rotation = kPointerSides[best].rotation;
     static const std::array<std::shared_ptr<const engine::AnimatorController>, 4> kBobs = {
@@ -361,12 +379,18 @@ bool TutorialManager::Point(const char* path) {
     view_.arrow.Get<engine::Animator>()->SetController(kBobs[best]);
     view_.arrow.SetShown(true);
 
-    // The rest of the screen darkens a little, so the eye goes to the control.
+    // The rest of the screen darkens a little, so the eye goes to the control; the shade follows
+    // the ring's rounded corners.
     const Rect& b = view_.step.rect;
-    const std::array<Rect, 4> around = {{{0, 0, kScreen.w, b.y},
+    const float r = kRingCorner;
+    const std::array<Rect, 8> around = {{{0, 0, kScreen.w, b.y},
                                          {0, b.y + b.h, kScreen.w, kScreen.h - b.y - b.h},
                                          {0, b.y, b.x, b.h},
-                                         {b.x + b.w, b.y, kScreen.w - b.x - b.w, b.h}}};
+                                         {b.x + b.w, b.y, kScreen.w - b.x - b.w, b.h},
+                                         {b.x, b.y, r, r},
+                                         {b.x + b.w - r, b.y, r, r},
+                                         {b.x, b.y + b.h - r, r, r},
+                                         {b.x + b.w - r, b.y + b.h - r, r, r}}};
     for (std::size_t k = 0; k < around.size(); ++k) view_.shade.children()[k]->rect = around[k];
     view_.shade.SetShown(true);
     return true;
@@ -399,7 +423,7 @@ std::vector<std::string> TutorialManager::CoveredTexts() const {
     return covered;
 }
 
-void TutorialManager::Arrange(const TutorialStep& step, bool pointed) {
+void TutorialManager::Arrange(const TutorialStep& step, bool pointed, bool anywhere) {
     std::vector<Rect> keepClear;
     if (pointed) {
         keepClear.push_back(view_.step.rect);
@@ -422,9 +446,9 @@ void TutorialManager::Arrange(const TutorialStep& step, bool pointed) {
     const Rect& r = box->rect;
     // A step that goes on at any tap says so under its text.
     Object& footer = *box->Find("Continue");
-    footer.SetShown(!pointed);
+    footer.SetShown(anywhere);
     footer.rect = {kPad, r.h - kFooter - 18, r.w - 2 * kPad, kFooter};
-    box->Find("Text")->rect = {kPad, 22, r.w - 2 * kPad, r.h - 44 - (pointed ? 0 : kFooter)};
+    box->Find("Text")->rect = {kPad, 22, r.w - 2 * kPad, r.h - 44 - (anywhere ? kFooter : 0)};
 }
 
 // The view.
@@ -451,7 +475,17 @@ TutorialManager& BuildTutorial(const Context& context, TutorialScreens screens, 
     Object& shade = overlay.Add("Shade", kScreen);
     for (const char* side : {"Top", "Bottom", "Left", "Right"})
         shade.Add(side).AddComponent<engine::Image>("", kShadeColour);
+    // Within the ring's box, round its corners: upper left, upper right, lower left, lower right.
+    for (const auto& [name, flipX, flipY] : {std::tuple{"CornerUL", false, false}, std::tuple{"CornerUR", true, false},
+                                             std::tuple{"CornerLL", false, true}, std::tuple{"CornerLR", true, true}}) {
+        auto& corner = shade.Add(name).AddComponent<engine::Image>("ui/focus_corner", kShadeColour);
+        corner.flipX = flipX;
+        corner.flipY = flipY;
+    }
     shade.SetShown(false);
+    // Under the boxes, so that a tap on a text lands here too.
+    Object& any = overlay.Add("Any", kScreen);
+    any.SetShown(false);
     // Box 1 is the one that shows first.
     auto [box1, text1] = MakeBox(overlay, "Box1");
     box1->SetShown(true);
@@ -477,11 +511,13 @@ TutorialManager& BuildTutorial(const Context& context, TutorialScreens screens, 
     auto click = screens.click;
     auto& tutorial = overlay.AddComponent<TutorialManager>(
         context, std::move(screens),
-        TutorialView{overlay, pictures, shade, *box1, *text1, *box2, *text2, hint, arrow, step}, startsByItself);
-    press.Bind([&tutorial, click = std::move(click)] {
+        TutorialView{overlay, pictures, shade, any, *box1, *text1, *box2, *text2, hint, arrow, step}, startsByItself);
+    auto goOn = [&tutorial, click = std::move(click)] {
         if (click) click();
         tutorial.EventoTutorial();
-    });
+    };
+    press.Bind(goOn);
+    any.AddComponent<engine::Button>(goOn);
     overlay.SetShown(false);
     return tutorial;
 }

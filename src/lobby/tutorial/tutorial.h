@@ -58,13 +58,17 @@ enum class TutorialBox { None, First, Second };
 /// One step of the tutorial: its text, the box it shows, the control its arrow points at and
 /// what it does. The arrow and the step's button lie on the control, found in the scene by its
 /// path as the step runs; a step with no arrow, or whose control is not on screen, goes on at a
-/// tap anywhere. The box keeps clear of the control and of what the text speaks of.
+/// tap anywhere, and so does one that points into a picture, where nothing answers a press. The
+/// box keeps clear of the control and of what the text speaks of.
 struct TutorialStep {
     base::Text text;
     TutorialBox box = TutorialBox::None;
     const char* arrow = "";
     TutorialAct act = TutorialAct::None;
     std::array<const char*, 4> about{};
+    /// What the text asks the player to tap besides the control: lit and framed with it, and
+    /// going on as it does.
+    std::array<const char*, 2> lit{};
 };
 
 /// The 39 steps, 0 to 38; the last one ends the tutorial.
@@ -97,6 +101,7 @@ struct TutorialView {
     engine::Object& overlay;
     engine::Object& pictures;
     engine::Object& shade;  // darkens all but the control the arrow points at
+    engine::Object& any;    // goes on at a tap anywhere under the step's own button
     engine::Object& box1;
     engine::Label& text1;
     engine::Object& box2;
@@ -128,9 +133,11 @@ public:
 private:
     void Do(TutorialAct act);
     void ShowBox(TutorialBox box, const base::Text& text);
-    /// Puts the arrow and the step's button on the control; false when it is not on screen.
-    bool Point(const char* path);
-    void Arrange(const TutorialStep& step, bool pointed);
+    /// Puts the arrow on the control, and the step's button on it and on what the step lights
+    /// with it; false when the control is not on screen.
+    bool Point(const TutorialStep& step);
+    /// Places the step's box clear of the control; `anywhere`, the box says that any tap goes on.
+    void Arrange(const TutorialStep& step, bool pointed, bool anywhere);
     /// The texts on the screen beside a control, by their boxes on the screen.
     [[nodiscard]] std::vector<std::pair<engine::Rect, const engine::Label*>> TextsBeside(
         const engine::Object& target) const;
