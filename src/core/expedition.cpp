@@ -255,20 +255,20 @@ ExpeditionRoll RollExpedition(GameState& state, int slot, base::Random& random) 
     return ExpeditionRoll::Lost;
 }
 
-bool CollectExpedition(GameState& state, int slot, base::Random& random) {
+std::optional<ExpeditionGain> CollectExpedition(GameState& state, int slot, base::Random& random) {
     auto e = OfferIn(state, slot);
     std::string& won = state.expeditionWins[static_cast<std::size_t>(slot)];
     if (!e || e->state != ExpeditionState::Reward ||
         won != state.dataBase.explorationController[static_cast<std::size_t>(slot)])
-        return false;
+        return std::nullopt;
     const ExpeditionReward reward = RewardOf(e->id);
     const int pick = reward.choices > 1 ? random.Range(0, reward.choices) : 0;
-    state.dataBase.currency[static_cast<std::size_t>(reward.currencies[static_cast<std::size_t>(pick)])] +=
-        reward.amount;
+    const ExpeditionGain gain{reward.currencies[static_cast<std::size_t>(pick)], reward.amount};
+    state.dataBase.currency[static_cast<std::size_t>(gain.currency)] += gain.amount;
     e->state = ExpeditionState::Done;
     Write(state, slot, *e);
     won.clear();
-    return true;
+    return gain;
 }
 
 void CountDownExpeditions(std::array<std::string, 5>& records) {

@@ -109,8 +109,14 @@ enum class ExpeditionRoll { None, Won, Lost };
 /// rest of the launch and leaves the record waiting; a loss writes "failed", which the caller
 /// uploads at once.
 ExpeditionRoll RollExpedition(GameState& state, int slot, base::Random& random);
-/// Pays a won result and closes the record; nothing for a record that has not won.
-bool CollectExpedition(GameState& state, int slot, base::Random& random);
+/// What a collected expedition paid into the wallet.
+struct ExpeditionGain {
+    int currency;
+    int amount;
+};
+/// Pays a won result and closes the record, answering what it paid; nothing for a record that
+/// has not won.
+std::optional<ExpeditionGain> CollectExpedition(GameState& state, int slot, base::Random& random);
 
 /// A boss victory counts one won level off every expedition under way; one whose count runs
 /// out, or had, waits for its reward. Records that are missing or not of the fixed form are

@@ -170,16 +170,19 @@ TEST(ExpeditionLife, StartOneAtATimeRollOnceAndCollectOnce) {
     EXPECT_TRUE(core::AnyRewardWaiting(s));
 
     core_testing::ScriptedRandom random{25};
-    EXPECT_FALSE(core::CollectExpedition(s, 0, random)) << "not paid before the result is rolled";
+    EXPECT_FALSE(core::CollectExpedition(s, 0, random).has_value()) << "not paid before the result is rolled";
     EXPECT_EQ(core::RollExpedition(s, 0, random), core::ExpeditionRoll::Won);
     // The win holds while the game runs: no second roll, and the record waits unchanged.
     EXPECT_EQ(core::RollExpedition(s, 0, random), core::ExpeditionRoll::Won);
     EXPECT_EQ(records[0], "001-00-025-reward");
     const int gold = s.dataBase.currency[core::kGold];
-    ASSERT_TRUE(core::CollectExpedition(s, 0, random));
+    const auto paid = core::CollectExpedition(s, 0, random);
+    ASSERT_TRUE(paid.has_value());
+    EXPECT_EQ(paid->currency, core::kGold);
+    EXPECT_EQ(paid->amount, 250);
     EXPECT_EQ(s.dataBase.currency[core::kGold], gold + 250) << "expedition 1 pays 250";
     EXPECT_EQ(records[0], "001-00-025-done");
-    EXPECT_FALSE(core::CollectExpedition(s, 0, random));
+    EXPECT_FALSE(core::CollectExpedition(s, 0, random).has_value());
     EXPECT_EQ(core::RollExpedition(s, 0, random), core::ExpeditionRoll::None);
 
     // A success of 5 wins on rolls 0 to 5 only; a loss is written.
@@ -190,7 +193,9 @@ TEST(ExpeditionLife, StartOneAtATimeRollOnceAndCollectOnce) {
     records[1] = "029-00-005-reward";
     random.Then({5});
     EXPECT_EQ(core::RollExpedition(s, 1, random), core::ExpeditionRoll::Won);
-    ASSERT_TRUE(core::CollectExpedition(s, 1, random));
+    const auto medals = core::CollectExpedition(s, 1, random);
+    ASSERT_TRUE(medals.has_value());
+    EXPECT_EQ(medals->currency, 39);
     EXPECT_EQ(s.dataBase.currency[39], 2) << "WIS 3* pays two medium magic medals";
     EXPECT_EQ(random.Left(), 0u);
 }

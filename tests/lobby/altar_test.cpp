@@ -214,11 +214,33 @@ TEST(Altar, TheInformationPageShowsTheBannersHeroesOwnedOnesInColour) {
     EXPECT_EQ(a.altar().BannerActive(), 6);
     a.p.Tap("Menus/Altar/OpenInfo");
     const std::string rows = "Menus/Altar/Info/Box/View/Rows/";
-    EXPECT_EQ(a.p.Find(rows + "Tier5/Hero70").tint, engine::kWhite);
-    EXPECT_EQ(a.p.Find(rows + "Tier1/Hero1").tint, engine::kWhite);  // hero 1 is always owned
-    EXPECT_NE(a.p.Find(rows + "Tier1/Hero7").tint, engine::kWhite);
+    a.p.Frames(2);  // the faces' buttons have settled, and must leave the shades as they are
+    EXPECT_EQ(a.p.Find(rows + "Tier5/Hero70/Portrait").tint, engine::kWhite);
+    EXPECT_EQ(a.p.Find(rows + "Tier1/Hero1/Portrait").tint, engine::kWhite);  // hero 1 is always owned
+    EXPECT_NE(a.p.Find(rows + "Tier1/Hero7/Portrait").tint, engine::kWhite);
     EXPECT_FALSE(a.p.Exists(rows + "Tier5/Hero71"));
     EXPECT_EQ(a.p.Read(rows + "Tier4/Share"), "4 %");
+
+    // A face names its hero at a tap, owned or not, in the player's language.
+    const std::string card = "Menus/Altar/Info/Card/Box/";
+    a.p.Tap(rows + "Tier5/Hero70");
+    ASSERT_TRUE(a.p.Shown("Menus/Altar/Info/Card"));
+    EXPECT_EQ(a.p.Read(card + "Title"), a.p.game().state().Hero(70)->Name.english);
+    EXPECT_NE(a.p.Read(card + "Text").find("You have this hero."), std::string::npos);
+    a.p.Tap("Menus/Altar/Info/Card/Dim");
+    EXPECT_FALSE(a.p.Shown("Menus/Altar/Info/Card"));
+    // One of the row below it, near the top of the page, is not owned.
+    const auto& faces = a.p.Find(rows + "Tier4").children();
+    const auto other = std::ranges::find_if(
+        faces, [](const auto& f) { return f->name().starts_with("Hero") && f->name() != "Hero70"; });
+    ASSERT_NE(other, faces.end());
+    const int id = std::stoi((*other)->name().substr(4));
+    a.p.Tap(rows + "Tier4/" + (*other)->name());
+    const core::Ally& hero = *a.p.game().state().Hero(id);
+    EXPECT_EQ(a.p.Read(card + "Title"), hero.Name.english);
+    EXPECT_EQ(a.p.Read(card + "Text"),
+              "A " + std::string(core::ClassCode(hero.Class)) + " hero of 4 stars.\nNot yours yet.");
+    a.p.Tap(card + "Close");
     a.p.Tap("Home");
     EXPECT_FALSE(a.p.Shown("Menus/Altar/Info"));
 }

@@ -207,6 +207,55 @@ TEST(ExpeditionTaps, AnExpeditionsWholeLifeAcrossRelaunchesAndDays) {
     }
 }
 
+// A reward says what it is under its amount and, at a tap, on its card; Collect says what came.
+TEST(ExpeditionTaps, ARewardNamesItselfAtATapAndCollectSaysWhatCame) {
+    for (auto language : {base::Language::English, base::Language::Spanish}) {
+        const bool es = language == base::Language::Spanish;
+        SCOPED_TRACE(es ? "Spanish" : "English");
+        ScriptedPlayer p({.language = language});
+        p.WaitForScene("Lobby", 10);
+        auto& db = State(p).dataBase;
+        // Expedition 1 pays gold and has won; expedition 10 is a training, one of three gear.
+        db.explorationController = {"001-00-100-reward", "010-02-000-incomplete", "", "", ""};
+        OpenExpeditions(p);
+        const std::string card = kPanel + "Info/Card";
+
+        p.Tap(Offer(1));
+        const core::ExpeditionReward gear = core::RewardOf(10);
+        ASSERT_EQ(gear.choices, 3);
+        auto name = [&](int id) {
+            const core::Currency* c = State(p).FindCurrency(id);
+            return es ? c->Name.spanish : c->Name.english;
+        };
+        const std::string three = name(gear.currencies[0]) + ", " + name(gear.currencies[1]) + (es ? " o " : " or ") +
+                                  name(gear.currencies[2]);
+        EXPECT_EQ(p.Read(kInfo + "RewardName"), three);
+        EXPECT_FALSE(p.Shown(card));
+        p.Tap(kInfo + "Reward");
+        ASSERT_TRUE(p.Shown(card));
+        EXPECT_EQ(p.Read(card + "/Box/Title"), es ? "Uno de tres" : "One of three");
+        EXPECT_EQ(p.Read(card + "/Box/Text").rfind(three, 0), 0u);
+        p.Tap(card + "/Dim");
+        EXPECT_FALSE(p.Shown(card));
+        p.Tap(kPanel + "Info/Close");
+
+        p.Tap(Offer(0));
+        EXPECT_EQ(p.Read(kInfo + "RewardName"), name(core::kGold));
+        p.Tap(kInfo + "Reward");
+        EXPECT_EQ(p.Read(card + "/Box/Title"), name(core::kGold));
+        p.Tap(card + "/Box/Close");
+        const int gold = db.currency[core::kGold];
+        p.Tap(kInfo + "Collect");
+        EXPECT_EQ(db.currency[core::kGold], gold + 250);
+        ASSERT_TRUE(p.Shown(card));
+        EXPECT_EQ(p.Read(card + "/Box/Title"), name(core::kGold));
+        EXPECT_EQ(p.Read(card + "/Box/Text").rfind(es ? "+250, ya en tu baúl." : "+250, now in your chest.", 0), 0u);
+        p.Tap(card + "/Dim");
+        EXPECT_TRUE(p.Shown(kInfo + "Won"));  // the panel stays, its result collected
+        EXPECT_FALSE(p.Shown(kInfo + "Collect"));
+    }
+}
+
 TEST(ExpeditionTaps, ATrainingNamesTheClassItSendsAndSaysWhenNoHeroCanGo) {
     ScriptedPlayer p;
     p.WaitForScene("Lobby", 10);

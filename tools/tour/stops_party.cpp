@@ -84,6 +84,12 @@ std::vector<Stop> PartyStops() {
         p.Tap("Clearing/Altar");
         p.Tap("Menus/Altar/OpenInfo");
     });
+    Both(stops, "altar-info-card", [](ScriptedPlayer& p) {
+        p.Tap("Clearing/Altar");
+        p.Tap("Menus/Altar/OpenInfo");
+        p.Tap("Menus/Altar/Info/Box/View/Rows/Tier5/Hero" +
+              p.Find("Menus/Altar/Info/Box/View/Rows/Tier5").children().back()->name().substr(4));
+    });
     Both(stops, "altar-summon", [](ScriptedPlayer& p) {
         p.Tap("Clearing/Altar");
         p.Tap("Menus/Altar/Summon5");

@@ -108,6 +108,17 @@ std::vector<Stop> QuestStops() {
                                  p.Tap("Menus/QuestBoard/Expeditions/Info/Box/Party/Well/Picker/Cells/Cell2");
                              }
                          }});
+    // What a reward is, at a tap on it, and what came at Collect.
+    stops.push_back({"expedition-reward-card", [](ScriptedPlayer& p) {
+                         Expeditions(p, true);
+                         p.Tap("Menus/QuestBoard/Expeditions/Offers/Offer2");
+                         p.Tap("Menus/QuestBoard/Expeditions/Info/Box/Reward");
+                     }});
+    stops.push_back({"expedition-collected", [](ScriptedPlayer& p) {
+                         Expeditions(p, true);
+                         p.Tap("Menus/QuestBoard/Expeditions/Offers/Offer2");
+                         p.Tap("Menus/QuestBoard/Expeditions/Info/Box/Collect");
+                     }});
     stops.push_back({"expeditions-empty", [](ScriptedPlayer& p) {
                          p.WaitForScene("Lobby", 10);
                          auto& records = p.game().state().dataBase.explorationController;

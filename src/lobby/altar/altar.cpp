@@ -257,9 +257,14 @@ void InvocationManager::OpenInfoBanners() {
         for (std::size_t k = 0; k < ids.size(); ++k) {
             const float x = kLeft + static_cast<float>(k % kPerLine) * (kFace + kGap);
             const float fy = static_cast<float>(k / kPerLine) * (kFace + kGap);
-            Object& face = row.Add("Hero" + std::to_string(ids[k]), {x, fy, kFace, kFace});
-            face.AddComponent<engine::Image>(ui::Portrait(ui::Side::Hero, ids[k]));
-            face.tint = core::Owns(db, ids[k]) ? engine::kWhite : engine::Color{70, 62, 86, 255};
+            const int id = ids[k];
+            // A face names itself at a tap; a drag still scrolls the page. The button shades the
+            // whole face as it is pressed, the portrait keeps its own shade of an owned hero.
+            Object& face = row.Add("Hero" + std::to_string(id), {x, fy, kFace, kFace});
+            face.AddComponent<engine::Button>([this, id] { ShowHeroCard(id); });
+            Object& portrait = face.Add("Portrait", {0, 0, kFace, kFace});
+            portrait.AddComponent<engine::Image>(ui::Portrait(ui::Side::Hero, id));
+            portrait.tint = core::Owns(db, id) ? engine::kWhite : engine::Color{70, 62, 86, 255};
         }
         y += h + 16;
     }
@@ -268,7 +273,25 @@ void InvocationManager::OpenInfoBanners() {
     view_.info.SetShown(true);
 }
 
-void InvocationManager::CloseInfoBanners() { view_.info.SetShown(false); }
+void InvocationManager::CloseInfoBanners() {
+    view_.heroCard.Hide();
+    view_.info.SetShown(false);
+}
+
+void InvocationManager::ShowHeroCard(int heroId) {
+    const core::Ally* hero = context_.state.Hero(heroId);
+    if (hero == nullptr) return;
+    const std::string cls(core::ClassCode(hero->Class));
+    const std::string stars = std::to_string(hero->Tier);
+    const bool one = hero->Tier == 1;
+    const Text kind{"A " + cls + " hero of " + stars + (one ? " star." : " stars."),
+                    "Héroe " + cls + " de " + stars + (one ? " estrella." : " estrellas.")};
+    const Text owned = core::Owns(context_.state.dataBase, heroId)
+                           ? Text{"You have this hero.", "Ya tienes este héroe."}
+                           : Text{"Not yours yet.", "Aún no es tuyo."};
+    view_.heroCard.Show(ui::Portrait(ui::Side::Hero, heroId), hero->Name,
+                        Text{kind.english + "\n" + owned.english, kind.spanish + "\n" + owned.spanish});
+}
 
 // The view.
 
@@ -376,6 +399,7 @@ InvocationManager& BuildAltar(const Context& context) {
     auto& scroll = view.AddComponent<engine::ScrollView>(false, true);
     Object& rows = view.Add("Rows", {0, 0, 1420, 0});
     scroll.content = &rows;
+    const ui::ItemCard heroCard = ui::MakeItemCard(info, "Card");
     info.SetShown(false);
 
     // The summon scene lies over everything but the error panel.
@@ -419,6 +443,7 @@ InvocationManager& BuildAltar(const Context& context) {
                            .info = info,
                            .infoRows = rows,
                            .infoTitle = infoTitle,
+                           .heroCard = heroCard,
                            .scene = {scene, rune, heading.object(), shines, reveal.object(), close.object(), places}});
     left.Bind([&altar] { altar.SelectBanner(false); });
     right.Bind([&altar] { altar.SelectBanner(true); });

@@ -8,6 +8,7 @@
 #include "engine/widgets.h"
 #include "lobby/altar/banners.h"
 #include "lobby/context.h"
+#include "ui/item_card.h"
 
 namespace lobby {
 
@@ -44,6 +45,7 @@ struct AltarView {
     engine::Object& info;
     engine::Object& infoRows;
     engine::Label& infoTitle;
+    ui::ItemCard heroCard;  // a portrait of the information page, named at a tap
     SummonSceneView scene;
 };
 
@@ -58,6 +60,8 @@ public:
 
     /// One summon into reveal place `place`; the summon button passes 0.
     void ButtonInvocation(int place);
+    /// The card of a hero of the information page: its name, class and stars, and whether owned.
+    void ShowHeroCard(int heroId);
     /// Five summons into places 0 to 4, which count for the summoning quests.
     void ButtonInvocationx5();
     /// Reveals the summoned heroes and uploads the save.

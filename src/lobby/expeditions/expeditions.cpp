@@ -43,6 +43,20 @@ StateLook LookOf(const core::Expedition& e) {
     return {};
 }
 
+/// The names of what a reward pays: one currency, or "A, B or C" for one drawn of three.
+Text RewardName(const core::GameState& state, const core::ExpeditionReward& reward) {
+    Text name;
+    for (int k = 0; k < reward.choices; ++k) {
+        const core::Currency* c = state.FindCurrency(reward.currencies[static_cast<std::size_t>(k)]);
+        if (c == nullptr) continue;
+        const bool last = k == reward.choices - 1;
+        const char* en = k == 0 ? "" : last ? " or " : ", ";
+        const char* es = k == 0 ? "" : last ? " o " : ", ";
+        name = Text{name.english + en + c->Name.english, name.spanish + es + c->Name.spanish};
+    }
+    return name;
+}
+
 Text SuccessText(int percent) {
     const std::string n = std::to_string(percent);
     return Text{"Success: " + n + "%", "Éxito: " + n + "%"};
@@ -171,7 +185,9 @@ bool ExpeditionManager::OpenMenuInfoExpedition(int num) {
     v.title.SetText(offer.title);
     v.reward.sprite = ui::ExpeditionRewardIcon(offer.icon);
     v.amount.SetString(offer.amount);
+    v.rewardName.SetText(RewardName(state, core::RewardOf(e.id)));
     v.description.SetText(core::ExpeditionDescription(e.id).ToText());
+    v.card.Hide();
 
     const bool offered = e.state == ExpeditionState::Incomplete;
     v.start.SetShown(offered && !core::AnyUnderWay(state));
@@ -219,12 +235,35 @@ void ExpeditionManager::ActiveExpedition() {
 }
 
 void ExpeditionManager::GiveRewards() {
-    if (core::CollectExpedition(context_.state, expeditionSelected_, engine().services().random))
+    const auto gain = core::CollectExpedition(context_.state, expeditionSelected_, engine().services().random);
+    if (gain) {
         context_.refreshCounters();
+        if (const core::Currency* c = context_.state.FindCurrency(gain->currency)) {
+            const std::string n = std::to_string(gain->amount);
+            view_.info.card.Show(ui::CurrencyIcon(gain->currency), c->Name,
+                                 Text{"+" + n + ", now in your chest.\n" + c->Description.english,
+                                      "+" + n + ", ya en tu baúl.\n" + c->Description.spanish});
+        }
+    }
     view_.info.collect.SetShown(false);
     ShowOffers();
     board_.RaiseAlerts();
     context_.upload();
+}
+
+void ExpeditionManager::ShowReward() {
+    const auto e = core::OfferIn(context_.state, expeditionSelected_);
+    const auto offer = e ? core::OfferOf(e->id) : std::nullopt;
+    if (!offer) return;
+    const core::ExpeditionReward reward = core::RewardOf(e->id);
+    if (reward.choices == 1) {
+        view_.info.card.ShowCurrency(context_.state, reward.currencies[0]);
+        return;
+    }
+    const Text names = RewardName(context_.state, reward);
+    view_.info.card.Show(ui::ExpeditionRewardIcon(offer->icon), Text{"One of three", "Uno de tres"},
+                         Text{names.english + ": one of them comes when you collect.",
+                              names.spanish + ": al recoger llega uno de ellos."});
 }
 
 ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& board) {
@@ -264,10 +303,15 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
     auto& description =
         ui::Caption(box, "Description", {60, 90, 800, 100}, {}, 34, "text", ui::palette::kCream, engine::Align::Start);
     engine::Image& reward = ui::IconTile(box, "Reward", {60, 210, 130, 130}, "");
-    ui::Caption(box, "RewardCaption", {210, 215, 400, 50}, Text{"Reward", "Recompensa"}, 30, "semibold",
+    // A tap on the reward names it, as the items of the chest name themselves.
+    Object& rewardPress = reward.object();
+    ui::Caption(box, "RewardCaption", {210, 206, 650, 42}, Text{"Reward", "Recompensa"}, 28, "semibold",
                 ui::palette::kMuted, engine::Align::Start);
     auto& amount =
-        ui::Caption(box, "Amount", {210, 265, 400, 70}, {}, 52, "bold", ui::palette::kCream, engine::Align::Start);
+        ui::Caption(box, "Amount", {210, 246, 650, 60}, {}, 50, "bold", ui::palette::kCream, engine::Align::Start);
+    auto& rewardName =
+        ui::Caption(box, "RewardName", {210, 304, 650, 44}, {}, 28, "text", ui::palette::kCream, engine::Align::Start);
+    rewardName.minSize = 20;
     auto& counter =
         ui::Caption(box, "Counter", {60, 370, 800, 56}, {}, 34, "semibold", ui::palette::kCream, engine::Align::Start);
     auto& percent =
@@ -322,15 +366,22 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
                           Text{"Your heroes are back with the reward.", "Tus héroes han vuelto con la recompensa."});
     Object& lost = heading("Lost", ui::ExpeditionFailedIcon(), Text{"Failed", "Fracaso"},
                            Text{"Your heroes came back empty-handed.", "Tus héroes han vuelto con las manos vacías."});
+    const ui::ItemCard card = ui::MakeItemCard(info, "Card");
     info.SetShown(false);
 
     auto& manager = panel.AddComponent<ExpeditionManager>(
         context, board,
-        ExpeditionView{offerViews, ExpeditionInfoView{info, title, description, reward, amount, counter, percent, party,
-                                                      slots, picker, pickerCaption, noHero, start.object(),
-                                                      busy.object(), collect.object(), underWay, won, lost}});
+        ExpeditionView{
+            offerViews,
+            ExpeditionInfoView{
+                info,     title, description, reward,        amount, rewardName,     counter,       percent,
+                party,    slots, picker,      pickerCaption, noHero, start.object(), busy.object(), collect.object(),
+                underWay, won,   lost,        card}});
     ui::IconButton(
         info, "Close", {1760, 110, 120, 120}, "icon/ui/close", [&manager] { manager.CloseMenuInfoExpedition(); }, true);
+    // Over the panel's close button as well.
+    card.root.BringToFront();
+    rewardPress.AddComponent<engine::Button>([&manager] { manager.ShowReward(); });
     for (int i = 0; i < ExpeditionManager::kOffers; ++i)
         cards[static_cast<std::size_t>(i)]->Get<engine::Button>()->Bind(
             [&manager, i] { manager.OpenMenuInfoExpedition(i); });

@@ -8,6 +8,7 @@
 #include "engine/widgets.h"
 #include "lobby/context.h"
 #include "ui/hero_grid.h"
+#include "ui/item_card.h"
 
 namespace lobby {
 
@@ -33,6 +34,7 @@ struct ExpeditionInfoView {
     engine::Label& description;
     engine::Image& reward;
     engine::Label& amount;
+    engine::Label& rewardName;
     engine::Label& counter;
     engine::Label& percent;
     engine::Object& party;  // the four slots and the picker
@@ -46,6 +48,7 @@ struct ExpeditionInfoView {
     engine::Object& underWay;
     engine::Object& won;
     engine::Object& lost;
+    ui::ItemCard card;  // what the reward is, at a tap on it, and what came at Collect
 };
 
 struct ExpeditionView {
@@ -78,7 +81,10 @@ public:
     /// Puts the hero of picker cell `num` into the chosen slot of an offer not yet started.
     void SelectAlly(int num);
     void ActiveExpedition();
+    /// Pays the result and shows what came.
     void GiveRewards();
+    /// The card of the open offer's reward: its currency, or the three it is drawn from.
+    void ShowReward();
 
 private:
     void ShowOffers();
