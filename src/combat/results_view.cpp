@@ -151,8 +151,8 @@ HeroLine BuildLine(Object& parent, int slot, Rect r) {
     const float x = r.h + 24;
     // The level texts and bar, filled only for a hero who stood to the end.
     Object& levels = root.Add("Levels", {x, 0, r.w - x - 110, r.h});
-    // Each level is a bare number; the "Lv." before it is a caption of its own.
-    const Text lv{"Lv.", "Nv."};
+    // Each level is a bare number; the word before it is a caption of its own.
+    const Text& lv = ui::kLevelWord;
     auto& caption =
         ui::Caption(levels, "LvlCaption", {0, 4, 60, 56}, lv, 36, "semibold", palette::kMuted, Align::Start);
     caption.wrap = false;
@@ -269,12 +269,10 @@ RewardsSheetView BuildSheet(Object& parent) {
         Object& tile = cell.Add("Tile", {5, 0, 150, 150});
         tile.AddComponent<engine::Image>("ui/slot").slice = 24;
         v.imgRewards[k] = &ui::IconTile(tile, "Icon", {15, 15, 120, 120}, "");
-        ui::Caption(tile, "Amount", {70, 100, 76, 46}, Text::Same("x" + std::to_string(m.amount)), 32, "bold",
+        ui::Caption(tile, "Amount", {70, 100, 76, 46}, Text::Same(std::to_string(m.amount)), 32, "bold",
                     palette::kCream, Align::End)
             .outline = 3;
-        ui::Caption(cell, "Level", {0, 160, 160, 56},
-                    {"Lv. " + std::to_string(m.level), "Nv. " + std::to_string(m.level)}, 34, "semibold",
-                    palette::kGold);
+        ui::Caption(cell, "Level", {0, 160, 160, 56}, ui::LevelCaption(m.level), 34, "semibold", palette::kGold);
         v.rewardPresses[k] = &tile.AddComponent<engine::Button>();
         cells.push_back(&cell);
     }
@@ -311,9 +309,8 @@ engine::Button& AddLootPlace(const LastScreenView& view, const core::Loot& loot,
     place.AddComponent<engine::Image>("ui/slot").slice = 24;
     if (std::string picture = LootPicture(loot); !picture.empty())
         ui::IconTile(place, "Picture", {18, 14, 114, 114}, std::move(picture));
-    // A listed place shows its bare count; the extra reward keeps its own "x" before an item.
-    std::string count = std::to_string(loot.count);
-    if (loot.extra && loot.kind != core::Loot::Kind::Coins) count = "x" + count;
+    // Every place shows its bare count, the extra reward of a first clear too.
+    const std::string count = std::to_string(loot.count);
     engine::Label& label =
         ui::Caption(place, "Count", {10, 100, 132, 46}, Text::Same(count), 32, "bold", palette::kCream, Align::End);
     label.outline = 3;

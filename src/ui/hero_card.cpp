@@ -97,8 +97,7 @@ HeroCard& HeroCard::Make(Object& parent, std::string name, Rect r) {
 
 void HeroCard::Show(const core::Ally& hero) {
     name->SetText(hero.Name);
-    const std::string lv = std::to_string(hero.Level);
-    level->SetText(Text{"LvL " + lv, "Nvl " + lv});
+    level->SetText(LevelCaption(hero.Level));
     for (std::size_t i = 0; i < stars->children().size(); ++i)
         stars->children()[i]->SetShown(static_cast<int>(i) < hero.Tier);
 

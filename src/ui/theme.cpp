@@ -83,6 +83,11 @@ engine::Button& IconButton(Object& parent, std::string name, Rect r, std::string
     return b;
 }
 
+base::Text LevelCaption(int level) {
+    const std::string n = std::to_string(level);
+    return {kLevelWord.english + " " + n, kLevelWord.spanish + " " + n};
+}
+
 Image& IconTile(Object& parent, std::string name, Rect r, std::string sprite) {
     Object& o = parent.Add(std::move(name), r);
     Image& image = o.AddComponent<Image>(std::move(sprite));

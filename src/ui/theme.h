@@ -31,6 +31,11 @@ inline constexpr Color kDim = Color::Hex(0x0d0812, 170);
 
 enum class Tone { Green, Gold, Red, Blue, Plum, Grey };
 
+/// The word before a level, as every screen writes it.
+inline const base::Text kLevelWord{"LvL", "Nvl"};
+/// A level with its word before it: "LvL 12", "Nvl 12".
+base::Text LevelCaption(int level);
+
 /// A plum panel with a gold frame; children go inside it.
 engine::Object& Panel(engine::Object& parent, std::string name, Rect r);
 /// A darker well inside a panel, for grids and lists.

@@ -153,7 +153,7 @@ TEST_P(Labels, TheEndOfAWonRun) {
     EndRun(testing_support::Ending::Victory);
     const std::string line = "Results/BGLastScreen/Panel/Ally1/Levels/";
     Expect({
-        {line + "LvlCaption", "Lv.", "Nv."},
+        {line + "LvlCaption", "LvL", "Nvl"},
         {line + "AlliesLvl", "9", nullptr},
         {line + "AlliesLvlUp", "10", nullptr},
         {"Results/BGLastScreen/Panel/Items/View/Content/Place0/Count", "1", nullptr},

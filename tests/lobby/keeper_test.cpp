@@ -447,13 +447,13 @@ TEST(KeeperRewards, TheSheetShowsTheOpenHerosRewardsAndItsLocksFollowEachHerosLe
     ASSERT_TRUE(p.Shown("Menus/Keeper/RewardSheet"));
     // A three-star DEX hero: its orb 9, summon stones, its medal 29, in the order they pay.
     const std::array<int, 10> icons = {9, 1, 29, 9, 1, 9, 29, 9, 9, 1};
-    const std::array<const char*, 10> amounts = {"x5", "x5", "x2", "x5", "x10", "x5", "x3", "x5", "x5", "x20"};
+    const std::array<const char*, 10> amounts = {"5", "5", "2", "5", "10", "5", "3", "5", "5", "20"};
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(p.Find(Milestone(k) + "Icon").Get<engine::Image>()->sprite, ui::CurrencyIcon(icons[k])) << k;
         EXPECT_EQ(p.Read(Milestone(k) + "Amount"), amounts[k]);
         EXPECT_EQ(p.Shown(Milestone(k) + "Lock"), k >= 4) << k;  // level 23 has reached 5 to 20
     }
-    EXPECT_EQ(p.Read(Milestone(9) + "Level"), "Level 50");
+    EXPECT_EQ(p.Read(Milestone(9) + "Level"), "LvL 50");
     EXPECT_TRUE(p.Shown(kSheet + "Stars/Star2"));
     EXPECT_FALSE(p.Shown(kSheet + "Stars/Star3"));
 
@@ -508,7 +508,7 @@ TEST(KeeperRewards, ATrainingAcrossMilestonesShowsACellForEachInTheLanguageOfThe
     for (int k = 0; k < 10; ++k) EXPECT_EQ(p.Shown(kRewards + "Cell" + std::to_string(k)), k == 1 || k == 2) << k;
     EXPECT_EQ(p.Read(kRewards + "Cell1/Name"), "Piedra de invocación");
     EXPECT_EQ(p.Read(kRewards + "Cell2/Name"), "Medalla mediana de Habilidad");
-    EXPECT_EQ(p.Read(kRewards + "Cell2/Level"), "Nivel 15");
+    EXPECT_EQ(p.Read(kRewards + "Cell2/Level"), "Nvl 15");
     EXPECT_EQ(wallet[core::kSummonStones], before[core::kSummonStones] + 5);
     EXPECT_EQ(wallet[29], before[29] + 2);
     p.Tap(kRewards + "Ok");
@@ -567,7 +567,7 @@ TEST(KeeperSpellSheet, ASpellIconOpensItsSheetAtTheHerosLevelUnlessStepsWait) {
     EXPECT_EQ(SheetRow(p, 2), (Row{"100", "105", "110", "115", "120"}));
     EXPECT_EQ(SheetRow(p, 8), (Row{"-", "-", "-", "-", "-"}));
     EXPECT_EQ(p.Read(kSpellSheet + "Table/Row0/Heading"), "Accuracy");
-    EXPECT_EQ(p.Read(kSpellSheet + "Table/Level3"), "Lv 3");
+    EXPECT_EQ(p.Read(kSpellSheet + "Table/Level3"), "LvL 3");
     for (int l = 1; l <= 5; ++l) EXPECT_EQ(p.Shown(kSpellSheet + "Table/Mark" + std::to_string(l)), l == 3);
     EXPECT_FALSE(p.Shown(kSpellSheet + "Range/Self"));
     EXPECT_TRUE(p.Shown(kSpellSheet + "Range/Markers"));
@@ -610,7 +610,7 @@ TEST(KeeperSpellSheet, TheSheetShowsItsOwnIconWhereTheSpellButtonsDiffer) {
     EXPECT_EQ(p.Find(kSpellSheet + "Icon/Icon").Get<engine::Image>()->sprite, ui::SpellIcon(17));
     EXPECT_EQ(p.Read(kSpellSheet + "Name"), s.FindSpell(s.Hero(27)->IdSpell[1])->Name.spanish);
     EXPECT_EQ(p.Read(kSpellSheet + "Table/Row0/Heading"), "Precisión");
-    EXPECT_EQ(p.Read(kSpellSheet + "Table/Level1"), "Nv 1");
+    EXPECT_EQ(p.Read(kSpellSheet + "Table/Level1"), "Nvl 1");
 }
 
 // What a tap may change of a hero.

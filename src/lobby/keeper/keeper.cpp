@@ -401,8 +401,7 @@ void MenuKepperManager::ShowSpells(const core::Ally& hero) {
         row.icon.Set(hero, k);
         const int level = hero.LevelSpell[static_cast<std::size_t>(k)];
         row.level.sprite = ui::SpellLevelIcon(level);
-        const std::string lv = std::to_string(level);
-        row.levelText.SetText(Text{"Lv " + lv, "Nv " + lv});
+        row.levelText.SetText(ui::LevelCaption(level));
         if (const core::Spell* spell = state_.FindSpell(hero.IdSpell[static_cast<std::size_t>(k)]))
             row.name.SetText(spell->Name);
         const auto step = NextStep(hero, k);
@@ -529,7 +528,7 @@ MenuKepperManager& BuildKeeper(const Context& context) {
     page.AddComponent<engine::Cover>();
     // The levels are bare numbers, with the "LvL" and the arrow as captions of their own.
     // They are set side by side as wide as they are written, whatever the number of digits.
-    auto& levelCaption = ui::Caption(page, "LevelCaption", {30, 92, 70, 56}, Text{"LvL", "Nvl"}, 36, "semibold",
+    auto& levelCaption = ui::Caption(page, "LevelCaption", {30, 92, 70, 56}, ui::kLevelWord, 36, "semibold",
                                      ui::palette::kCream, engine::Align::Start);
     levelCaption.wrap = false;
     auto& level =

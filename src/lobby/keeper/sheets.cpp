@@ -23,13 +23,6 @@ Object& Sheet(Object& parent, std::string name, engine::Rect r, Object*& root) {
 
 bool KnownTier(int tier) { return tier >= 1 && tier <= kTopTier; }
 
-Text LevelWord(int level) {
-    const std::string n = std::to_string(level);
-    return Text{"Level " + n, "Nivel " + n};
-}
-
-std::string Times(int amount) { return "x" + std::to_string(amount); }
-
 // The reward sheet's cells: five to a row.
 constexpr engine::Vec2 kSheetCell{300, 300};
 constexpr engine::Vec2 kSheetGap{35, 30};
@@ -62,7 +55,7 @@ MilestoneParts MilestoneCell(Object& root, const std::string& name, int mileston
     const float w = look.cell.x;
     Object& cell = root.Add(name + std::to_string(milestone), {0, 0, w, look.cell.y});
     cell.AddComponent<engine::Image>("ui/slot").slice = 22;
-    ui::Caption(cell, "Level", {10, 8, w - 20, look.levelHeight}, LevelWord(level), look.levelSize, "semibold",
+    ui::Caption(cell, "Level", {10, 8, w - 20, look.levelHeight}, ui::LevelCaption(level), look.levelSize, "semibold",
                 ui::palette::kGold);
     auto& icon = ui::IconTile(cell, "Icon", {(w - look.iconSize) / 2, look.iconTop, look.iconSize, look.iconSize}, "");
     auto& amount = ui::Caption(cell, "Amount", {10, look.amountTop, w - 20, look.amountHeight}, {}, look.amountSize,
@@ -111,8 +104,8 @@ const std::array<Text, kTrainingSets.size()> kSetNames = {{
 // The level-reward sheet.
 
 void RewardSheetView::Show(const core::GameState& state, const core::Ally& h) const {
-    const std::string lv = std::to_string(h.Level);
-    hero.SetText(Text{h.Name.english + "  Lv " + lv, h.Name.spanish + "  Nv " + lv});
+    const Text level = ui::LevelCaption(h.Level);
+    hero.SetText(Text{h.Name.english + "  " + level.english, h.Name.spanish + "  " + level.spanish});
     for (std::size_t s = 0; s < stars.size(); ++s) stars[s]->SetShown(static_cast<int>(s) < h.Tier);
     const bool known = KnownTier(h.Tier);
     const auto milestones = MilestonesOf(h.Class, h.Tier);
@@ -123,7 +116,7 @@ void RewardSheetView::Show(const core::GameState& state, const core::Ally& h) co
         if (!known) continue;
         const MilestoneShown& m = milestones[static_cast<std::size_t>(k)];
         cell.icon.sprite = ui::CurrencyIcon(m.currency);
-        cell.amount.SetString(Times(m.amount));
+        cell.amount.SetString(std::to_string(m.amount));
         const core::Currency* c = state.FindCurrency(m.currency);
         cell.name.SetText(c != nullptr ? c->Name : Text{});
     }
@@ -179,7 +172,7 @@ void RewardPopupView::Fill(const core::GameState& state, const core::Ally& hero)
     for (std::size_t k = 0; k < cells.size(); ++k) {
         const MilestoneShown& m = milestones[k];
         cells[k].icon.sprite = ui::CurrencyIcon(m.currency);
-        cells[k].amount.SetString(Times(m.amount));
+        cells[k].amount.SetString(std::to_string(m.amount));
         const core::Currency* c = state.FindCurrency(m.currency);
         cells[k].name.SetText(c != nullptr ? c->Name : Text{});
     }
@@ -281,8 +274,7 @@ SpellSheetView MakeSpellSheet(Object& parent) {
         mark.SetShown(false);
         marks[static_cast<std::size_t>(c)] = &mark;
         const std::string n = std::to_string(c + 1);
-        ui::Caption(table, "Level" + n, {x, 10, kColW, 56}, Text{"Lv " + n, "Nv " + n}, 32, "semibold",
-                    ui::palette::kGold)
+        ui::Caption(table, "Level" + n, {x, 10, kColW, 56}, ui::LevelCaption(c + 1), 32, "semibold", ui::palette::kGold)
             .wrap = false;
     }
     std::array<std::array<engine::Label*, kSheetColumns>, kSheetRows> cells{};
