@@ -106,6 +106,8 @@ void CombatResults::OpenLastScreen() {
          {p.titleDefeat, p.titleVictory, p.separators, p.titleObtainedExp, &p.obtainedExp->object(), p.goldImage,
           p.titleObtainedItems, p.itemSlot, p.lootPanel, p.bgVictoryDefeat, p.bgFinal, &p.continueBtnLS->object()})
         o->SetShown(false);
+    // The dimmer alone until the run is counted: an empty loot box would read as a run with no loot.
+    view_.last.panel->SetShown(false);
     view_.last.bgLastScreen->SetShown(true);
 }
 
@@ -127,6 +129,7 @@ void CombatResults::FillLastScreen() {
     l.obtainedGoldText->object().SetShown(true);
     (r.won ? l.victoryFS : l.defeatFS)->SetShown(true);
     l.backtolobbyBtn->object().SetShown(true);
+    l.panel->SetShown(true);
 }
 
 void CombatResults::ShowLevels(const core::RunResult& r) {

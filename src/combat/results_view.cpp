@@ -192,6 +192,7 @@ LastScreenView BuildLastScreen(Object& parent) {
     screen.SetShown(false);
     v.bgLastScreen = &screen;
     Object& panel = ui::Panel(screen, "Panel", {60, 130, 1800, 910});
+    v.panel = &panel;
     v.victoryFS =
         ui::TitlePlate(screen, "VictoryFS", {610, 60, 700, 140}, {"Victory!", "¡Victoria!"}).object().parent();
     engine::Label& defeat = ui::TitlePlate(screen, "DefeatFS", {610, 60, 700, 140}, {"Defeat", "Derrota"});

@@ -65,6 +65,7 @@ struct HeroLine {
 /// The end-of-run screen: the run's finds, its experience and level-ups, its gold.
 struct LastScreenView {
     engine::Object* bgLastScreen = nullptr;
+    engine::Object* panel = nullptr;  // shown once filled: the dimmer stands alone while the run is counted
     engine::Object* victoryFS = nullptr;
     engine::Object* defeatFS = nullptr;
     engine::Object* separatorsFS = nullptr;

@@ -33,6 +33,8 @@ constexpr int kEventSound = 4;
 
 /// A fight is launched once it has been due this long.
 constexpr double kFightDelay = 1.0;
+/// The outline of a button's caption, as the shared text buttons draw it.
+constexpr float kOutcomeOutline = 3;
 
 bool Carries(const core::GameState& state, int item) {
     return std::ranges::any_of(state.items,
@@ -367,6 +369,8 @@ void MapBehaviour::AfterEvent(int code) {
         e.text->SetText(*o.result);
         e.labels[2]->SetText(o.runAway ? core::Text{"Run away", "Huir"} : core::Text{"Continue", "Continuar"});
         e.buttonImages[2]->sprite = o.runAway ? "ui/button_red" : "ui/button_green";
+        // Cream on a bright button reads only with the dark outline that every such button has.
+        e.labels[2]->outline = kOutcomeOutline;
     }
 }
 
@@ -403,6 +407,7 @@ void MapBehaviour::CloseMenus(int num) {
         CloseEvents();
         for (int k = 0; k < 3; ++k) Grey(k, false);
         view_.event.buttonImages[2]->sprite = "ui/button_plum";
+        view_.event.labels[2]->outline = 0;
     } else if (num == 0) {
         FoundView& f = view_.found;
         obtainedItemFlag_ = false;

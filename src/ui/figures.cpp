@@ -275,6 +275,7 @@ float FigureWidth(Side side, int id) {
     if (look->rig == looks::Rig::Beast) across = 0.84f;
     if (look->rig == looks::Rig::Crab) across = 0.71f;
     if (look->weapon == looks::Weapon::Broom) across = 0.8f;
+    if (look->hat == looks::Hat::Jingasa) across = 0.82f;  // the straw hat's brim is wider than any arm's reach
     return across * look->size;
 }
 

@@ -80,9 +80,14 @@ TEST(Results, ABossVictoryPaysTheRunOutAndTheLobbySavesIt) {
     p.Tap("Results/ContinueBtnLS");
     EXPECT_FALSE(p.Shown("Results/ContinueBtnLS"));
     EXPECT_TRUE(p.Shown("Results/BGLastScreen"));
-    p.Wait(1.6);
+    // While the run is counted the dimmer stands alone: no empty loot box, no gold without its number.
+    p.Wait(1.2);
+    EXPECT_FALSE(r.runResult());
+    EXPECT_FALSE(p.Shown("Results/BGLastScreen/Panel"));
+    p.Wait(0.4);
 
     ASSERT_TRUE(r.runResult());
+    EXPECT_TRUE(p.Shown("Results/BGLastScreen/Panel"));
     EXPECT_TRUE(p.Shown("Results/BGLastScreen/VictoryFS"));
     EXPECT_FALSE(p.Shown("Results/BGLastScreen/DefeatFS"));
     EXPECT_EQ(p.Read("Results/BGLastScreen/Panel/ObtainedExpText"), "Exp: 1300");

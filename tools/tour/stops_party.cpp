@@ -50,6 +50,13 @@ std::vector<Stop> PartyStops() {
     std::vector<Stop> stops;
     stops.push_back({"lobby-camp", Full});  // the party at its camp
     Both(stops, "party", [](ScriptedPlayer& p) { p.Tap("Clearing/Party"); });
+    // The widest figure of all in a party slot.
+    stops.push_back({"party-lone-wolf", [](ScriptedPlayer& p) {
+                         testing_support::GiveFullCollection(p.game().state());
+                         p.game().state().dataBase.alliesEquiped[1] = 84;
+                         Lobby(p);
+                         p.Tap("Clearing/Party");
+                     }});
     Both(stops, "party-sheet", [](ScriptedPlayer& p) {
         p.Tap("Clearing/Party");
         p.Tap("Menus/Party/Grid/Cells/Cell0");

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kSlots = 4;
 constexpr int kNoLeader = -1;
+/// The slot's frame, inside which its figure stays.
+constexpr float kFrameBorder = 10;
 
 // The figure of a slot is rebuilt whenever its hero changes; its aura goes with it.
 Object* FigureOf(const PartySlotView& slot) { return slot.stage.Find("Figure"); }
@@ -80,8 +82,12 @@ void MenuAlliesManager::ShowSlot(int slot) {
     v.empty.SetShown(hero == nullptr);
     v.stage.SetShown(hero != nullptr);
     if (hero == nullptr) return;
+    // A wide figure is drawn smaller, so that it stays within the slot's frame.
+    const float h = v.stage.rect.h;
+    const float room = v.root.rect.w - 2 * kFrameBorder;
+    const float fit = std::min(1.f, room / (ui::FigureWidth(ui::Side::Hero, hero->Id) * h));
     Object& figure =
-        ui::MakeFigure(v.stage, "Figure", {0, 0, v.stage.rect.w, v.stage.rect.h}, ui::Side::Hero, hero->Id);
+        ui::MakeFigure(v.stage, "Figure", {0, h * (1 - fit), v.stage.rect.w, h * fit}, ui::Side::Hero, hero->Id);
     if (hero->AscensionLvl >= 1) ui::MakeAura(figure, ui::Aura::Ascension);
 }
 
