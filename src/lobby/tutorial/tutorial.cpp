@@ -229,7 +229,9 @@ void TutorialManager::EventoTutorial() {
     view_.box2.SetShown(false);
     const bool pointed = Point(step);
     ShowBox(step.box, step.text);
-    Arrange(step, pointed, !pointed || view_.any.Shown());
+    // A step whose text names what to tap says nothing more, though any tap goes on there too.
+    const bool named = step.lit[0] != nullptr;
+    Arrange(step, pointed, !pointed || (view_.any.Shown() && !named));
     view_.step.SetShown(true);
 }
 
