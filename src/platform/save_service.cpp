@@ -1,7 +1,9 @@
 #include "platform/save_service.h"
 
+#include <malloc.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 
@@ -18,6 +20,9 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
+#include <variant>
+#include <vector>
 
 #include "engine/codecs.h"
 #include "platform/save_store.h"
@@ -33,7 +38,7 @@ constexpr const char* kTokenPath = "/connect/token";
 constexpr const char* kPlayerPath = "/api/player/";
 constexpr std::size_t kTokensKept = 8;
 // Far deeper than any record, shallow enough that nothing that walks a record runs out of stack.
-constexpr int kMaxDepth = 64;
+constexpr std::size_t kMaxDepth = 64;
 constexpr std::size_t kMaxId = 256;
 
 /// Bytes from the kernel's generator, for secrets.
@@ -85,25 +90,38 @@ std::optional<std::string_view> Credential(std::string_view header, std::string_
 }
 
 /// Reads a body through without keeping it: true when it is one JSON object, nested no deeper
-/// than kMaxDepth.
+/// than kMaxDepth, in which no object names a key twice. A record with a key twice would read one
+/// way here and another wherever a reader keeps the other value.
 class ObjectCheck : public nlohmann::json_sax<ordered_json> {
 public:
-    bool null() override { return depth_ > 0; }
-    bool boolean(bool) override { return depth_ > 0; }
-    bool number_integer(number_integer_t) override { return depth_ > 0; }
-    bool number_unsigned(number_unsigned_t) override { return depth_ > 0; }
-    bool number_float(number_float_t, const string_t&) override { return depth_ > 0; }
-    bool string(string_t&) override { return depth_ > 0; }
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return ++depth_ <= kMaxDepth; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return --depth_ >= 0; }
-    bool start_array(std::size_t) override { return depth_ > 0 && ++depth_ <= kMaxDepth; }
-    bool end_array() override { return --depth_ >= 0; }
+    bool start_object(std::size_t) override { return Open(); }
+    bool key(string_t& name) override { return open_.back().insert(std::move(name)).second; }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Value() && Open(); }
+    bool end_array() override { return Close(); }
     bool parse_error(std::size_t, const std::string&, const ordered_json::exception&) override { return false; }
 
 private:
-    int depth_ = 0;
+    /// A value is only ever inside the record; the record itself is an object.
+    [[nodiscard]] bool Value() const { return !open_.empty(); }
+    bool Open() {
+        if (open_.size() >= kMaxDepth) return false;
+        open_.emplace_back();
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    std::vector<std::unordered_set<std::string>> open_;  // the keys named so far by each open object or array
 };
 
 /// Whether `text` is well-formed UTF-8: no stray or missing continuation bytes, no overlong forms,
@@ -144,9 +162,10 @@ bool ValidUtf8(std::string_view text) {
 }
 
 /// A record is one JSON object in UTF-8 and nothing else: a NUL would end the reading early and
-/// let what follows it be stored unread.
-bool IsRecord(const std::string& body) {
-    if (body.find('\0') != std::string::npos || !ValidUtf8(body)) return false;
+/// let what follows it be stored unread, and the JSON reader would pass over a byte-order mark
+/// that the game's own reader does not expect.
+bool IsRecord(std::string_view body) {
+    if (body.starts_with("\xef\xbb\xbf") || body.find('\0') != std::string_view::npos || !ValidUtf8(body)) return false;
     ObjectCheck check;
     return ordered_json::sax_parse(body, &check);
 }
@@ -212,6 +231,167 @@ SaveService::Reply Json(int status, std::string body) {
     return {.status = status, .body = std::move(body), .type = kJson};
 }
 
+/// A character that a header's name may hold: a token's.
+bool TokenChar(unsigned char c) {
+    return std::isalnum(c) != 0 ||
+           std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+/// A character that a path may hold as sent: unreserved, sub-delimiters, ':', '@', '/' and the '%'
+/// of an escape. A space, a control or a byte past ASCII would make a request line read two ways.
+bool PathChar(unsigned char c) {
+    return std::isalnum(c) != 0 ||
+           std::string_view("-._~!$&'()*+,;=:@/%").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+/// A field's value may hold visible characters, spaces and tabs, and bytes past ASCII; no control,
+/// and above all no NUL, which would end it early for anyone who reads it as a C string.
+bool FieldValue(std::string_view value) {
+    return std::ranges::none_of(value, [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (b < 0x20 && b != '\t') || b == 0x7f;
+    });
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+/// A list's elements, split at commas, each without its surrounding spaces and tabs; empty ones left out.
+std::vector<std::string_view> ListElements(std::string_view list) {
+    std::vector<std::string_view> out;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(','), list.size());
+        std::string_view element = list.substr(0, end);
+        list.remove_prefix(std::min(end + 1, list.size()));
+        while (!element.empty() && (element.front() == ' ' || element.front() == '\t')) element.remove_prefix(1);
+        while (!element.empty() && (element.back() == ' ' || element.back() == '\t')) element.remove_suffix(1);
+        if (!element.empty()) out.push_back(element);
+    }
+    return out;
+}
+
+/// A Content-Length's value: digits only, and no more of them than a length can hold.
+std::optional<std::size_t> Length(std::string_view value) {
+    if (value.empty() || value.size() > 18 || !std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::size_t n = 0;
+    for (const char c : value) n = n * 10 + static_cast<std::size_t>(c - '0');
+    return n;
+}
+
+/// What a request's headers say, gathered in one pass over them, with each value's true length.
+struct Fields {
+    std::size_t count = 0;
+    std::size_t hosts = 0;
+    bool unreadable = false;  // a name that is no token, or a value with a control in it
+    std::vector<std::string_view> lengths;
+    std::vector<std::string_view> codings;
+    bool encoded = false;  // a Transfer-Encoding field came, maybe empty
+
+    static MHD_Result Add(void* cls, MHD_ValueKind, const char* key, std::size_t keySize, const char* value,
+                          std::size_t valueSize) {
+        auto& self = *static_cast<Fields*>(cls);
+        const std::string_view name(key, keySize);
+        const std::string_view text = value != nullptr ? std::string_view(value, valueSize) : std::string_view();
+        ++self.count;
+        if (name.empty() ||
+            !std::ranges::all_of(name, [](char c) { return TokenChar(static_cast<unsigned char>(c)); }) ||
+            !FieldValue(text))
+            self.unreadable = true;
+        if (SameName(name, "Host")) ++self.hosts;
+        if (SameName(name, "Content-Length")) self.lengths.push_back(text);
+        if (SameName(name, "Transfer-Encoding")) {
+            self.encoded = true;
+            for (const std::string_view coding : ListElements(text)) self.codings.push_back(coding);
+        }
+        return MHD_YES;
+    }
+};
+
+/// How a request's body is framed, once its headers have been found sound.
+struct Framing {
+    bool chunked = false;
+    std::size_t length = 0;  // without chunks; 0 when there is no body
+};
+
+/// The body's framing, or the one answer that refuses a request that HTTP/1.1 does not allow: one
+/// that could be read two ways, here and by anything between the game and the service, must not be
+/// read at all. Only a chunked body is understood; any other coding is not implemented (501).
+std::variant<Framing, SaveService::Reply> FramingOf(const Fields& fields, std::string_view version,
+                                                    std::string_view path) {
+    const auto bad = [](const char* why) { return Plain(400, why); };
+    if (!std::ranges::all_of(path, [](char c) { return PathChar(static_cast<unsigned char>(c)); }))
+        return bad("A path is sent escaped");
+    if (fields.unreadable) return bad("A header that is no HTTP");
+    // A later 1.x is served as 1.1, and held to it.
+    const bool http11 = version.starts_with("HTTP/1.") && version != "HTTP/1.0";
+    if (fields.hosts > 1 || (http11 && fields.hosts == 0)) return bad("A request names one Host");
+    Framing framing;
+    if (fields.encoded) {
+        if (!fields.lengths.empty()) return bad("A body is framed one way");
+        if (!http11) return bad("Transfer codings need HTTP/1.1");
+        for (const std::string_view coding : fields.codings)
+            if (!SameName(coding, "chunked")) return Plain(501, "Only chunked bodies are understood");
+        if (fields.codings.size() != 1) return bad("A body is chunked once");
+        framing.chunked = true;
+        return framing;
+    }
+    for (std::size_t i = 0; i < fields.lengths.size(); ++i) {
+        const auto length = Length(fields.lengths[i]);
+        if (!length || (i > 0 && *length != framing.length)) return bad("A body has one length");
+        framing.length = *length;
+    }
+    return framing;
+}
+
+/// A body's bytes in pages of their own, given back to the system the moment the request ends. Held
+/// on the heap, the bodies of a crowd of large uploads would stay with the process long after.
+class BodyBuffer {
+public:
+    BodyBuffer() = default;
+    /// Room for `capacity` bytes; pages are taken only as they are written.
+    explicit BodyBuffer(std::size_t capacity) {
+        if (capacity == 0) return;
+        void* pages = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED) return;
+        data_ = static_cast<char*>(pages);
+        capacity_ = capacity;
+    }
+    ~BodyBuffer() {
+        if (data_ != nullptr) ::munmap(data_, capacity_);
+    }
+    BodyBuffer(BodyBuffer&& other) noexcept { Swap(other); }
+    BodyBuffer& operator=(BodyBuffer&& other) noexcept {
+        BodyBuffer gone(std::move(other));
+        Swap(gone);
+        return *this;
+    }
+
+    [[nodiscard]] std::size_t Capacity() const { return capacity_; }
+    /// False, and nothing kept, when the bytes would pass the capacity.
+    bool Append(const char* data, std::size_t size) {
+        if (size > capacity_ - size_) return false;
+        std::memcpy(data_ + size_, data, size);
+        size_ += size;
+        return true;
+    }
+    [[nodiscard]] std::string_view View() const { return {data_, size_}; }
+
+private:
+    void Swap(BodyBuffer& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(capacity_, other.capacity_);
+        std::swap(size_, other.size_);
+    }
+
+    char* data_ = nullptr;
+    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;
+};
+
 }  // namespace
 
 /// The HTTP side: one thread that waits on every connection at once and answers them in turn.
@@ -226,6 +406,8 @@ struct SaveService::Server {
         Request request;
         bool keep = false;  // the body is wanted; otherwise it is read and dropped
         bool tooBig = false;
+        BodyBuffer body;
+        std::size_t held = 0;  // the bytes of the body budget that this request holds
     };
 
     explicit Server(SaveService& owner) : service(owner) {}
@@ -315,44 +497,81 @@ struct SaveService::Server {
     static std::size_t KeepEscapes(void*, MHD_Connection*, char* s) { return std::strlen(s); }
 
     static MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const char* method,
-                             const char* /*version*/, const char* data, std::size_t* size, void** context) {
+                             const char* version, const char* data, std::size_t* size, void** context) {
         auto& self = *static_cast<Server*>(cls);
         auto* pending = static_cast<Pending*>(*context);
         if (pending == nullptr) {
             pending = new Pending;
             *context = pending;
-            if (MHD_get_connection_values(connection, MHD_HEADER_KIND, nullptr, nullptr) >
-                static_cast<int>(kMaxHeaders))
-                return Send(connection, Plain(431, "Too many headers"));
-            const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length");
-            if (length != nullptr && std::strtoull(length, nullptr, 10) > kMaxRecord)
-                return Send(connection, Plain(413, "A record is at most 1 MiB"));
-            const char* authorization = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Authorization");
-            pending->request = {.method = method, .path = url, .authorization = authorization ? authorization : ""};
-            const bool credited = self.service.Credited(pending->request);
-            if (const auto peer = self.peers.find(connection); peer != self.peers.end() && credited)
-                peer->second.trusted = true;
-            pending->keep = credited && pending->request.method == "POST";
-            return MHD_YES;
+            return self.Begin(*pending, connection, url, method, version);
         }
         if (*size > 0) {
-            std::string& body = pending->request.body;
-            if (pending->keep && body.size() + *size > kMaxRecord) {
+            if (pending->keep && !pending->body.Append(data, *size)) {
                 pending->keep = false;
                 pending->tooBig = true;
-                std::string().swap(body);
+                pending->body = BodyBuffer();
             }
-            if (pending->keep) body.append(data, *size);
             *size = 0;
             return MHD_YES;
         }
+        pending->request.body = pending->body.View();
         return Send(connection,
                     pending->tooBig ? Plain(413, "A record is at most 1 MiB") : self.service.Handle(pending->request));
     }
 
-    static void Completed(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
-        delete static_cast<Pending*>(*context);
+    /// Looks at a request once its headers are in: refuses it at once if it is malformed, too
+    /// large, or more than the body budget has room for; otherwise readies it for its body. Bodies
+    /// of requests without this launch's credential are read and dropped, and take no room.
+    MHD_Result Begin(Pending& pending, MHD_Connection* connection, const char* url, const char* method,
+                     const char* version) {
+        Fields fields;
+        MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &Fields::Add, &fields);
+        if (fields.count > kMaxHeaders) return Send(connection, Plain(431, "Too many headers"));
+        auto framing = FramingOf(fields, version, url);
+        if (auto* refusal = std::get_if<Reply>(&framing)) return Send(connection, *refusal);
+        const Framing body = std::get<Framing>(framing);
+        if (body.length > kMaxRecord) return Send(connection, Plain(413, "A record is at most 1 MiB"));
+        const char* authorization = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Authorization");
+        pending.request = {.method = method, .path = url, .authorization = authorization ? authorization : ""};
+        const bool credited = service.Credited(pending.request);
+        if (const auto peer = peers.find(connection); peer != peers.end() && credited) peer->second.trusted = true;
+        pending.keep = credited && pending.request.method == "POST";
+        if (!pending.keep) return MHD_YES;
+        // A chunked body does not say its size beforehand: it may take the most a record may.
+        const std::size_t wanted = body.chunked ? kMaxRecord : body.length;
+        if (wanted == 0) return MHD_YES;
+        if (wanted > kBodyBudget - bodyBytes) return Send(connection, Busy());
+        pending.body = BodyBuffer(wanted);
+        if (pending.body.Capacity() != wanted) return Send(connection, Busy());
+        pending.held = wanted;
+        bodyBytes += wanted;
+        return MHD_YES;
+    }
+
+    /// The answer while the body budget is spent: the client tries again in a moment.
+    static Reply Busy() {
+        const ordered_json body = {
+            {"error", "busy"},
+            {"english", "Grelvane is saving a lot at once. Your last save is kept; try again in a moment."},
+            {"spanish",
+             "Grelvane está guardando mucho a la vez. Se conserva tu última partida guardada; vuelve a intentarlo "
+             "en un momento."}};
+        Reply busy = Json(503, body.dump());
+        busy.headers = {{"Retry-After", "1"}};
+        return busy;
+    }
+
+    static void Completed(void* cls, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        auto& self = *static_cast<Server*>(cls);
+        auto* pending = static_cast<Pending*>(*context);
         *context = nullptr;
+        if (pending == nullptr) return;
+        self.bodyBytes -= pending->held;
+        const bool large = pending->held >= kLargeBody;
+        delete pending;
+        // Storing a large record leaves large blocks free on the heap (the store's copies, the
+        // answer's); once no body is held, hand them back rather than keep the peak for good.
+        if (large && self.bodyBytes == 0) malloc_trim(0);
     }
 
     static MHD_Result Send(MHD_Connection* connection, const Reply& reply) {
@@ -374,6 +593,9 @@ struct SaveService::Server {
     };
 
     static constexpr std::int32_t kTickMs = 50;
+    // The body bytes held at once, over all requests: room for a few of the largest records.
+    static constexpr std::size_t kBodyBudget = 8 * kMaxRecord;
+    static constexpr std::size_t kLargeBody = 64 * 1024;
     // The places that peers without a credential may hold; the rest are kept for the game.
     static constexpr std::size_t kMaxStrangers = kMaxConnections * 3 / 4;
 
@@ -383,6 +605,7 @@ struct SaveService::Server {
     std::atomic<bool> stopping = false;
     int port = 0;
     std::unordered_map<MHD_Connection*, Peer> peers;  // open connections; touched on the server thread only
+    std::size_t bodyBytes = 0;                        // held by requests' bodies; server thread only
 };
 
 std::unique_ptr<SaveService> SaveService::Start(const std::filesystem::path& folder, base::Text* error, Clock today) {

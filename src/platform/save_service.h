@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,11 +21,15 @@ class SaveStore;
 /// free loopback port, on its own thread, speaking what the outside servers speak. It waits on all
 /// its connections at once, takes a bounded number of them, gives each a few seconds in all for
 /// its one request and the answer, and caps what a request's headers may take, so that peers that
-/// stall or flood cost little and leave the game's own requests served.
+/// stall or flood cost little and leave the game's own requests served. A request that HTTP/1.1
+/// does not allow, or that could be read two ways, is refused with 400 (501 for a transfer coding
+/// other than chunked) and changes nothing.
 ///   POST /connect/token      client credentials grant, Basic client authentication; answers a
 ///                            bearer token. The password is made anew for each launch.
 ///   GET  /api/player/<id>    the stored record (200), or 404 when the player has none.
-///   POST /api/player/<id>    stores the body, a JSON object of at most 1 MiB; 200 once on disk.
+///   POST /api/player/<id>    stores the body, a JSON object of at most 1 MiB that names no key
+///                            twice in one object; 200 once on disk. While the bodies being received
+///                            fill a few MiB, a further one is answered 503: try again in a moment.
 /// Player requests need a bearer token from this launch (401). A store that cannot serve answers
 /// 500, or 503 when it is damaged, with its message in both languages as JSON, never 404.
 /// Records are renewed on the first read of a new day.
@@ -48,7 +53,7 @@ public:
         std::string method;
         std::string path;  // as sent, still percent-encoded
         std::string authorization;
-        std::string body;
+        std::string_view body;  // held by the server until the request is answered
     };
     struct Reply {
         int status = 500;

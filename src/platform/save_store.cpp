@@ -280,7 +280,7 @@ SaveStore::Read SaveStore::Get(const std::string& id, std::int64_t today) {
     return {broken_ ? Outcome::Damaged : Outcome::Failed, {}};
 }
 
-bool SaveStore::Put(const std::string& id, const std::string& record, std::int64_t today) {
+bool SaveStore::Put(const std::string& id, std::string_view record, std::int64_t today) {
     std::lock_guard hold(mutex_);
     if (broken_) return false;
     try {
@@ -290,7 +290,8 @@ bool SaveStore::Put(const std::string& id, const std::string& record, std::int64
             "INSERT INTO player (id, record, day, checksum) VALUES (?, ?, ?, ?)"
             " ON CONFLICT (id) DO UPDATE SET record = excluded.record, checksum = excluded.checksum");
         upsert.bind(1, id);
-        upsert.bind(2, record);
+        const std::string text(record);  // bound in place, so that it is copied once
+        upsert.bindNoCopy(2, text);
         upsert.bind(3, today);
         upsert.bind(4, Checksum(id, record));
         upsert.exec();

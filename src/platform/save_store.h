@@ -51,7 +51,7 @@ public:
     /// the record is renewed and stored back first.
     Read Get(const std::string& id, std::int64_t today);
     /// Stores a player's record whole; true once it is on disk. A new record starts its day today.
-    bool Put(const std::string& id, const std::string& record, std::int64_t today);
+    bool Put(const std::string& id, std::string_view record, std::int64_t today);
 
     /// What the store keeps beside a record to tell that the record is as it was written.
     static std::string Checksum(std::string_view id, std::string_view record);
