@@ -332,7 +332,7 @@ std::variant<Framing, SaveService::Reply> FramingOf(const Fields& fields, std::s
     Framing framing;
     if (fields.encoded) {
         if (!fields.lengths.empty()) return bad("A body is framed one way");
-        if (!http11) return bad("Transfer codings need HTTP/1.1");
+        if (!http11) return bad("A coded body needs version 1.1");
         for (const std::string_view coding : fields.codings)
             if (!SameName(coding, "chunked")) return Plain(501, "Only chunked bodies are understood");
         if (fields.codings.size() != 1) return bad("A body is chunked once");

@@ -237,7 +237,7 @@ TEST_F(StartUp, AFailedSignInShowsItsTextAndRetrySignsIn) {
 /// In the lobby with a token held.
 struct InLobby : StartUp {
     void SetUp() override {
-        Launch();
+        Launch(builtIn);
         Frames(2);
         Answer(Outcome::Ok, 200, R"({"access_token":"t"})");
         Frames(1);
@@ -248,6 +248,7 @@ struct InLobby : StartUp {
         http.calls.clear();
     }
     app::APIManager& Api() { return *game->engine().scene()->root().Get<app::APIManager>(); }
+    bool builtIn = false;
 };
 
 TEST_F(InLobby, UploadsGoOneAtATimeAndTheLastStateWins) {
@@ -290,6 +291,41 @@ TEST_F(InLobby, ThreeFailedUploadsSayItAndARatingOpensTheStoreAfterTheNextSucces
     Answer(Outcome::Ok, 200);
     EXPECT_EQ(system.opened, (std::vector<std::string>{"https://store.test/grelvane"}));
     EXPECT_FALSE(game->state().buttonRate);
+}
+
+/// In the lobby of a game on its own save service.
+struct InLobbyBuiltIn : InLobby {
+    void SetUp() override {
+        builtIn = true;
+        InLobby::SetUp();
+    }
+};
+
+TEST_F(InLobbyBuiltIn, AnUploadTheServiceIsTooBusyForIsTriedAgainAndOnlyItsSuccessCountsAsSaved) {
+    const std::string busy = R"({"error":"busy","english":"Saving a lot at once.","spanish":"Mucho a la vez."})";
+    Api().ForcePostOnLobby();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Answer(Outcome::HttpError, 503, busy);
+        EXPECT_FALSE(db().lastAPICallIsOk);
+        Seconds(1.1);
+    }
+    ASSERT_EQ(http.sent.size(), 3u);
+    Answer(Outcome::Ok, 200, "{}");
+    Frames(2);
+    EXPECT_TRUE(db().lastAPICallIsOk && db().waitUntilAPICallIsMade);
+    EXPECT_EQ(ErrorText(), "");
+    EXPECT_FALSE(game->engine().scene()->Find("Saving")->Shown());
+
+    // Busy three times: the player is told so, in the service's words, and nothing counts as saved.
+    Api().ForcePostOnLobby();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Answer(Outcome::HttpError, 503, busy);
+        Seconds(1.1);
+    }
+    Seconds(5);
+    EXPECT_EQ(http.sent.size(), 6u);
+    EXPECT_FALSE(db().lastAPICallIsOk);
+    EXPECT_EQ(ErrorText(), "Saving a lot at once.");
 }
 
 TEST_F(InLobby, OfflineNothingIsSentAndMenusStayShut) {

@@ -3,12 +3,14 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -146,17 +148,25 @@ protected:
         return {call->response, Seconds(Clock::now() - start)};
     }
 
-    /// The token, download and upload as the game sends them; each must be answered within a second.
-    void PlayOnce(int gold) {
-        const std::string base = service->BaseUrl();
-        const auto [grant, tokenTime] = Timed(
+    /// The Authorization header of a token fetched as the game fetches it, and how long it took;
+    /// empty when none came.
+    std::pair<std::string, double> Grant() {
+        const auto [grant, took] = Timed(
             {"POST",
-             base + "/connect/token",
+             service->BaseUrl() + "/connect/token",
              {{"Content-Type", "application/x-www-form-urlencoded"},
               {"Authorization", "Basic " + engine::Base64(service->ClientUser() + ":" + service->ClientPassword())}},
              "client_id=client&grant_type=client_credentials&scope=gvapi"});
-        ASSERT_EQ(grant.status, 200) << grant.error;
-        const std::string bearer = "Bearer " + nlohmann::json::parse(grant.body).at("access_token").get<std::string>();
+        EXPECT_EQ(grant.status, 200) << grant.error;
+        if (grant.status != 200) return {};
+        return {"Bearer " + nlohmann::json::parse(grant.body).at("access_token").get<std::string>(), took};
+    }
+
+    /// The token, download and upload as the game sends them; each must be answered within a second.
+    void PlayOnce(int gold) {
+        const std::string base = service->BaseUrl();
+        const auto [bearer, tokenTime] = Grant();
+        ASSERT_FALSE(bearer.empty());
         const std::string record = R"({"currencySlots":[)" + std::to_string(gold) + "]}";
         const auto [upload, uploadTime] = Timed({"POST",
                                                  base + "/api/player/L1",
@@ -235,6 +245,235 @@ TEST_F(SaveAbuseTest, AHeaderFloodIsRefusedAndCostsNoMemory) {
     ASSERT_TRUE(SendAll(many, request + "\r\n"));
     EXPECT_EQ(StatusLine(many), "HTTP/1.1 431 Request Header Fields Too Large");
     close(many);
+}
+
+/// All that the server sends until it closes the connection, or until it has been silent for the
+/// two seconds of the connection's receive limit.
+std::string Answer(int fd) {
+    std::string got;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = recv(fd, buffer, sizeof buffer, 0)) > 0) got.append(buffer, static_cast<std::size_t>(n));
+    return got;
+}
+
+std::size_t StatusLines(std::string_view answer) {
+    std::size_t count = 0;
+    for (std::size_t at = answer.find("HTTP/1."); at != std::string_view::npos; at = answer.find("HTTP/1.", at + 1))
+        ++count;
+    return count;
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(SaveAbuseTest, RequestsThatHttpDoesNotAllowGetOneCleanRefusalAndChangeNothing) {
+    const auto [bearer, took] = Grant();
+    ASSERT_FALSE(bearer.empty());
+    const std::string record = R"({"currencySlots":[4242]})";
+    const auto [stored, storeTime] = Timed({"POST",
+                                            service->BaseUrl() + "/api/player/L1",
+                                            {{"Content-Type", "application/json"}, {"Authorization", bearer}},
+                                            record});
+    ASSERT_EQ(stored.status, 200);
+    const fs::path file = folder / platform::SaveStore::kFileName;
+    const std::string before = Bytes(file);
+
+    // Each with the game's own token, to another player: were any stored, the file would change.
+    const std::string auth = "Authorization: " + bearer + "\r\n";
+    const std::string host = "Host: 127.0.0.1\r\n";
+    const std::string chunkedBody = "7\r\n{\"a\":1}\r\n0\r\n\r\n";
+    struct Case {
+        std::string name;
+        std::string request;
+        int status;
+        // libmicrohttpd 0.9.75 refuses a Content-Length it cannot read before the service sees the
+        // request, and writes its own status line and headers twice; only its refusal is checked.
+        bool oneStatusLine = true;
+    };
+    const auto post = [&](const std::string& headers, const std::string& body = "{\"a\":1}",
+                          const std::string& line = "POST /api/player/L2 HTTP/1.1") {
+        return line + "\r\n" + headers + auth + "\r\n" + body;
+    };
+    const std::vector<Case> cases = {
+        {"two lengths", post(host + "Content-Length: 7\r\nContent-Length: 5\r\n"), 400},
+        {"a length that is no number after one that is", post(host + "Content-Length: 7\r\nContent-Length: 7x\r\n"),
+         400},
+        {"a length and chunks", post(host + "Content-Length: 7\r\nTransfer-Encoding: chunked\r\n", chunkedBody), 400},
+        {"chunks and a length", post(host + "Transfer-Encoding: chunked\r\nContent-Length: 7\r\n", chunkedBody), 400},
+        {"HTTP/1.1 without Host", post("Content-Length: 7\r\n"), 400},
+        {"two Hosts", post(host + "Host: elsewhere\r\nContent-Length: 7\r\n"), 400},
+        {"a raw space in the path", post(host + "Content-Length: 7\r\n", "{\"a\":1}", "POST /api/player/a b HTTP/1.1"),
+         400},
+        {"a raw byte past ASCII in the path",
+         post(host + "Content-Length: 7\r\n", "{\"a\":1}", "POST /api/player/Jos\xc3\xa9 HTTP/1.1"), 400},
+        {"a fragment in the path", post(host + "Content-Length: 7\r\n", "{\"a\":1}", "POST /api/player/L2#x HTTP/1.1"),
+         400},
+        {"a carriage return inside a value", post(host + "X-Note: a\rb\r\nContent-Length: 7\r\n"), 400},
+        {"a control inside a value",
+         post(host + "X-Note: a\x01"
+                     "b\r\nContent-Length: 7\r\n"),
+         400},
+        {"a name that is no token", post(host + "X Note: ab\r\nContent-Length: 7\r\n"), 400},
+        {"identity coding", post(host + "Transfer-Encoding: identity\r\n"), 501},
+        {"gzip under chunks", post(host + "Transfer-Encoding: gzip, chunked\r\n", chunkedBody), 501},
+        {"gzip in a second field",
+         post(host + "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n", chunkedBody), 501},
+        {"chunked twice", post(host + "Transfer-Encoding: chunked, chunked\r\n", chunkedBody), 400},
+        {"chunks in HTTP/1.0",
+         post(host + "Transfer-Encoding: chunked\r\n", chunkedBody, "POST /api/player/L2 HTTP/1.0"), 400},
+        {"length -8", post(host + "Content-Length: -8\r\n"), 400, false},
+        {"length +8", post(host + "Content-Length: +8\r\n"), 400, false},
+        {"length 0x8", post(host + "Content-Length: 0x8\r\n"), 400, false},
+        {"length 8abc", post(host + "Content-Length: 8abc\r\n"), 400, false},
+        {"length 2^64+1", post(host + "Content-Length: 18446744073709551617\r\n"), 413, false},
+        {"a list of lengths", post(host + "Content-Length: 7, 7\r\n"), 400, false},
+    };
+    for (const Case& c : cases) {
+        const int fd = Connect(service->Port());
+        ASSERT_GE(fd, 0);
+        EXPECT_TRUE(SendAll(fd, c.request)) << c.name;
+        const std::string answer = Answer(fd);
+        close(fd);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 " + std::to_string(c.status) + " ")) << c.name << ":\n" << answer;
+        if (c.oneStatusLine) {
+            EXPECT_EQ(StatusLines(answer), 1u) << c.name << ":\n" << answer;
+        }
+        EXPECT_EQ(Bytes(file), before) << c.name << " changed the store";
+    }
+
+    // The same requests made sound are stored, with a length and in chunks.
+    for (const std::string& sound :
+         {post(host + "Content-Length: 7\r\n"), post(host + "Transfer-Encoding: chunked\r\n", chunkedBody),
+          post("Content-Length: 7\r\n", "{\"a\":1}", "POST /api/player/L2 HTTP/1.0")}) {
+        const int fd = Connect(service->Port());
+        ASSERT_GE(fd, 0);
+        EXPECT_TRUE(SendAll(fd, sound));
+        const std::string answer = Answer(fd);
+        close(fd);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << sound << "\n" << answer;
+        EXPECT_EQ(StatusLines(answer), 1u) << answer;
+    }
+    EXPECT_NE(Bytes(file), before);
+}
+
+/// What one of many uploaders is doing: connecting, sending, waiting for the answer, or pausing
+/// before it tries again.
+struct Uploader {
+    int fd = -1;
+    std::size_t sent = 0;
+    std::string answer;
+    Clock::time_point next;
+    int attempts = 0;
+    bool stored = false;
+};
+
+TEST_F(SaveAbuseTest, ManyLargeUploadsAtOnceHoldLittleMemoryAndGiveItBack) {
+    constexpr int kUploads = 200;
+    constexpr int kAttempts = 200;  // each; the service is busy for a moment, not for good
+    const auto [bearer, took] = Grant();
+    ASSERT_FALSE(bearer.empty());
+    // The largest record, sent by every uploader over the same player's.
+    std::string record = R"({"playerName":")";
+    record += std::string(SaveService::kMaxRecord - record.size() - 2, 'm') + "\"}";
+    const std::string head = "POST /api/player/L1 HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + bearer +
+                             "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(record.size()) +
+                             "\r\n\r\n";
+    const auto [warm, warmTime] = Timed({"POST",
+                                         service->BaseUrl() + "/api/player/L1",
+                                         {{"Content-Type", "application/json"}, {"Authorization", bearer}},
+                                         R"({"playerName":"Ana"})"});
+    ASSERT_EQ(warm.status, 200);
+    const std::size_t began = Resident();
+
+    std::vector<Uploader> uploads(kUploads);
+    std::vector<pollfd> polled;
+    std::size_t most = began;
+    int busy = 0;
+    int cut = 0;
+    const auto start = Clock::now();
+    auto sampled = start;
+    const auto finish = [&](Uploader& u) {
+        close(u.fd);
+        u.fd = -1;
+        if (u.answer.starts_with("HTTP/1.1 200 ")) {
+            u.stored = true;
+            return;
+        }
+        ++(u.answer.starts_with("HTTP/1.1 503 ") ? busy : cut);
+        // A short pause, a little different for each, as clients that try again would take.
+        u.next = Clock::now() + std::chrono::milliseconds(20 + (&u - uploads.data()) % 50);
+    };
+    while (Clock::now() - start < std::chrono::seconds(60)) {
+        polled.clear();
+        std::vector<Uploader*> owners;
+        int left = 0;
+        for (Uploader& u : uploads) {
+            if (u.stored || u.attempts > kAttempts) continue;
+            ++left;
+            if (u.fd < 0 && Clock::now() >= u.next) {
+                u.fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+                sockaddr_in to{};
+                to.sin_family = AF_INET;
+                to.sin_port = htons(static_cast<std::uint16_t>(service->Port()));
+                to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                connect(u.fd, reinterpret_cast<sockaddr*>(&to), sizeof to);
+                u.sent = 0;
+                u.answer.clear();
+                ++u.attempts;
+            }
+            if (u.fd < 0) continue;
+            const bool sending = u.sent < head.size() + record.size();
+            polled.push_back({.fd = u.fd, .events = static_cast<short>(POLLIN | (sending ? POLLOUT : 0))});
+            owners.push_back(&u);
+        }
+        if (left == 0) break;
+        poll(polled.data(), polled.size(), 5);
+        for (std::size_t i = 0; i < polled.size(); ++i) {
+            Uploader& u = *owners[i];
+            if ((polled[i].revents & POLLOUT) != 0) {
+                const std::string_view from = u.sent < head.size()
+                                                  ? std::string_view(head).substr(u.sent)
+                                                  : std::string_view(record).substr(u.sent - head.size());
+                const ssize_t n = send(u.fd, from.data(), from.size(), MSG_NOSIGNAL);
+                if (n > 0) u.sent += static_cast<std::size_t>(n);
+            }
+            if ((polled[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+                char buffer[4096];
+                const ssize_t n = recv(u.fd, buffer, sizeof buffer, 0);
+                if (n > 0) {
+                    u.answer.append(buffer, static_cast<std::size_t>(n));
+                } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+                    finish(u);
+                }
+            }
+        }
+        if (Clock::now() - sampled > std::chrono::milliseconds(10)) {
+            most = std::max(most, Resident());
+            sampled = Clock::now();
+        }
+    }
+    const double burst = Seconds(Clock::now() - start);
+    most = std::max(most, Resident());
+    for (Uploader& u : uploads)
+        if (u.fd >= 0) close(u.fd);
+    EXPECT_TRUE(std::ranges::all_of(uploads, [](const Uploader& u) { return u.stored; }))
+        << "every upload is stored in the end";
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    const std::size_t after = Resident();
+
+    const auto mib = [](std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+    // The game starts near 48 MB: what it may take on top and still stay under 80 MB.
+    EXPECT_LT(mib(most - began), 30.0);
+    EXPECT_LT(mib(most), 80.0);
+    EXPECT_LT(mib(std::max(after, began) - began), 10.0);
+    const auto [read, readTime] = Timed({"GET", service->BaseUrl() + "/api/player/L1", {{"Authorization", bearer}}});
+    EXPECT_TRUE(read.body == record) << read.body.substr(0, 40);
+    std::cout << "[ measured ] " << kUploads << " uploads of 1 MiB at once, all stored in " << burst << " s after "
+              << busy << " answers of 503 and " << cut << " cut off; resident " << mib(began) << " MiB before, "
+              << mib(most) << " MiB at most, " << mib(after) << " MiB 5 s later\n";
 }
 
 /// The loopback port on which process `pid` listens, or 0.

@@ -210,11 +210,23 @@ TEST_F(SaveServiceTest, RefusesBodiesThatAreNoRecordAndKeepsTheStoredOne) {
         {std::string("{\"a\":\"b\0c\"}", 11), 400},
         {"{\"a\":1} trailing", 400},
         {"{\"a\":1}\xff", 400},
+        // A record holds each key once, at any depth, however the key is written.
+        {R"({"a":1,"a":1})", 400},
+        {R"({"a":1,"b":2,"a":3})", 400},
+        {R"({"a":{"b":1,"b":2}})", 400},
+        {R"({"a":[1,{"x":1},[{"y":1,"y":1}]]})", 400},
+        {R"({"a":1,"\u0061":2})", 400},
+        {"\xef\xbb\xbf" + body, 400},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Post(*s, token, c.body).status, c.status) << c.body.substr(0, 40);
         EXPECT_EQ(Get(*s, token).body, body);
     }
+
+    // The same key in different objects is no duplicate.
+    const std::string siblings = R"({"a":{"x":1},"b":[{"x":1},{"x":2}],"x":{"a":{"x":3}}})";
+    EXPECT_EQ(Post(*s, token, siblings).status, 200);
+    EXPECT_EQ(Get(*s, token).body, siblings);
 
     // Exactly 1 MiB is still a record.
     std::string largest = R"({"playerName":")";
