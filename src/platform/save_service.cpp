@@ -288,8 +288,8 @@ struct Fields {
     std::size_t hosts = 0;
     bool unreadable = false;  // a name that is no token, or a value with a control in it
     std::vector<std::string_view> lengths;
-    std::vector<std::string_view> codings;
-    bool encoded = false;  // a Transfer-Encoding field came, maybe empty
+    std::vector<std::string_view> encodings;  // each Transfer-Encoding field as it came
+    std::vector<std::string_view> codings;    // the codings that they name, in order
 
     static MHD_Result Add(void* cls, MHD_ValueKind, const char* key, std::size_t keySize, const char* value,
                           std::size_t valueSize) {
@@ -304,7 +304,7 @@ struct Fields {
         if (SameName(name, "Host")) ++self.hosts;
         if (SameName(name, "Content-Length")) self.lengths.push_back(text);
         if (SameName(name, "Transfer-Encoding")) {
-            self.encoded = true;
+            self.encodings.push_back(text);
             for (const std::string_view coding : ListElements(text)) self.codings.push_back(coding);
         }
         return MHD_YES;
@@ -330,12 +330,15 @@ std::variant<Framing, SaveService::Reply> FramingOf(const Fields& fields, std::s
     const bool http11 = version.starts_with("HTTP/1.") && version != "HTTP/1.0";
     if (fields.hosts > 1 || (http11 && fields.hosts == 0)) return bad("A request names one Host");
     Framing framing;
-    if (fields.encoded) {
+    if (!fields.encodings.empty()) {
         if (!fields.lengths.empty()) return bad("A body is framed one way");
         if (!http11) return bad("A coded body needs version 1.1");
         for (const std::string_view coding : fields.codings)
             if (!SameName(coding, "chunked")) return Plain(501, "Only chunked bodies are understood");
-        if (fields.codings.size() != 1) return bad("A body is chunked once");
+        // libmicrohttpd reads a body in chunks only when the first field says just that, with
+        // no space after it; anything else it would read to the end of the connection.
+        if (fields.encodings.size() != 1 || !SameName(fields.encodings.front(), "chunked"))
+            return bad("A body is chunked once");
         framing.chunked = true;
         return framing;
     }

@@ -322,6 +322,8 @@ TEST_F(SaveAbuseTest, RequestsThatHttpDoesNotAllowGetOneCleanRefusalAndChangeNot
         {"gzip in a second field",
          post(host + "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n", chunkedBody), 501},
         {"chunked twice", post(host + "Transfer-Encoding: chunked, chunked\r\n", chunkedBody), 400},
+        {"chunked with a space after it", post(host + "Transfer-Encoding: chunked \r\n", chunkedBody), 400},
+        {"no coding", post(host + "Transfer-Encoding: \r\n", chunkedBody), 400},
         {"chunks in HTTP/1.0",
          post(host + "Transfer-Encoding: chunked\r\n", chunkedBody, "POST /api/player/L2 HTTP/1.0"), 400},
         {"length -8", post(host + "Content-Length: -8\r\n"), 400, false},
