@@ -244,8 +244,8 @@ bool PathChar(unsigned char c) {
            std::string_view("-._~!$&'()*+,;=:@/%").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-/// A field's value may hold visible characters, spaces and tabs, and bytes past ASCII; no control,
-/// and above all no NUL, which would end it early for anyone who reads it as a C string.
+/// A field's value may hold visible characters, spaces and tabs, and bytes past ASCII, but no
+/// control: a carriage return alone ends a line for some readers and not for others.
 bool FieldValue(std::string_view value) {
     return std::ranges::none_of(value, [](char c) {
         const auto b = static_cast<unsigned char>(c);
@@ -282,7 +282,7 @@ std::optional<std::size_t> Length(std::string_view value) {
     return n;
 }
 
-/// What a request's headers say, gathered in one pass over them, with each value's true length.
+/// What a request's headers say about its framing and its form, gathered in one pass over them.
 struct Fields {
     std::size_t count = 0;
     std::size_t hosts = 0;

@@ -361,6 +361,14 @@ TEST_F(SaveAbuseTest, RequestsThatHttpDoesNotAllowGetOneCleanRefusalAndChangeNot
     EXPECT_NE(Bytes(file), before);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer shadows all memory and holds freed blocks aside: what a process holds is
+// measured in the build that ships.
+constexpr bool kMemoryAsShipped = false;
+#else
+constexpr bool kMemoryAsShipped = true;
+#endif
+
 /// What one of many uploaders is doing: connecting, sending, waiting for the answer, or pausing
 /// before it tries again.
 struct Uploader {
@@ -463,6 +471,7 @@ TEST_F(SaveAbuseTest, ManyLargeUploadsAtOnceHoldLittleMemoryAndGiveItBack) {
         if (u.fd >= 0) close(u.fd);
     EXPECT_TRUE(std::ranges::all_of(uploads, [](const Uploader& u) { return u.stored; }))
         << "every upload is stored in the end";
+    if (!kMemoryAsShipped) return;
     std::this_thread::sleep_for(std::chrono::seconds(5));
     const std::size_t after = Resident();
 
