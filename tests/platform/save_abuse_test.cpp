@@ -381,7 +381,8 @@ struct Uploader {
 };
 
 TEST_F(SaveAbuseTest, ManyLargeUploadsAtOnceHoldLittleMemoryAndGiveItBack) {
-    constexpr int kUploads = 200;
+    // Under the sanitizers each large record takes long to check: fewer, still three times what fits.
+    constexpr int kUploads = kMemoryAsShipped ? 200 : 24;
     constexpr int kAttempts = 200;  // each; the service is busy for a moment, not for good
     const auto [bearer, took] = Grant();
     ASSERT_FALSE(bearer.empty());
