@@ -543,7 +543,10 @@ struct SaveService::Server {
         // A chunked body does not say its size beforehand: it may take the most a record may.
         const std::size_t wanted = body.chunked ? kMaxRecord : body.length;
         if (wanted == 0) return MHD_YES;
-        if (wanted > kBodyBudget - bodyBytes) return Send(connection, Busy());
+        // Large bodies leave the last of the budget to small ones, as the game's own records are,
+        // so that a crowd of large uploads cannot keep the game's out.
+        const std::size_t room = wanted >= kLargeBody ? kBodyBudget - kSmallRoom : kBodyBudget;
+        if (bodyBytes + wanted > room) return Send(connection, Busy());
         pending.body = BodyBuffer(wanted);
         if (pending.body.Capacity() != wanted) return Send(connection, Busy());
         pending.held = wanted;
@@ -599,6 +602,7 @@ struct SaveService::Server {
     // The body bytes held at once, over all requests: room for a few of the largest records.
     static constexpr std::size_t kBodyBudget = 8 * kMaxRecord;
     static constexpr std::size_t kLargeBody = 64 * 1024;
+    static constexpr std::size_t kSmallRoom = kMaxRecord;
     // The places that peers without a credential may hold; the rest are kept for the game.
     static constexpr std::size_t kMaxStrangers = kMaxConnections * 3 / 4;
 

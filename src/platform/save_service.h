@@ -30,6 +30,7 @@ class SaveStore;
 ///   POST /api/player/<id>    stores the body, a JSON object of at most 1 MiB that names no key
 ///                            twice in one object; 200 once on disk. While the bodies being received
 ///                            fill a few MiB, a further one is answered 503: try again in a moment.
+///                            Large bodies leave room for small ones, as the game's records are.
 /// Player requests need a bearer token from this launch (401). A store that cannot serve answers
 /// 500, or 503 when it is damaged, with its message in both languages as JSON, never 404.
 /// Records are renewed on the first read of a new day.

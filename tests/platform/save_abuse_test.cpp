@@ -372,6 +372,7 @@ constexpr bool kMemoryAsShipped = true;
 /// What one of many uploaders is doing: connecting, sending, waiting for the answer, or pausing
 /// before it tries again.
 struct Uploader {
+    const std::string* request = nullptr;
     int fd = -1;
     std::size_t sent = 0;
     std::string answer;
@@ -386,12 +387,17 @@ TEST_F(SaveAbuseTest, ManyLargeUploadsAtOnceHoldLittleMemoryAndGiveItBack) {
     constexpr int kAttempts = 200;  // each; the service is busy for a moment, not for good
     const auto [bearer, took] = Grant();
     ASSERT_FALSE(bearer.empty());
-    // The largest record, sent by every uploader over the same player's.
+    const auto upload = [&](const std::string& id, const std::string& record) {
+        return "POST /api/player/" + id + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + bearer +
+               "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(record.size()) + "\r\n\r\n" +
+               record;
+    };
+    // The largest record, sent by every uploader over the same player's; and meanwhile, again and
+    // again, a record of the game's own size, which must never be told that the service is busy.
     std::string record = R"({"playerName":")";
     record += std::string(SaveService::kMaxRecord - record.size() - 2, 'm') + "\"}";
-    const std::string head = "POST /api/player/L1 HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + bearer +
-                             "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(record.size()) +
-                             "\r\n\r\n";
+    const std::string large = upload("L1", record);
+    const std::string small = upload("L2", R"({"playerName":"Ana","currencySlots":[5000,50]})");
     const auto [warm, warmTime] = Timed({"POST",
                                          service->BaseUrl() + "/api/player/L1",
                                          {{"Content-Type", "application/json"}, {"Authorization", bearer}},
@@ -399,21 +405,32 @@ TEST_F(SaveAbuseTest, ManyLargeUploadsAtOnceHoldLittleMemoryAndGiveItBack) {
     ASSERT_EQ(warm.status, 200);
     const std::size_t began = Resident();
 
-    std::vector<Uploader> uploads(kUploads);
+    std::vector<Uploader> uploads(kUploads + 1);
+    for (Uploader& u : uploads) u.request = &large;
+    Uploader& game = uploads.back();
+    game.request = &small;
     std::vector<pollfd> polled;
     std::size_t most = began;
     int busy = 0;
     int cut = 0;
+    int gameStored = 0;
+    int gameBusy = 0;
     const auto start = Clock::now();
     auto sampled = start;
     const auto finish = [&](Uploader& u) {
         close(u.fd);
         u.fd = -1;
-        if (u.answer.starts_with("HTTP/1.1 200 ")) {
+        const bool done = u.answer.starts_with("HTTP/1.1 200 ");
+        const bool refused = u.answer.starts_with("HTTP/1.1 503 ");
+        if (&u == &game) {
+            gameStored += done;
+            gameBusy += refused;
+        } else if (done) {
             u.stored = true;
             return;
+        } else {
+            ++(refused ? busy : cut);
         }
-        ++(u.answer.starts_with("HTTP/1.1 503 ") ? busy : cut);
         // A short pause, a little different for each, as clients that try again would take.
         u.next = Clock::now() + std::chrono::milliseconds(20 + (&u - uploads.data()) % 50);
     };
@@ -423,7 +440,7 @@ TEST_F(SaveAbuseTest, ManyLargeUploadsAtOnceHoldLittleMemoryAndGiveItBack) {
         int left = 0;
         for (Uploader& u : uploads) {
             if (u.stored || u.attempts > kAttempts) continue;
-            ++left;
+            left += &u != &game;
             if (u.fd < 0 && Clock::now() >= u.next) {
                 u.fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
                 sockaddr_in to{};
@@ -436,7 +453,7 @@ TEST_F(SaveAbuseTest, ManyLargeUploadsAtOnceHoldLittleMemoryAndGiveItBack) {
                 ++u.attempts;
             }
             if (u.fd < 0) continue;
-            const bool sending = u.sent < head.size() + record.size();
+            const bool sending = u.sent < u.request->size();
             polled.push_back({.fd = u.fd, .events = static_cast<short>(POLLIN | (sending ? POLLOUT : 0))});
             owners.push_back(&u);
         }
@@ -445,9 +462,7 @@ TEST_F(SaveAbuseTest, ManyLargeUploadsAtOnceHoldLittleMemoryAndGiveItBack) {
         for (std::size_t i = 0; i < polled.size(); ++i) {
             Uploader& u = *owners[i];
             if ((polled[i].revents & POLLOUT) != 0) {
-                const std::string_view from = u.sent < head.size()
-                                                  ? std::string_view(head).substr(u.sent)
-                                                  : std::string_view(record).substr(u.sent - head.size());
+                const std::string_view from = std::string_view(*u.request).substr(u.sent);
                 const ssize_t n = send(u.fd, from.data(), from.size(), MSG_NOSIGNAL);
                 if (n > 0) u.sent += static_cast<std::size_t>(n);
             }
@@ -470,8 +485,10 @@ TEST_F(SaveAbuseTest, ManyLargeUploadsAtOnceHoldLittleMemoryAndGiveItBack) {
     most = std::max(most, Resident());
     for (Uploader& u : uploads)
         if (u.fd >= 0) close(u.fd);
-    EXPECT_TRUE(std::ranges::all_of(uploads, [](const Uploader& u) { return u.stored; }))
+    EXPECT_TRUE(std::all_of(uploads.begin(), uploads.end() - 1, [](const Uploader& u) { return u.stored; }))
         << "every upload is stored in the end";
+    EXPECT_GT(gameStored, 0);
+    EXPECT_EQ(gameBusy, 0) << "large uploads leave room for a record of the game's size";
     if (!kMemoryAsShipped) return;
     std::this_thread::sleep_for(std::chrono::seconds(5));
     const std::size_t after = Resident();
@@ -484,7 +501,8 @@ TEST_F(SaveAbuseTest, ManyLargeUploadsAtOnceHoldLittleMemoryAndGiveItBack) {
     const auto [read, readTime] = Timed({"GET", service->BaseUrl() + "/api/player/L1", {{"Authorization", bearer}}});
     EXPECT_TRUE(read.body == record) << read.body.substr(0, 40);
     std::cout << "[ measured ] " << kUploads << " uploads of 1 MiB at once, all stored in " << burst << " s after "
-              << busy << " answers of 503 and " << cut << " cut off; resident " << mib(began) << " MiB before, "
+              << busy << " answers of 503 and " << cut << " cut off; meanwhile " << gameStored
+              << " records of the game's size stored, none refused as busy; resident " << mib(began) << " MiB before, "
               << mib(most) << " MiB at most, " << mib(after) << " MiB 5 s later\n";
 }
 
