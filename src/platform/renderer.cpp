@@ -1016,6 +1016,10 @@ void SdlRenderer::Fill(engine::Color color, const SDL_FRect& r) {
 void SdlRenderer::Render(const engine::DrawList& list) {
     ++frame_;
     MakePlan(list);
+    PaintAll(list);
+}
+
+void SdlRenderer::PaintAll(const engine::DrawList& list) {
     Paint(list, nullptr);
     drawn_.assign(1, {0, 0, width_, height_});
     Sweep(list);
@@ -1095,13 +1099,15 @@ bool SdlRenderer::SameBlits(const Plan& a, std::size_t i, const Plan& b, std::si
 bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::DrawList& next) {
     const auto& before = shown.commands();
     const auto& after = next.commands();
+    ++frame_;
+    MakePlan(next);
+    // Planned once: a frame planned again would ask a second time for the copies that the first
+    // plan asked for, and make them a frame before a whole drawing of the same lists would.
     const auto all = [&] {
-        Render(next);
+        PaintAll(next);
         return true;
     };
     if (shownPlan_.steps.size() != before.size()) return all();  // the output shows what this did not draw
-    ++frame_;
-    MakePlan(next);
     // The places that changed, as boxes that overlap none of the others.
     std::vector<SDL_Rect>& boxes = drawn_;
     boxes.clear();
@@ -1204,12 +1210,8 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
     }
     std::erase_if(boxes, [](const SDL_Rect& box) { return box.w <= 0 || box.h <= 0; });
     // Past half of the screen, one whole drawing is cheaper than many parts.
-    if (changed * 2 > static_cast<long>(width_) * height_) {
-        Paint(next, nullptr);
-        boxes.assign(1, screen);
-    } else {
-        for (const SDL_Rect& box : boxes) Paint(next, &box);
-    }
+    if (changed * 2 > static_cast<long>(width_) * height_) return all();
+    for (const SDL_Rect& box : boxes) Paint(next, &box);
     Sweep(next);
     std::swap(plan_, shownPlan_);
     return !boxes.empty();  // none when all that moved moved by less than a pixel

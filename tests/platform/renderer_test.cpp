@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
 
+#include "map/board.h"
 #include "support/combat.h"
 #include "support/map_run.h"
+#include "support/monkey.h"
+#include "support/saves.h"
 #include "support/scripted_player.h"
 
 namespace {
@@ -18,8 +25,9 @@ using testing_support::ScriptedPlayer;
 struct Output {
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
-    Output(platform::Assets& assets, platform::Fonts& fonts, std::uint32_t format = SDL_PIXELFORMAT_ARGB8888)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format)),
+    Output(platform::Assets& assets, platform::Fonts& fonts, std::uint32_t format = SDL_PIXELFORMAT_ARGB8888,
+           int width = kWidth, int height = kHeight)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format)),
           sdl(SDL_CreateSoftwareRenderer(surface)),
           renderer(std::make_unique<platform::SdlRenderer>(sdl, assets, fonts, surface)) {}
     ~Output() {
@@ -27,6 +35,8 @@ struct Output {
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
     }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
     [[nodiscard]] std::uint32_t Pixel(int x, int y) const {
         const std::uint32_t p = static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
         return surface->format->Amask != 0 ? p : p | 0xff000000u;
@@ -112,6 +122,232 @@ TEST(Renderer, DrawingOnlyWhatChangedGivesThePictureOfDrawingAllPixelForPixel) {
             EXPECT_GT(partial, kFrames / 2) << c.name << ": most frames draw only what changed";
         }
 }
+
+/// Where two pictures of the same size differ: how many pixels, by how many levels at most, and
+/// the box that holds them. A window's picture without alpha leaves its fourth byte unset.
+struct Apart {
+    long pixels = 0;
+    int most = 0;
+    SDL_Rect box{};
+};
+
+Apart Compare(const Output& a, const Output& b) {
+    const std::uint32_t mask = a.surface->format->Amask != 0 ? 0xffffffffu : 0x00ffffffu;
+    Apart apart;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < a.surface->h; ++y) {
+        const auto* p = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(a.surface->pixels) +
+                                                               static_cast<std::ptrdiff_t>(y) * a.surface->pitch);
+        const auto* q = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(b.surface->pixels) +
+                                                               static_cast<std::ptrdiff_t>(y) * b.surface->pitch);
+        for (int x = 0; x < a.surface->w; ++x) {
+            if (((p[x] ^ q[x]) & mask) == 0) continue;
+            if (apart.pixels++ == 0) apart.box = {x, y, 0, 0};
+            for (int shift = 0; shift < 32; shift += 8)
+                if ((mask >> shift & 0xff) != 0)
+                    apart.most = std::max(apart.most, std::abs(static_cast<int>(p[x] >> shift & 0xff) -
+                                                               static_cast<int>(q[x] >> shift & 0xff)));
+            apart.box.x = std::min(apart.box.x, x);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (apart.pixels > 0) apart.box = {apart.box.x, apart.box.y, right - apart.box.x + 1, bottom - apart.box.y + 1};
+    return apart;
+}
+
+/// A frame drawn in part that is not the frame drawn whole.
+struct DrawnApart : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Draws each frame of the game as a window does, only what changed, and beside it whole, by a
+/// renderer given the same lists, which so holds the same copies; throws at the first pixel apart.
+class TwoDrawings {
+public:
+    TwoDrawings(platform::Assets& assets, platform::Fonts& fonts, std::uint32_t format, int width, int height)
+        : part_(assets, fonts, format, width, height), whole_(assets, fonts, format, width, height) {}
+
+    void Draw(const testing_support::ScriptedPlayer& player) {
+        const engine::Engine& engine = const_cast<testing_support::ScriptedPlayer&>(player).engine();
+        engine.Draw(next_);
+        const bool newScene = engine.SceneLoads() != scene_;
+        if (!newScene && next_ == shown_) return;
+        ++frames_;
+        if (newScene) {
+            // As the window does: the pictures of the scene left go, and the first frame is whole.
+            scene_ = engine.SceneLoads();
+            part_.renderer->LetGoOfAllBut(next_);
+            whole_.renderer->LetGoOfAllBut(next_);
+            part_.renderer->Render(next_);
+        } else {
+            part_.renderer->RenderChanges(shown_, next_);
+            const auto& drawn = part_.renderer->Drawn();
+            if (drawn.size() != 1 || drawn[0].w != part_.surface->w || drawn[0].h != part_.surface->h) ++partial_;
+        }
+        whole_.renderer->Render(next_);
+        std::swap(shown_, next_);
+        if (const Apart apart = Compare(part_, whole_); apart.pixels > 0)
+            throw DrawnApart("frame " + std::to_string(frames_) + " in " + player.SceneName() + ": " +
+                             std::to_string(apart.pixels) + " pixels apart, by up to " + std::to_string(apart.most) +
+                             " levels, within " + std::to_string(apart.box.x) + "," + std::to_string(apart.box.y) +
+                             " " + std::to_string(apart.box.w) + "x" + std::to_string(apart.box.h));
+    }
+    /// The frames that drew anything, and of them those drawn in part.
+    [[nodiscard]] int frames() const { return frames_; }
+    [[nodiscard]] int partial() const { return partial_; }
+
+private:
+    Output part_;
+    Output whole_;
+    engine::DrawList shown_;
+    engine::DrawList next_;
+    std::uint64_t scene_ = 0;
+    int frames_ = 0;
+    int partial_ = 0;
+};
+
+/// How many frames each pass draws: fewer under the sanitizers, which slow drawing many times
+/// over; more by hand.
+int FramesOfEachPass() {
+    if (const char* n = std::getenv("GRELVANE_DRAWN_FRAMES"); n != nullptr) return std::atoi(n);
+#if defined(__SANITIZE_ADDRESS__)
+    return 150;
+#else
+    return 750;
+#endif
+}
+
+/// Random taps until the frames are drawn.
+void TapAtRandom(ScriptedPlayer& p, const TwoDrawings& d, int frames, std::uint64_t seed) {
+    testing_support::Monkey monkey(p, {.seed = seed});
+    while (d.frames() < frames) monkey.Run(1);
+}
+
+/// The tutorial, step by step with pauses of a player's length between, then random taps.
+void NewPlayer(ScriptedPlayer& p, const TwoDrawings& d, int frames) {
+    engine::SeededRandom pauses(5);
+    for (int step = 0; p.Shown("Tutorial") && step < 200 && d.frames() < frames; ++step) {
+        if (p.Shown("ErrorPanel")) p.Tap("ErrorPanel/Box/Close");
+        if (p.Shown("SummonScene")) {
+            p.Tap("SummonScene/Reveal");
+            p.WaitFor([&] { return p.Shown("SummonScene/Close"); }, 10, "the reveal");
+            p.Tap("SummonScene/Close");
+        }
+        if (p.Shown("Tutorial/Step")) p.Tap("Tutorial/Step");
+        p.Frames(pauses.Range(0, 40));
+    }
+    TapAtRandom(p, d, frames, 11);
+}
+
+/// Map runs along the main path, each fight played by its first spell, one map after another.
+void MapRuns(ScriptedPlayer& p, const TwoDrawings& d, int frames) {
+    core::GameState& s = p.game().state();
+    for (int map = 1; d.frames() < frames; ++map) {
+        testing_support::EnterMap(p, map, "Normal", {1, 5, 9, 13});
+        const map::Graph& g = *map::GraphOf(map);
+        for (int steps = 0; steps < 80 && d.frames() < frames; ++steps) {
+            const int next = testing_support::NextOnMain(g, s.mapRun.btnMap);
+            if (next < 0) break;
+            testing_support::StepOn(p, next);
+            testing_support::Settle(p);
+            p.Frames(20);
+            if (!testing_support::Board(p).FightDue()) continue;
+            testing_support::PlayFight(p);
+            if (p.Shown("Results/ContinueBtnLS")) break;
+            p.Tap("Results/ContinueBtn");
+            p.WaitForScene("Map", 5);
+        }
+        if (d.frames() >= frames) return;
+        // Back to the lobby, from a boss's results or a board.
+        if (p.Shown("Results/ContinueBtnLS")) {
+            p.Tap("Results/ContinueBtnLS");
+            p.WaitFor([&] { return p.Shown("Results/BGLastScreen/Panel/BacktolobbyBtn"); }, 20, "the end of the run");
+            p.Tap("Results/BGLastScreen/Panel/BacktolobbyBtn");
+        } else {
+            p.engine().LoadScene("Lobby");
+        }
+        p.WaitForScene("Lobby", 5);
+    }
+}
+
+/// Fights of several lineups, each played to its results.
+void Fights(ScriptedPlayer& p, const TwoDrawings& d, int frames) {
+    const std::vector<testing_support::Lineup> lineups = {
+        {.heroes = {1, 5, 9, 13}, .enemies = {1, 2, 3, 4}},
+        {.heroes = {20, 33, 47, 61}, .enemies = {5, 6, 7, 8}, .map = 12},
+        {.heroes = {70, 75, 80, 84}, .enemies = {30, 0, 31, 32}, .map = 40, .boss = true},
+    };
+    for (std::size_t k = 0; d.frames() < frames; ++k) {
+        testing_support::StartCombat(p, lineups[k % lineups.size()]);
+        testing_support::PlayFight(p);
+        p.Frames(30);
+    }
+}
+
+struct Journey {
+    const char* name;
+    void (*prepare)(core::GameState&);  // none for a new player, who meets the tutorial
+    void (*play)(ScriptedPlayer&, const TwoDrawings&, int);
+};
+struct Screen {
+    const char* name;
+    std::uint32_t format;
+    int width;
+    int height;
+};
+
+void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
+void PrintTo(const Journey& j, std::ostream* out) { *out << j.name; }
+
+class DrawnInPart : public ::testing::TestWithParam<std::tuple<Screen, Journey>> {};
+
+// The window draws only the boxes that changed since the frame before, from copies chosen over
+// the whole frame; what it shows is, pixel for pixel, the frame drawn whole.
+TEST_P(DrawnInPart, IsTheFrameDrawnWhole) {
+    const auto& [screen, journey] = GetParam();
+    platform::Assets assets(testing_support::AssetRoot());
+    platform::Fonts fonts(assets);
+    ScriptedPlayer p({.seed = 7, .tutorial = journey.prepare == nullptr});
+    p.WaitForScene("Lobby", 10);
+    if (journey.prepare != nullptr) {
+        journey.prepare(p.game().state());
+        testing_support::SaveAndRelaunch(p);
+    }
+    TwoDrawings drawings(assets, fonts, screen.format, screen.width, screen.height);
+    p.afterFrame = [&] { drawings.Draw(p); };
+    const int frames = FramesOfEachPass();
+    try {
+        journey.play(p, drawings, frames);
+    } catch (const DrawnApart& apart) {
+        FAIL() << apart.what();
+    }
+    p.afterFrame = nullptr;
+    RecordProperty("frames", drawings.frames());
+    RecordProperty("drawn_in_part", drawings.partial());
+    EXPECT_GE(drawings.frames(), frames);
+    // Most frames change little, and are drawn in part: else the test holds little.
+    EXPECT_GT(drawings.partial() * 2, drawings.frames());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Renderer, DrawnInPart,
+    ::testing::Combine(::testing::Values(Screen{"Argb1280x720", SDL_PIXELFORMAT_ARGB8888, 1280, 720},
+                                         Screen{"Rgb1280x720", SDL_PIXELFORMAT_RGB888, 1280, 720},
+                                         Screen{"Rgb1024x768", SDL_PIXELFORMAT_RGB888, 1024, 768}),
+                       ::testing::Values(Journey{"NewPlayer", nullptr, NewPlayer},
+                                         Journey{"Middling", testing_support::Middling,
+                                                 [](ScriptedPlayer& p, const TwoDrawings& d, int frames) {
+                                                     TapAtRandom(p, d, frames, 12);
+                                                 }},
+                                         Journey{"Finished", testing_support::Finished,
+                                                 [](ScriptedPlayer& p, const TwoDrawings& d, int frames) {
+                                                     TapAtRandom(p, d, frames, 13);
+                                                 }},
+                                         Journey{"MapRuns", testing_support::Middling, MapRuns},
+                                         Journey{"Fights", testing_support::Finished, Fights})),
+    [](const auto& test) { return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name; });
 
 }  // namespace
 
