@@ -822,10 +822,13 @@ bool SdlRenderer::Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, 
     const SDL_FRect square{static_cast<float>(std::lround(at.x) - (size - w) / 2),
                            static_cast<float>(std::lround(at.y) - (size - h) / 2), static_cast<float>(size),
                            static_cast<float>(size)};
-    auto it = std::ranges::find_if(p.turned, [&](const Picture::Turned& t) {
-        return t.from == from && SDL_RectEquals(&t.source, &source) && t.w == w && t.h == h && t.flip == flip &&
-               t.step == step;
-    });
+    const auto find = [&] {
+        return std::ranges::find_if(p.turned, [&](const Picture::Turned& t) {
+            return t.from == from && SDL_RectEquals(&t.source, &source) && t.w == w && t.h == h && t.flip == flip &&
+                   t.step == step;
+        });
+    };
+    auto it = find();
     const auto direct = [&] {
         // Turned for this frame alone, tint and all, into a texture that the next frame reuses.
         const Made made{.from = from, .source = source, .w = w, .h = h, .angle = angle, .flip = flip, .tint = color};
@@ -848,7 +851,15 @@ bool SdlRenderer::Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, 
     if (it->texture == nullptr) {
         const auto bytes = static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4;
         if (turnedBytes_ + bytes > kTurnedBytes) {
+            // Forgetting moves this picture's other copies in their list, and may take this one:
+            // held on to, the place would name another copy, which would then be given this one's
+            // texture at this one's size and be stretched as it is drawn.
             for (auto& [k, q] : pictures_) ForgetKept(q, 60);
+            it = find();
+            if (it == p.turned.end()) {
+                p.turned.push_back({from, source, w, h, flip, step, 0, nullptr, frame_});
+                return direct();
+            }
             if (turnedBytes_ + bytes > kTurnedBytes) return direct();
         }
         SDL_Texture* turned =
@@ -1282,8 +1293,12 @@ void SdlRenderer::MakePlan(const engine::DrawList& list) {
             step.count = static_cast<std::uint32_t>(plan_.blits.size()) - step.first;
             for (std::uint32_t k = step.first; k < step.first + step.count; ++k) {
                 const Blit& b = plan_.blits[k];
-                const bool stretched = b.source.w > 0 && (std::abs(static_cast<float>(b.source.w) - b.at.w) >= 0.5f ||
-                                                          std::abs(static_cast<float>(b.source.h) - b.at.h) >= 0.5f);
+                // What the blit reads: its source, or all of its texture.
+                SDL_Rect read = b.source;
+                if (read.w <= 0 && b.texture != nullptr)
+                    SDL_QueryTexture(b.texture, nullptr, nullptr, &read.w, &read.h);
+                const bool stretched = std::abs(static_cast<float>(read.w) - b.at.w) >= 0.5f ||
+                                       std::abs(static_cast<float>(read.h) - b.at.h) >= 0.5f;
                 step.whole = step.whole || b.turned || stretched;
             }
         }

@@ -397,6 +397,21 @@ TEST(Renderer, KeptCopiesDrawWhatDrawingAfreshDraws) {
         list.Add({.area = {1000, 500, 333.3f, 181.7f}, .sprite = "ui/panel", .slice = 40});
         return list;
     };
+    // Large turned copies, held together up to a bound: past it, those not used for a while go as
+    // a new one is made, and the picture's list of copies closes up around the one being made.
+    const engine::Vec2 banner = assets.Size("place/banner/0");
+    const auto spun = [banner](std::vector<float> angles) {
+        engine::DrawList list;
+        list.Add({.kind = engine::DrawCommand::Kind::Fill, .area = {0, 0, 1920, 1080}, .color = {40, 90, 60, 255}});
+        for (const float degrees : angles)
+            list.Add({.area = {700, 150, banner.x, banner.y}, .sprite = "place/banner/0", .rotation = degrees});
+        return list;
+    };
+    const std::vector<float> filling = {10, 15, 20, 25, 30, 35};
+    std::vector<engine::DrawList> forgetting = {spun(filling), spun(filling)};
+    forgetting.resize(68, spun({}));
+    for (const auto& angles : {std::vector<float>{40, 41, 42, 43, 44, 45, 46}, {40}, {46}})
+        forgetting.push_back(spun(angles));
     const engine::Color white{255, 255, 255, 255};
     const engine::Color red{255, 60, 60, 160};
     struct Case {
@@ -415,6 +430,7 @@ TEST(Renderer, KeptCopiesDrawWhatDrawingAfreshDraws) {
         {"a picture turns",
          {turned(3, white), turned(3, white), turned(3, white), turned(3, red), turned(-4.5f, white),
           turned(-4.5f, white), turned(-4.5f, white), turned(357.f, white)}},
+        {"turned copies are forgotten as one is made", forgetting},
     };
     for (const std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
         for (const Case& c : cases) {
