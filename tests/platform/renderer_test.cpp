@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -64,65 +63,6 @@ int Differing(const Output& a, const Output& b) {
     return n;
 }
 
-/// The first pixel where two outputs differ at all, or none.
-std::optional<std::pair<int, int>> FirstDifference(const Output& a, const Output& b) {
-    for (int y = 0; y < Output::kHeight; ++y)
-        for (int x = 0; x < Output::kWidth; ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) return std::pair{x, y};
-    return std::nullopt;
-}
-
-TEST(Renderer, DrawingOnlyWhatChangedGivesThePictureOfDrawingAllPixelForPixel) {
-    // Every scene whose scenery moves, from its load on: things appear, move, turn, fade and
-    // vanish, and copies of pictures are made as they are asked for.
-    struct Case {
-        const char* name;
-        std::function<void(ScriptedPlayer&)> reach;
-    };
-    const std::vector<Case> cases = {
-        {"lobby", [](ScriptedPlayer& p) { p.engine().LoadScene("Lobby"); }},
-        {"map",
-         [](ScriptedPlayer& p) {
-             testing_support::EnterMap(p, 1, "Normal", {1, 2, 3, 4});
-         }},
-        {"combat",
-         [](ScriptedPlayer& p) {
-             testing_support::StartCombat(p, {.heroes = {1, 2, 3, 4}, .enemies = {1, 2, 3, 4}});
-         }},
-    };
-    platform::Assets assets(testing_support::AssetRoot());
-    platform::Fonts fonts(assets);
-    constexpr int kFrames = 180;
-    for (const std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
-        for (const Case& c : cases) {
-            SCOPED_TRACE(SDL_GetPixelFormatName(format));
-            ScriptedPlayer p;
-            p.WaitForScene("Lobby", 10);
-            c.reach(p);
-            Output changes(assets, fonts, format);
-            Output whole(assets, fonts, format);
-            engine::DrawList shown;
-            p.engine().Draw(shown);
-            changes.renderer->Render(shown);
-            whole.renderer->Render(shown);
-            int partial = 0;
-            for (int frame = 0; frame < kFrames; ++frame) {
-                p.Frames(1);
-                engine::DrawList next;
-                p.engine().Draw(next);
-                changes.renderer->RenderChanges(shown, next);
-                const auto& drawn = changes.renderer->Drawn();
-                partial += drawn.size() == 1 && drawn[0].w == Output::kWidth && drawn[0].h == Output::kHeight ? 0 : 1;
-                whole.renderer->Render(next);
-                shown = std::move(next);
-                const auto at = FirstDifference(changes, whole);
-                ASSERT_FALSE(at.has_value())
-                    << c.name << ", frame " << frame << ": first at " << at->first << ", " << at->second;
-            }
-            EXPECT_GT(partial, kFrames / 2) << c.name << ": most frames draw only what changed";
-        }
-}
-
 /// Where two pictures of the same size differ: how many pixels, by how many levels at most, and
 /// the box that holds them. A window's picture without alpha leaves its fourth byte unset.
 struct Apart {
@@ -169,8 +109,8 @@ public:
     TwoDrawings(platform::Assets& assets, platform::Fonts& fonts, std::uint32_t format, int width, int height)
         : part_(assets, fonts, format, width, height), whole_(assets, fonts, format, width, height) {}
 
-    void Draw(const testing_support::ScriptedPlayer& player) {
-        const engine::Engine& engine = const_cast<testing_support::ScriptedPlayer&>(player).engine();
+    void Draw(ScriptedPlayer& player) {
+        const engine::Engine& engine = player.engine();
         engine.Draw(next_);
         const bool newScene = engine.SceneLoads() != scene_;
         if (!newScene && next_ == shown_) return;
@@ -207,6 +147,45 @@ private:
     int frames_ = 0;
     int partial_ = 0;
 };
+
+TEST(Renderer, DrawingOnlyWhatChangedGivesThePictureOfDrawingAllPixelForPixel) {
+    // Every scene whose scenery moves, from its load on, untouched: things appear, move, turn,
+    // fade and vanish, and copies of pictures are made as they are asked for.
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedPlayer&)> reach;
+    };
+    const std::vector<Case> cases = {
+        {"lobby", [](ScriptedPlayer& p) { p.engine().LoadScene("Lobby"); }},
+        {"map",
+         [](ScriptedPlayer& p) {
+             testing_support::EnterMap(p, 1, "Normal", {1, 2, 3, 4});
+         }},
+        {"combat",
+         [](ScriptedPlayer& p) {
+             testing_support::StartCombat(p, {.heroes = {1, 2, 3, 4}, .enemies = {1, 2, 3, 4}});
+         }},
+    };
+    platform::Assets assets(testing_support::AssetRoot());
+    platform::Fonts fonts(assets);
+    constexpr int kFrames = 180;
+    for (const std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(SDL_GetPixelFormatName(format));
+            ScriptedPlayer p;
+            p.WaitForScene("Lobby", 10);
+            c.reach(p);
+            TwoDrawings drawings(assets, fonts, format, Output::kWidth, Output::kHeight);
+            p.afterFrame = [&] { drawings.Draw(p); };
+            try {
+                p.Frames(kFrames);
+            } catch (const DrawnApart& apart) {
+                ADD_FAILURE() << c.name << ", " << apart.what();
+            }
+            p.afterFrame = nullptr;
+            EXPECT_GT(drawings.partial() * 2, drawings.frames()) << c.name << ": most frames draw only what changed";
+        }
+}
 
 /// How many frames each pass draws: fewer under the sanitizers, which slow drawing many times
 /// over; more by hand.
