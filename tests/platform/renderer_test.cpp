@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 
+#include "core/maps.h"
 #include "map/board.h"
 #include "support/combat.h"
 #include "support/map_run.h"
@@ -101,13 +103,17 @@ Apart Compare(const Output& a, const Output& b) {
 struct DrawnApart : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+/// The frames asked for are drawn: the play stops wherever it stands.
+struct Enough {};
 
 /// Draws each frame of the game as a window does, only what changed, and beside it whole, by a
-/// renderer given the same lists, which so holds the same copies; throws at the first pixel apart.
+/// renderer given the same lists, which so holds the same copies; throws at the first pixel apart,
+/// and once `enough` frames are drawn.
 class TwoDrawings {
 public:
-    TwoDrawings(platform::Assets& assets, platform::Fonts& fonts, std::uint32_t format, int width, int height)
-        : part_(assets, fonts, format, width, height), whole_(assets, fonts, format, width, height) {}
+    TwoDrawings(platform::Assets& assets, platform::Fonts& fonts, std::uint32_t format, int width, int height,
+                int enough = std::numeric_limits<int>::max())
+        : part_(assets, fonts, format, width, height), whole_(assets, fonts, format, width, height), enough_(enough) {}
 
     void Draw(ScriptedPlayer& player) {
         const engine::Engine& engine = player.engine();
@@ -133,6 +139,7 @@ public:
                              std::to_string(apart.pixels) + " pixels apart, by up to " + std::to_string(apart.most) +
                              " levels, within " + std::to_string(apart.box.x) + "," + std::to_string(apart.box.y) +
                              " " + std::to_string(apart.box.w) + "x" + std::to_string(apart.box.h));
+        if (frames_ >= enough_) throw Enough{};
     }
     /// The frames that drew anything, and of them those drawn in part.
     [[nodiscard]] int frames() const { return frames_; }
@@ -143,6 +150,7 @@ private:
     Output whole_;
     engine::DrawList shown_;
     engine::DrawList next_;
+    int enough_;
     std::uint64_t scene_ = 0;
     int frames_ = 0;
     int partial_ = 0;
@@ -198,16 +206,16 @@ int FramesOfEachPass() {
 #endif
 }
 
-/// Random taps until the frames are drawn.
-void TapAtRandom(ScriptedPlayer& p, const TwoDrawings& d, int frames, std::uint64_t seed) {
+/// Random taps, from wherever the player stands.
+void TapAtRandom(ScriptedPlayer& p, std::uint64_t seed) {
     testing_support::Monkey monkey(p, {.seed = seed});
-    while (d.frames() < frames) monkey.Run(1);
+    for (;;) monkey.Run(1);
 }
 
 /// The tutorial, step by step with pauses of a player's length between, then random taps.
-void NewPlayer(ScriptedPlayer& p, const TwoDrawings& d, int frames) {
+void NewPlayer(ScriptedPlayer& p) {
     engine::SeededRandom pauses(5);
-    for (int step = 0; p.Shown("Tutorial") && step < 200 && d.frames() < frames; ++step) {
+    for (int step = 0; p.Shown("Tutorial") && step < 200; ++step) {
         if (p.Shown("ErrorPanel")) p.Tap("ErrorPanel/Box/Close");
         if (p.Shown("SummonScene")) {
             p.Tap("SummonScene/Reveal");
@@ -217,16 +225,16 @@ void NewPlayer(ScriptedPlayer& p, const TwoDrawings& d, int frames) {
         if (p.Shown("Tutorial/Step")) p.Tap("Tutorial/Step");
         p.Frames(pauses.Range(0, 40));
     }
-    TapAtRandom(p, d, frames, 11);
+    TapAtRandom(p, 11);
 }
 
 /// Map runs along the main path, each fight played by its first spell, one map after another.
-void MapRuns(ScriptedPlayer& p, const TwoDrawings& d, int frames) {
+void MapRuns(ScriptedPlayer& p) {
     core::GameState& s = p.game().state();
-    for (int map = 1; d.frames() < frames; ++map) {
+    for (int map = 1;; map = map % core::kMapCount + 1) {
         testing_support::EnterMap(p, map, "Normal", {1, 5, 9, 13});
         const map::Graph& g = *map::GraphOf(map);
-        for (int steps = 0; steps < 80 && d.frames() < frames; ++steps) {
+        for (int steps = 0; steps < 80; ++steps) {
             const int next = testing_support::NextOnMain(g, s.mapRun.btnMap);
             if (next < 0) break;
             testing_support::StepOn(p, next);
@@ -238,7 +246,6 @@ void MapRuns(ScriptedPlayer& p, const TwoDrawings& d, int frames) {
             p.Tap("Results/ContinueBtn");
             p.WaitForScene("Map", 5);
         }
-        if (d.frames() >= frames) return;
         // Back to the lobby, from a boss's results or a board.
         if (p.Shown("Results/ContinueBtnLS")) {
             p.Tap("Results/ContinueBtnLS");
@@ -252,13 +259,13 @@ void MapRuns(ScriptedPlayer& p, const TwoDrawings& d, int frames) {
 }
 
 /// Fights of several lineups, each played to its results.
-void Fights(ScriptedPlayer& p, const TwoDrawings& d, int frames) {
+void Fights(ScriptedPlayer& p) {
     const std::vector<testing_support::Lineup> lineups = {
         {.heroes = {1, 5, 9, 13}, .enemies = {1, 2, 3, 4}},
         {.heroes = {20, 33, 47, 61}, .enemies = {5, 6, 7, 8}, .map = 12},
         {.heroes = {70, 75, 80, 84}, .enemies = {30, 0, 31, 32}, .map = 40, .boss = true},
     };
-    for (std::size_t k = 0; d.frames() < frames; ++k) {
+    for (std::size_t k = 0;; ++k) {
         testing_support::StartCombat(p, lineups[k % lineups.size()]);
         testing_support::PlayFight(p);
         p.Frames(30);
@@ -268,7 +275,7 @@ void Fights(ScriptedPlayer& p, const TwoDrawings& d, int frames) {
 struct Journey {
     const char* name;
     void (*prepare)(core::GameState&);  // none for a new player, who meets the tutorial
-    void (*play)(ScriptedPlayer&, const TwoDrawings&, int);
+    void (*play)(ScriptedPlayer&);      // until it is stopped
 };
 struct Screen {
     const char* name;
@@ -294,38 +301,33 @@ TEST_P(DrawnInPart, IsTheFrameDrawnWhole) {
         journey.prepare(p.game().state());
         testing_support::SaveAndRelaunch(p);
     }
-    TwoDrawings drawings(assets, fonts, screen.format, screen.width, screen.height);
-    p.afterFrame = [&] { drawings.Draw(p); };
     const int frames = FramesOfEachPass();
+    TwoDrawings drawings(assets, fonts, screen.format, screen.width, screen.height, frames);
+    p.afterFrame = [&] { drawings.Draw(p); };
     try {
-        journey.play(p, drawings, frames);
+        journey.play(p);
+    } catch (const Enough&) {
     } catch (const DrawnApart& apart) {
-        FAIL() << apart.what();
+        ADD_FAILURE() << apart.what();
     }
     p.afterFrame = nullptr;
     RecordProperty("frames", drawings.frames());
     RecordProperty("drawn_in_part", drawings.partial());
-    EXPECT_GE(drawings.frames(), frames);
     // Most frames change little, and are drawn in part: else the test holds little.
     EXPECT_GT(drawings.partial() * 2, drawings.frames());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Renderer, DrawnInPart,
-    ::testing::Combine(::testing::Values(Screen{"Argb1280x720", SDL_PIXELFORMAT_ARGB8888, 1280, 720},
-                                         Screen{"Rgb1280x720", SDL_PIXELFORMAT_RGB888, 1280, 720},
-                                         Screen{"Rgb1024x768", SDL_PIXELFORMAT_RGB888, 1024, 768}),
-                       ::testing::Values(Journey{"NewPlayer", nullptr, NewPlayer},
-                                         Journey{"Middling", testing_support::Middling,
-                                                 [](ScriptedPlayer& p, const TwoDrawings& d, int frames) {
-                                                     TapAtRandom(p, d, frames, 12);
-                                                 }},
-                                         Journey{"Finished", testing_support::Finished,
-                                                 [](ScriptedPlayer& p, const TwoDrawings& d, int frames) {
-                                                     TapAtRandom(p, d, frames, 13);
-                                                 }},
-                                         Journey{"MapRuns", testing_support::Middling, MapRuns},
-                                         Journey{"Fights", testing_support::Finished, Fights})),
+    ::testing::Combine(
+        ::testing::Values(Screen{"Argb1280x720", SDL_PIXELFORMAT_ARGB8888, 1280, 720},
+                          Screen{"Rgb1280x720", SDL_PIXELFORMAT_RGB888, 1280, 720},
+                          Screen{"Rgb1024x768", SDL_PIXELFORMAT_RGB888, 1024, 768}),
+        ::testing::Values(Journey{"NewPlayer", nullptr, NewPlayer},
+                          Journey{"Middling", testing_support::Middling, [](ScriptedPlayer& p) { TapAtRandom(p, 12); }},
+                          Journey{"Finished", testing_support::Finished, [](ScriptedPlayer& p) { TapAtRandom(p, 13); }},
+                          Journey{"MapRuns", testing_support::Middling, MapRuns},
+                          Journey{"Fights", testing_support::Finished, Fights})),
     [](const auto& test) { return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name; });
 
 }  // namespace
