@@ -822,10 +822,13 @@ bool SdlRenderer::Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, 
     const SDL_FRect square{static_cast<float>(std::lround(at.x) - (size - w) / 2),
                            static_cast<float>(std::lround(at.y) - (size - h) / 2), static_cast<float>(size),
                            static_cast<float>(size)};
-    auto it = std::ranges::find_if(p.turned, [&](const Picture::Turned& t) {
-        return t.from == from && SDL_RectEquals(&t.source, &source) && t.w == w && t.h == h && t.flip == flip &&
-               t.step == step;
-    });
+    const auto find = [&] {
+        return std::ranges::find_if(p.turned, [&](const Picture::Turned& t) {
+            return t.from == from && SDL_RectEquals(&t.source, &source) && t.w == w && t.h == h && t.flip == flip &&
+                   t.step == step;
+        });
+    };
+    auto it = find();
     const auto direct = [&] {
         // Turned for this frame alone, tint and all, into a texture that the next frame reuses.
         const Made made{.from = from, .source = source, .w = w, .h = h, .angle = angle, .flip = flip, .tint = color};
@@ -848,7 +851,15 @@ bool SdlRenderer::Turned(Picture& p, SDL_Texture* from, const SDL_Rect& source, 
     if (it->texture == nullptr) {
         const auto bytes = static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4;
         if (turnedBytes_ + bytes > kTurnedBytes) {
+            // Forgetting moves this picture's other copies in their list, and may take this one:
+            // held on to, the place would name another copy, which would then be given this one's
+            // texture at this one's size and be stretched as it is drawn.
             for (auto& [k, q] : pictures_) ForgetKept(q, 60);
+            it = find();
+            if (it == p.turned.end()) {
+                p.turned.push_back({from, source, w, h, flip, step, 0, nullptr, frame_});
+                return direct();
+            }
             if (turnedBytes_ + bytes > kTurnedBytes) return direct();
         }
         SDL_Texture* turned =
@@ -1016,6 +1027,10 @@ void SdlRenderer::Fill(engine::Color color, const SDL_FRect& r) {
 void SdlRenderer::Render(const engine::DrawList& list) {
     ++frame_;
     MakePlan(list);
+    PaintAll(list);
+}
+
+void SdlRenderer::PaintAll(const engine::DrawList& list) {
     Paint(list, nullptr);
     drawn_.assign(1, {0, 0, width_, height_});
     Sweep(list);
@@ -1095,13 +1110,15 @@ bool SdlRenderer::SameBlits(const Plan& a, std::size_t i, const Plan& b, std::si
 bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::DrawList& next) {
     const auto& before = shown.commands();
     const auto& after = next.commands();
+    ++frame_;
+    MakePlan(next);
+    // Planned once: a frame planned again would ask a second time for the copies that the first
+    // plan asked for, and make them a frame before a whole drawing of the same lists would.
     const auto all = [&] {
-        Render(next);
+        PaintAll(next);
         return true;
     };
     if (shownPlan_.steps.size() != before.size()) return all();  // the output shows what this did not draw
-    ++frame_;
-    MakePlan(next);
     // The places that changed, as boxes that overlap none of the others.
     std::vector<SDL_Rect>& boxes = drawn_;
     boxes.clear();
@@ -1204,12 +1221,8 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
     }
     std::erase_if(boxes, [](const SDL_Rect& box) { return box.w <= 0 || box.h <= 0; });
     // Past half of the screen, one whole drawing is cheaper than many parts.
-    if (changed * 2 > static_cast<long>(width_) * height_) {
-        Paint(next, nullptr);
-        boxes.assign(1, screen);
-    } else {
-        for (const SDL_Rect& box : boxes) Paint(next, &box);
-    }
+    if (changed * 2 > static_cast<long>(width_) * height_) return all();
+    for (const SDL_Rect& box : boxes) Paint(next, &box);
     Sweep(next);
     std::swap(plan_, shownPlan_);
     return !boxes.empty();  // none when all that moved moved by less than a pixel
@@ -1280,8 +1293,12 @@ void SdlRenderer::MakePlan(const engine::DrawList& list) {
             step.count = static_cast<std::uint32_t>(plan_.blits.size()) - step.first;
             for (std::uint32_t k = step.first; k < step.first + step.count; ++k) {
                 const Blit& b = plan_.blits[k];
-                const bool stretched = b.source.w > 0 && (std::abs(static_cast<float>(b.source.w) - b.at.w) >= 0.5f ||
-                                                          std::abs(static_cast<float>(b.source.h) - b.at.h) >= 0.5f);
+                // What the blit reads: its source, or all of its texture.
+                SDL_Rect read = b.source;
+                if (read.w <= 0 && b.texture != nullptr)
+                    SDL_QueryTexture(b.texture, nullptr, nullptr, &read.w, &read.h);
+                const bool stretched = std::abs(static_cast<float>(read.w) - b.at.w) >= 0.5f ||
+                                       std::abs(static_cast<float>(read.h) - b.at.h) >= 0.5f;
                 step.whole = step.whole || b.turned || stretched;
             }
         }

@@ -263,6 +263,8 @@ private:
     void ForgetUnders();
     /// Draws the list as planned within `area` of the output, or all of it when that is null.
     void Paint(const engine::DrawList& list, const SDL_Rect* area);
+    /// Draws all of the planned frame, and makes it the one shown.
+    void PaintAll(const engine::DrawList& list);
     /// Whether command `i` of one plan and `j` of another are drawn alike.
     [[nodiscard]] static bool SameBlits(const Plan& a, std::size_t i, const Plan& b, std::size_t j);
     /// The output pixels that a command may touch.

@@ -4,15 +4,15 @@
 #include <map>
 #include <string>
 
-#include "core/growth.h"
-#include "core/heroes.h"
-#include "core/maps.h"
-#include "core/wallet.h"
 #include "support/monkey.h"
+#include "support/saves.h"
 #include "ui/sounds.h"
 
 namespace {
 
+using testing_support::Finished;
+using testing_support::Middling;
+using testing_support::SaveAndRelaunch;
 using testing_support::ScriptedPlayer;
 
 /// How many actions each run makes: a short run by default, a long one by hand.
@@ -24,41 +24,6 @@ int Actions() {
 std::uint64_t Seed(std::uint64_t fallback) {
     const char* s = std::getenv("GRELVANE_MONKEY_SEED");
     return s != nullptr ? std::strtoull(s, nullptr, 10) : fallback;
-}
-
-/// Writes the lobby's state as the saved record and starts the game again on it.
-void SaveAndRelaunch(ScriptedPlayer& p) {
-    const core::DataBase& db = p.game().state().dataBase;
-    p.Tap("Door");  // opening the level selection saves
-    p.WaitFor([&] { return db.lastAPICallIsOk && db.waitUntilAPICallIsMade; }, 10, "the save");
-    p.Relaunch();
-    p.WaitForScene("Lobby", 10);
-}
-
-/// Some heroes at middling levels, a realm cleared, a purse of each kind.
-void Middling(core::GameState& s) {
-    core::DataBase& db = s.dataBase;
-    for (int id = 1; id <= 20; ++id) {
-        core::AddHero(db, id);
-        s.Hero(id)->Level = 1 + id;
-    }
-    for (int k = 0; k < 4; ++k) db.alliesEquiped[static_cast<std::size_t>(k)] = k + 1;
-    for (int map = 1; map <= 20; ++map) db.levelCompleted[static_cast<std::size_t>(map)] = 1;
-    db.currency[core::kGold] = 5000;
-    db.currency[core::kSummonStones] = 120;
-    for (std::size_t id = 2; id < db.currency.size(); ++id) db.currency[id] = 6;
-}
-
-/// Every hero at the top, every map cleared at every difficulty, a full wallet.
-void Finished(core::GameState& s) {
-    core::DataBase& db = s.dataBase;
-    for (int id = 1; id <= 84; ++id) {
-        core::AddHero(db, id);
-        s.Hero(id)->Level = 50;
-    }
-    for (int k = 0; k < 4; ++k) db.alliesEquiped[static_cast<std::size_t>(k)] = 80 + k;
-    for (int map = 1; map <= core::kMapCount; ++map) db.levelCompleted[static_cast<std::size_t>(map)] = 7;
-    for (int& count : db.currency) count = 900'000;
 }
 
 struct Start {

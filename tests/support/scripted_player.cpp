@@ -78,12 +78,14 @@ void ScriptedPlayer::Frames(int n) {
         // The save service answers in real time: give a request under way the chance to finish.
         http_.AwaitActivity(20);
         game_->engine().Frame(options_.frame);
+        if (afterFrame) afterFrame();
     }
 }
 
 void ScriptedPlayer::Frame(double dt) {
     http_.AwaitActivity(20);
     game_->engine().Frame(dt);
+    if (afterFrame) afterFrame();
 }
 
 void ScriptedPlayer::Wait(double seconds) { Frames(static_cast<int>(std::ceil(seconds / options_.frame))); }

@@ -78,6 +78,8 @@ public:
     [[nodiscard]] const std::filesystem::path& saves() const { return saves_; }
     /// The local day the save service sees; tests move it.
     std::int64_t today = 20'000;
+    /// Called after each frame, where a window would draw it.
+    std::function<void()> afterFrame;
 
 private:
     void Launch();
