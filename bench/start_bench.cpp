@@ -37,8 +37,10 @@ void BM_StartToFirstWindow(benchmark::State& state) {
             platform::LocalPlayer player(folder);
             platform::CardAds ads;
             app::Settings settings = app::Settings::FromBuild();
-            auto service = platform::SaveService::Start(folder, nullptr);
+            auto service =
+                platform::SaveService::Start(folder, nullptr, {}, platform::SaveService::Transport::LocalSocket);
             settings.saveUrl = settings.identityUrl = service->BaseUrl();
+            settings.serviceSocket = service->Socket();
             settings.clientUser = service->ClientUser();
             settings.clientPassword = service->ClientPassword();
             settings.builtInService = true;

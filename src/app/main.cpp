@@ -35,9 +35,10 @@ void Play(platform::Assets& assets) {
     std::unique_ptr<platform::SaveService> service;
     base::Text fault;
     if (!settings.UsesOutsideServers()) {
-        service = platform::SaveService::Start(folder, &fault);
+        service = platform::SaveService::Start(folder, &fault, {}, platform::SaveService::Transport::LocalSocket);
         if (service) {
             settings.saveUrl = settings.identityUrl = service->BaseUrl();
+            settings.serviceSocket = service->Socket();
             settings.clientUser = service->ClientUser();
             settings.clientPassword = service->ClientPassword();
             settings.builtInService = true;

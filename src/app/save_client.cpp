@@ -44,6 +44,7 @@ base::Text ServiceMessage(const std::string& body) {
 TokenManager::TokenManager(core::GameState& state, const Settings& settings)
     : state_(state),
       tokenURL_(settings.identityUrl + "/connect/token"),
+      socket_(settings.serviceSocket),
       credential_(engine::Base64(settings.clientUser + ":" + settings.clientPassword)) {}
 
 void TokenManager::CallGetToken() {
@@ -57,7 +58,8 @@ engine::Sequence TokenManager::GetToken() {
         {.method = "POST",
          .url = tokenURL_,
          .headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"Authorization", "Basic " + credential_}},
-         .body = "client_id=client&grant_type=client_credentials&scope=gvapi"});
+         .body = "client_id=client&grant_type=client_credentials&scope=gvapi",
+         .socket = socket_});
     WaitUntil answered([c = call.get()] { return c->Done(); });
     co_await answered;
     std::string token;
@@ -187,7 +189,8 @@ engine::Sequence APIManager::GetData() {
     auto call = engine().services().http.Send({.method = "GET",
                                                .url = dataURL_ + PercentEncode(db.playerToken),
                                                .headers = {{"Authorization", "Bearer " + db.identityToken},
-                                                           {"Content-Type", "application/x-www-form-urlencoded"}}});
+                                                           {"Content-Type", "application/x-www-form-urlencoded"}},
+                                               .socket = settings_.serviceSocket});
     WaitUntil answered([c = call.get()] { return c->Done(); });
     co_await answered;
     const HttpResponse& r = call->response;
@@ -226,7 +229,8 @@ engine::Sequence APIManager::PostData() {
         {.method = "POST",
          .url = dataURL_ + PercentEncode(db.playerToken),
          .headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + db.identityToken}},
-         .body = player_.ToJson()});
+         .body = player_.ToJson(),
+         .socket = settings_.serviceSocket});
     WaitUntil answered([c = call.get()] { return c->Done(); });
     co_await answered;
     const HttpResponse& r = call->response;

@@ -25,6 +25,7 @@ private:
 
     core::GameState& state_;
     std::string tokenURL_;
+    std::string socket_;
     std::string credential_;    // the Basic credential, never shown or logged
     std::string access_token_;  // the last answer's, kept for an answer that lacks one
 };

@@ -7,8 +7,9 @@ namespace app {
 /// What the build fixes about the outside world. Empty addresses mean: use the built-in
 /// save service, started inside the game on this machine.
 struct Settings {
-    std::string saveUrl;      // base address of the save server
-    std::string identityUrl;  // base address of the identity server
+    std::string saveUrl;        // base address of the save server
+    std::string identityUrl;    // base address of the identity server
+    std::string serviceSocket;  // the built-in service's local socket, which carries its requests
     std::string clientUser;
     std::string clientPassword;
     std::string adAppId;

@@ -12,6 +12,9 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    /// A local socket that carries the request in place of the URL's host and port; the URL still
+    /// names the request.
+    std::string socket;
 };
 
 /// How a request ended. A transport failure has no status; an HTTP error has one.

@@ -51,6 +51,7 @@ struct CurlHttp::Transfer {
     curl_slist* headers = nullptr;
     std::string body;
     std::string answer;
+    std::string socket;
     bool tooLarge = false;
     std::shared_ptr<engine::HttpCall> call;
 };
@@ -98,6 +99,10 @@ std::shared_ptr<engine::HttpCall> CurlHttp::Send(engine::HttpRequest request) {
     t->easy = curl_easy_init();
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
+    if (!request.socket.empty()) {
+        t->socket = std::move(request.socket);
+        curl_easy_setopt(e, CURLOPT_UNIX_SOCKET_PATH, t->socket.c_str());
+    }
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs_);
@@ -125,7 +130,26 @@ std::shared_ptr<engine::HttpCall> CurlHttp::Send(engine::HttpRequest request) {
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
     curl_multi_add_handle(multi_, e);
     transfers_.push_back(std::move(t));
+    Speak(e);
     return call;
+}
+
+void CurlHttp::Speak(void* easy) {
+    // A server with more peers than places judges a connection by how soon it speaks, and the
+    // next frame may come too late: connect and write now, waiting a moment at most.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSpeakMs);
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    for (;;) {
+        long written = 0;
+        long failed = 0;
+        curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &written);
+        curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &failed);
+        if (written > 0 || failed != 0 || running == 0 || std::chrono::steady_clock::now() >= until) return;
+        int n = 0;
+        curl_multi_poll(multi_, nullptr, 0, 1, &n);
+        curl_multi_perform(multi_, &running);
+    }
 }
 
 void CurlHttp::Poll() {

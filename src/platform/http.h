@@ -7,12 +7,14 @@
 
 namespace platform {
 
-/// HTTP on libcurl's multi interface: never blocks, 10 s time-out, answers capped at 1 MiB,
-/// certificates checked, no redirects, and plain http only to this machine.
+/// HTTP on libcurl's multi interface: 10 s time-out, answers capped at 1 MiB, certificates
+/// checked, no redirects, and plain http only to this machine. It never blocks but to write a
+/// new request as it connects, a few milliseconds at most.
 class CurlHttp : public engine::HttpClient {
 public:
     static constexpr long kTimeoutMs = 10'000;
     static constexpr std::size_t kMaxAnswer = 1 << 20;
+    static constexpr int kSpeakMs = 5;
 
     explicit CurlHttp(long timeoutMs = kTimeoutMs);
     ~CurlHttp() override;
@@ -29,6 +31,7 @@ public:
 
 private:
     struct Transfer;
+    void Speak(void* easy);
     long timeoutMs_;
     void* multi_;
     std::vector<std::unique_ptr<Transfer>> transfers_;

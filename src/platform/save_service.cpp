@@ -1,8 +1,8 @@
 #include "platform/save_service.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <microhttpd.h>
-#include <netinet/in.h>
 #include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/socket.h>
@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "engine/codecs.h"
+#include "platform/listener.h"
+#include "platform/peer_roster.h"
 #include "platform/save_store.h"
 
 namespace platform {
@@ -400,7 +402,7 @@ private:
 /// The HTTP side: one thread that waits on every connection at once and answers them in turn.
 /// Each connection may carry one request, and is cut off once its deadline has passed, whatever
 /// it is doing, so that a peer that dribbles holds nothing for long; a crowd of them gives way to
-/// newcomers, oldest first.
+/// newcomers as the roster says.
 struct SaveService::Server {
     using Clock = std::chrono::steady_clock;
 
@@ -413,25 +415,23 @@ struct SaveService::Server {
         std::size_t held = 0;  // the bytes of the body budget that this request holds
     };
 
-    explicit Server(SaveService& owner) : service(owner) {}
+    Server(SaveService& owner, std::unique_ptr<Listener> listening) : service(owner), listener(std::move(listening)) {}
     ~Server() { Stop(); }
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
     bool Start() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = 0;  // any free port
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        daemon = MHD_start_daemon(MHD_USE_EPOLL, 0, nullptr, nullptr, &Access, this, MHD_OPTION_SOCK_ADDR, &address,
+        // The daemon closes the socket it is handed, also when it fails to start; the listener
+        // keeps its own.
+        const int handed = fcntl(listener->Descriptor(), F_DUPFD_CLOEXEC, 0);
+        if (handed < 0) return false;
+        daemon = MHD_start_daemon(MHD_USE_EPOLL, 0, nullptr, nullptr, &Access, this, MHD_OPTION_LISTEN_SOCKET, handed,
                                   MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
                                   kHeaderMemory, MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kDeadlineSeconds),
                                   MHD_OPTION_NOTIFY_COMPLETED, &Completed, this, MHD_OPTION_NOTIFY_CONNECTION, &Notify,
-                                  this, MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscapes, this, MHD_OPTION_END);
+                                  this, MHD_OPTION_URI_LOG_CALLBACK, &RequestLine, this, MHD_OPTION_UNESCAPE_CALLBACK,
+                                  &KeepEscapes, this, MHD_OPTION_END);
         if (daemon == nullptr) return false;
-        const MHD_DaemonInfo* info = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT);
-        port = info != nullptr ? info->port : 0;
-        if (port == 0) return false;
         thread = std::thread([this] { Run(); });
         return true;
     }
@@ -441,59 +441,53 @@ struct SaveService::Server {
         if (thread.joinable()) thread.join();
         if (daemon != nullptr) MHD_stop_daemon(daemon);  // drops every connection left
         daemon = nullptr;
+        listener.reset();
     }
 
     void Run() {
         while (!stopping) {
-            // Short waits, so that stopping is seen soon and deadlines are kept to a tick.
-            MHD_run_wait(daemon, kTickMs);
-            CutOverdue();
+            // Short waits, so that stopping is seen soon and deadlines are kept to a tick; shorter
+            // when a crowded roster may soon have a stranger past its fair time to let go.
+            const auto now = Clock::now();
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(roster.NextChange(now) - now);
+            MHD_run_wait(daemon, static_cast<std::int32_t>(std::clamp<std::int64_t>(wait.count(), 1, kTickMs)));
+            const auto after = Clock::now();
+            for (auto* late : roster.Overdue(after)) Cut(late);
+            // With every place held the daemon takes no one from the waiting line: make room.
+            if (roster.Size() >= kMaxConnections)
+                for (auto* gone : roster.MakeRoom(after)) Cut(gone);
         }
     }
 
-    /// Shuts the sockets of connections past their deadline; the next turn of the loop closes
-    /// them. Only this thread opens or closes connections, so each socket is still its own.
-    void CutOverdue() {
-        const auto now = Clock::now();
-        for (auto it = peers.begin(); it != peers.end();) {
-            if (it->second.deadline > now) {
-                ++it;
-                continue;
-            }
-            Cut(it->first);
-            it = peers.erase(it);
-        }
-    }
-
-    static void Cut(MHD_Connection* connection) {
+    /// Shuts a connection's socket; the next turn of the loop closes it. Only this thread opens
+    /// or closes connections, so the socket is still its own.
+    static void Cut(PeerRoster::Key peer) {
+        auto* connection = static_cast<MHD_Connection*>(peer);
         const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         if (info != nullptr) ::shutdown(info->connect_fd, SHUT_RDWR);
-    }
-
-    /// Once most places are held by peers that have shown no credential, each newcomer takes the
-    /// place of the oldest of them: a crowd of stalled peers cannot keep the game's requests out.
-    void MakeRoom() {
-        std::size_t strangers = 0;
-        auto oldest = peers.end();
-        for (auto it = peers.begin(); it != peers.end(); ++it) {
-            if (it->second.trusted) continue;
-            ++strangers;
-            if (oldest == peers.end() || it->second.deadline < oldest->second.deadline) oldest = it;
-        }
-        if (strangers < kMaxStrangers) return;
-        Cut(oldest->first);
-        peers.erase(oldest);
     }
 
     static void Notify(void* cls, MHD_Connection* connection, void** /*socketContext*/,
                        MHD_ConnectionNotificationCode code) {
         auto& self = *static_cast<Server*>(cls);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            self.MakeRoom();
-            self.peers[connection] = {Clock::now() + std::chrono::seconds(kDeadlineSeconds)};
+            const auto now = Clock::now();
+            self.roster.Joined(connection, now);
+            for (auto* gone : self.roster.MakeRoom(now)) Cut(gone);
         } else {
-            self.peers.erase(connection);
+            self.roster.Left(connection);
         }
+    }
+
+    static void* RequestLine(void* cls, const char* /*uri*/, MHD_Connection* connection) {
+        static_cast<Server*>(cls)->roster.Advanced(connection, PeerRoster::Progress::RequestLine, Clock::now());
+        return nullptr;  // the request's own state begins in Access
+    }
+
+    /// A request's headers are in, with or without this launch's credential.
+    void Heard(MHD_Connection* connection, bool credited) {
+        roster.Advanced(connection, PeerRoster::Progress::Headers, Clock::now());
+        if (credited) roster.Trust(connection);
     }
 
     // Paths are matched as sent, and ids decoded by the routes, which refuse what is no text.
@@ -537,7 +531,7 @@ struct SaveService::Server {
         const char* authorization = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Authorization");
         pending.request = {.method = method, .path = url, .authorization = authorization ? authorization : ""};
         const bool credited = service.Credited(pending.request);
-        if (const auto peer = peers.find(connection); peer != peers.end() && credited) peer->second.trusted = true;
+        Heard(connection, credited);
         pending.keep = credited && pending.request.method == "POST";
         if (!pending.keep) return MHD_YES;
         // A chunked body does not say its size beforehand: it may take the most a record may.
@@ -592,34 +586,31 @@ struct SaveService::Server {
         return queued;
     }
 
-    /// A connection's end, and whether its request has shown this launch's credential.
-    struct Peer {
-        Clock::time_point deadline;
-        bool trusted = false;
-    };
-
-    static constexpr std::int32_t kTickMs = 50;
+    static constexpr std::int64_t kTickMs = 50;
     // The body bytes held at once, over all requests: room for a few of the largest records.
     static constexpr std::size_t kBodyBudget = 8 * kMaxRecord;
     static constexpr std::size_t kLargeBody = 64 * 1024;
     static constexpr std::size_t kSmallRoom = kMaxRecord;
-    // The places that peers without a credential may hold; the rest are kept for the game.
-    static constexpr std::size_t kMaxStrangers = kMaxConnections * 3 / 4;
 
     SaveService& service;
+    std::unique_ptr<Listener> listener;
     MHD_Daemon* daemon = nullptr;
     std::thread thread;
     std::atomic<bool> stopping = false;
-    int port = 0;
-    std::unordered_map<MHD_Connection*, Peer> peers;  // open connections; touched on the server thread only
-    std::size_t bodyBytes = 0;                        // held by requests' bodies; server thread only
+    // The places that peers without a credential may keep; the rest are for newcomers, whom a
+    // client that writes its request as it connects is among well within its fair time.
+    PeerRoster roster{{.strangers = kMaxConnections * 3 / 4,
+                       .fairTime = std::chrono::milliseconds(kFairTimeMs),
+                       .deadline = std::chrono::seconds(kDeadlineSeconds)}};  // touched on the server thread only
+    std::size_t bodyBytes = 0;  // held by requests' bodies; server thread only
 };
 
-std::unique_ptr<SaveService> SaveService::Start(const std::filesystem::path& folder, base::Text* error, Clock today) {
+std::unique_ptr<SaveService> SaveService::Start(const std::filesystem::path& folder, base::Text* error, Clock today,
+                                                Transport transport) {
     auto store = SaveStore::Open(folder, error);
     if (!store) return nullptr;
     std::unique_ptr<SaveService> service(new SaveService(std::move(store), today ? std::move(today) : LocalDay));
-    if (!service->Listen()) {
+    if (!service->Listen(transport)) {
         if (error != nullptr)
             *error = {"Grelvane could not start its save service on this computer. Start the game again.",
                       "Grelvane no ha podido poner en marcha su servicio de partidas en este ordenador. Vuelve a "
@@ -637,15 +628,22 @@ SaveService::SaveService(std::unique_ptr<SaveStore> store, Clock today)
 
 SaveService::~SaveService() { server_.reset(); }
 
-std::string SaveService::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string SaveService::BaseUrl() const {
+    // On a local socket the address only names the requests; the socket carries them.
+    return port_ != 0 ? "http://127.0.0.1:" + std::to_string(port_) : "http://localhost";
+}
 
 base::Text SaveService::Problem() const { return store_->Problem(); }
 
-bool SaveService::Listen() {
-    server_ = std::make_unique<Server>(*this);
-    if (!server_->Start()) return false;
-    port_ = server_->port;
-    return true;
+bool SaveService::Listen(Transport transport) {
+    std::unique_ptr<Listener> listener;
+    if (transport == Transport::LocalSocket) listener = Listener::LocalSocket();
+    if (!listener) listener = Listener::Loopback();
+    if (!listener) return false;
+    port_ = listener->Port();
+    socket_ = listener->Socket().string();
+    server_ = std::make_unique<Server>(*this, std::move(listener));
+    return server_->Start();
 }
 
 bool SaveService::ClientAuthorized(const std::string& header) const {

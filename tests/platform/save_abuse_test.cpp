@@ -6,7 +6,10 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/epoll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,47 +81,144 @@ std::size_t Resident() {
     return kib * 1024;
 }
 
-/// Peers that open a request and send one byte of its headers every two seconds; when the server
-/// cuts one off, it connects again at once, as a patient attacker would.
-class Dribblers {
+/// Where a service listens: a loopback port, or a local socket.
+struct Address {
+    int port = 0;
+    std::string socket;
+};
+
+/// A connection to `to` that does not wait for the server to take it; -1 when it is turned away
+/// at once (a full waiting line, or no one listening).
+int Dial(const Address& to) {
+    sockaddr_storage address{};
+    socklen_t size = 0;
+    if (to.socket.empty()) {
+        auto& in = reinterpret_cast<sockaddr_in&>(address);
+        in.sin_family = AF_INET;
+        in.sin_port = htons(static_cast<std::uint16_t>(to.port));
+        in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        size = sizeof in;
+    } else {
+        auto& un = reinterpret_cast<sockaddr_un&>(address);
+        un.sun_family = AF_UNIX;
+        to.socket.copy(un.sun_path, sizeof un.sun_path - 1);
+        size = sizeof un;
+    }
+    const int fd = socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 && errno != EINPROGRESS) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+/// Lets this process hold `descriptors` files at once, as far as its hard limit allows.
+bool AllowDescriptors(rlim_t descriptors) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+    if (limit.rlim_cur >= descriptors) return true;
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < descriptors) return false;
+    limit.rlim_cur = descriptors;
+    return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
+/// Peers without the credential that each hold a connection to the service, send a byte of it
+/// now and then, and connect again the moment the server lets one go, as fast as they can. A
+/// third of them only connect, a third dribble a header, and a third dribble the body of an
+/// upload with a wrong token, so that each thing a server could judge them by is tried.
+class Crowd {
 public:
-    Dribblers(int port, int count) : port_(port), fds_(static_cast<std::size_t>(count), -1) {
-        for (int& fd : fds_) fd = Open();
+    Crowd(Address to, int count, std::chrono::milliseconds dribble)
+        : to_(std::move(to)), dribble_(dribble), peers_(static_cast<std::size_t>(count)) {
+        epoll_ = epoll_create1(EPOLL_CLOEXEC);
+        for (std::size_t i = 0; i < peers_.size(); ++i) Open(i);
         thread_ = std::thread([this] { Run(); });
     }
-    ~Dribblers() {
+    ~Crowd() {
         stop_ = true;
         thread_.join();
-        for (int fd : fds_)
-            if (fd >= 0) close(fd);
+        for (const Peer& peer : peers_)
+            if (peer.fd >= 0) close(peer.fd);
+        close(epoll_);
     }
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+
+    /// Connections that the server ended, and connects it turned away at once.
     [[nodiscard]] int Cut() const { return cut_; }
+    [[nodiscard]] int Refused() const { return refused_; }
 
 private:
-    int Open() const {
-        const int fd = Connect(port_);
-        if (fd >= 0) SendAll(fd, "POST /api/player/L1 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
-        return fd;
-    }
-    void Run() {
-        while (!stop_) {
-            for (int& fd : fds_) {
-                char c = 0;
-                const bool closed =
-                    fd < 0 || recv(fd, &c, 1, MSG_DONTWAIT) == 0 || send(fd, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1;
-                if (!closed) continue;
-                if (fd >= 0) close(fd);
-                ++cut_;
-                fd = Open();
-            }
-            for (int i = 0; i < 40 && !stop_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    struct Peer {
+        int fd = -1;
+        bool open = false;  // connected, with its first bytes sent
+    };
+
+    std::string_view Opening(std::size_t i) const {
+        switch (i % 3) {
+        case 0: return "";
+        case 1: return "POST /api/player/L1 HTTP/1.1\r\nHost: localhost\r\nX-Slow: ";
+        default:
+            return "POST /api/player/L1 HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer 0123\r\n"
+                   "Content-Type: application/json\r\nContent-Length: 100000\r\n\r\n{";
         }
     }
 
-    int port_;
-    std::vector<int> fds_;
+    void Open(std::size_t i) {
+        Peer& peer = peers_[i];
+        peer = {.fd = Dial(to_)};
+        if (peer.fd < 0) {
+            ++refused_;
+            return;
+        }
+        epoll_event event{.events = EPOLLIN | EPOLLOUT | EPOLLRDHUP, .data = {.u64 = i}};
+        epoll_ctl(epoll_, EPOLL_CTL_ADD, peer.fd, &event);
+    }
+
+    void Handle(std::size_t i, std::uint32_t events) {
+        Peer& peer = peers_[i];
+        if (peer.fd < 0) return;
+        char sink[512];
+        bool ended = (events & (EPOLLERR | EPOLLHUP | EPOLLRDHUP)) != 0;
+        if (!ended && (events & EPOLLIN) != 0) ended = recv(peer.fd, sink, sizeof sink, MSG_DONTWAIT) <= 0;
+        if (!ended && !peer.open && (events & EPOLLOUT) != 0) {
+            const std::string_view opening = Opening(i);
+            ended = !opening.empty() && send(peer.fd, opening.data(), opening.size(), MSG_NOSIGNAL) <= 0;
+            peer.open = true;
+            epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = {.u64 = i}};
+            epoll_ctl(epoll_, EPOLL_CTL_MOD, peer.fd, &event);
+        }
+        if (!ended) return;
+        close(peer.fd);
+        ++cut_;
+        Open(i);
+    }
+
+    void Run() {
+        std::vector<epoll_event> events(256);
+        auto nextByte = Clock::now() + dribble_;
+        while (!stop_) {
+            const int n = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), 1);
+            for (int k = 0; k < n; ++k) Handle(events[static_cast<std::size_t>(k)].data.u64, events[k].events);
+            for (std::size_t i = 0; i < peers_.size(); ++i)
+                if (peers_[i].fd < 0) Open(i);
+            if (Clock::now() < nextByte) continue;
+            nextByte = Clock::now() + dribble_;
+            for (std::size_t i = 0; i < peers_.size(); ++i) {
+                Peer& peer = peers_[i];
+                if (peer.open && i % 3 != 0 && send(peer.fd, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1)
+                    Handle(i, EPOLLHUP);
+            }
+        }
+    }
+
+    Address to_;
+    std::chrono::milliseconds dribble_;
+    std::vector<Peer> peers_;
+    int epoll_ = -1;
     std::atomic<bool> stop_ = false;
     std::atomic<int> cut_ = 0;
+    std::atomic<int> refused_ = 0;
     std::thread thread_;
 };
 
@@ -128,22 +228,30 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "grelvane-abuse-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
-        service = SaveService::Start(folder, nullptr, [] { return std::int64_t{20000}; });
-        ASSERT_NE(service, nullptr);
+        Start(SaveService::Transport::Loopback);
     }
     void TearDown() override {
         service.reset();
         fs::remove_all(folder);
     }
+    void Start(SaveService::Transport transport) {
+        service.reset();
+        service = SaveService::Start(
+            folder, nullptr, [] { return std::int64_t{20000}; }, transport);
+        ASSERT_NE(service, nullptr);
+    }
+    [[nodiscard]] Address Where() const { return {service->Port(), service->Socket()}; }
 
-    /// A request through the game's own client, and how long its answer took.
+    /// A request through the game's own client, polled once a frame as the game polls it, and how
+    /// long its answer took.
     std::pair<engine::HttpResponse, double> Timed(engine::HttpRequest request) {
         platform::CurlHttp http;
+        request.socket = service->Socket();
         const auto start = Clock::now();
         auto call = http.Send(std::move(request));
-        while (!call->Done() && Clock::now() - start < std::chrono::seconds(10)) {
+        while (!call->Done() && Clock::now() - start < std::chrono::seconds(12)) {
             http.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
         return {call->response, Seconds(Clock::now() - start)};
     }
@@ -162,11 +270,12 @@ protected:
         return {"Bearer " + nlohmann::json::parse(grant.body).at("access_token").get<std::string>(), took};
     }
 
-    /// The token, download and upload as the game sends them; each must be answered within a second.
-    void PlayOnce(int gold) {
+    /// The token, download and upload as the game sends them; each must be answered within
+    /// `seconds`. Gives their times.
+    std::vector<double> PlayOnce(int gold, double seconds = 1.0) {
         const std::string base = service->BaseUrl();
         const auto [bearer, tokenTime] = Grant();
-        ASSERT_FALSE(bearer.empty());
+        if (bearer.empty()) return {tokenTime};
         const std::string record = R"({"currencySlots":[)" + std::to_string(gold) + "]}";
         const auto [upload, uploadTime] = Timed({"POST",
                                                  base + "/api/player/L1",
@@ -179,8 +288,9 @@ protected:
                    {{"Authorization", bearer}, {"Content-Type", "application/x-www-form-urlencoded"}}});
         EXPECT_EQ(download.status, 200) << download.error;
         EXPECT_EQ(download.body, record);
-        for (const double t : {tokenTime, uploadTime, downloadTime}) EXPECT_LT(t, 1.0);
+        for (const double t : {tokenTime, uploadTime, downloadTime}) EXPECT_LT(t, seconds);
         slowest = std::max({slowest, tokenTime, uploadTime, downloadTime});
+        return {tokenTime, uploadTime, downloadTime};
     }
 
     fs::path folder;
@@ -189,12 +299,12 @@ protected:
 };
 
 TEST_F(SaveAbuseTest, DribblingPeersLeaveTheGamesRequestsAnsweredAndStoppingQuick) {
-    // As many as the issue measured, and more than the service has places for.
+    // As many as the issue measured, and more than the service has places for, each sending a
+    // byte every two seconds.
     for (const int count : {40, 200}) {
-        if (!service) service = SaveService::Start(folder, nullptr, [] { return std::int64_t{20000}; });
-        ASSERT_NE(service, nullptr);
+        if (!service) Start(SaveService::Transport::Loopback);
         slowest = 0;
-        Dribblers peers(service->Port(), count);
+        Crowd peers(Where(), count, std::chrono::seconds(2));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         // While they hold their first connections, and again after the deadline has cut those.
         const auto start = Clock::now();
@@ -214,6 +324,38 @@ TEST_F(SaveAbuseTest, DribblingPeersLeaveTheGamesRequestsAnsweredAndStoppingQuic
                   << " ms\n";
     }
 }
+
+/// The service on each way it listens: other users cannot reach a local socket, but this user's
+/// processes can, as anyone's can reach loopback.
+class SaveCrowdTest : public SaveAbuseTest, public testing::WithParamInterface<SaveService::Transport> {};
+
+TEST_P(SaveCrowdTest, AThousandPeersThatConnectAgainAtOnceSlowTheGamesRequestsButNeverStopThem) {
+    constexpr int kPeers = 1000;
+    constexpr int kRounds = 20;
+    // Each peer holds a descriptor here, and each place the service gives one another.
+    ASSERT_TRUE(AllowDescriptors(kPeers + 1024)) << "this test needs more descriptors than the hard limit allows";
+    Start(GetParam());
+    Crowd peers(Where(), kPeers, std::chrono::milliseconds(250));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::vector<double> times;
+    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+        const std::vector<double> took = PlayOnce(round, 5.0);
+        times.insert(times.end(), took.begin(), took.end());
+    }
+    EXPECT_GT(peers.Cut(), kPeers) << "the peers were never let go: the crowd was no crowd";
+    std::ranges::sort(times);
+    std::cout << "[ measured ] " << kPeers << " peers on "
+              << (service->Socket().empty() ? "loopback" : "a local socket") << ": " << times.size()
+              << " requests of the game, median " << times[times.size() / 2] * 1000 << " ms, slowest "
+              << times.back() * 1000 << " ms; peers let go " << peers.Cut() << " times, turned away " << peers.Refused()
+              << " times\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, SaveCrowdTest,
+                         testing::Values(SaveService::Transport::LocalSocket, SaveService::Transport::Loopback),
+                         [](const testing::TestParamInfo<SaveService::Transport>& run) {
+                             return run.param == SaveService::Transport::LocalSocket ? "LocalSocket" : "Loopback";
+                         });
 
 TEST_F(SaveAbuseTest, AHeaderFloodIsRefusedAndCostsNoMemory) {
     constexpr std::size_t kFlood = 100u << 20;
@@ -506,26 +648,12 @@ TEST_F(SaveAbuseTest, ManyLargeUploadsAtOnceHoldLittleMemoryAndGiveItBack) {
               << mib(most) << " MiB at most, " << mib(after) << " MiB 5 s later\n";
 }
 
-/// The loopback port on which process `pid` listens, or 0.
-int ListeningPort(pid_t pid) {
-    std::set<std::string> sockets;
-    const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
+/// The socket that the game's service listens on in the runtime folder `runtime`, or empty.
+std::string ServiceSocket(const fs::path& runtime) {
     std::error_code ec;
-    for (const auto& fd : fs::directory_iterator(fds, ec)) {
-        const std::string target = fs::read_symlink(fd.path(), ec).string();
-        if (target.starts_with("socket:[")) sockets.insert(target.substr(8, target.size() - 9));
-    }
-    std::ifstream table("/proc/" + std::to_string(pid) + "/net/tcp");
-    std::string line;
-    std::getline(table, line);
-    while (std::getline(table, line)) {
-        std::istringstream fields(line);
-        std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
-        fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
-        if (state == "0A" && local.starts_with("0100007F:") && sockets.contains(inode))
-            return std::stoi(local.substr(9), nullptr, 16);
-    }
-    return 0;
+    for (const auto& entry : fs::directory_iterator(runtime, ec))
+        if (fs::is_socket(entry.path() / "save", ec)) return (entry.path() / "save").string();
+    return {};
 }
 
 /// The count that SQLite raises in a database file with every write that it commits.
@@ -537,13 +665,19 @@ std::uint32_t Writes(const fs::path& file) {
     return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
 }
 
-TEST(SaveAbuseGame, TheGameUnderDribblingPeersDownloadsAndEndsPromptlyOnSigtermWithItsUploadStored) {
+/// The real game, once for each run.
+class SaveAbuseGame : public testing::TestWithParam<int> {};
+
+TEST_P(SaveAbuseGame, TheGameUnderAPeerCrowdDownloadsAndEndsPromptlyOnSigtermWithItsUploadStored) {
     std::string pattern = (fs::temp_directory_path() / "grelvane-game-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const fs::path home = pattern;
     const fs::path data = home / "grelvane";
+    const fs::path runtime = home / "runtime";
     const fs::path file = data / platform::SaveStore::kFileName;
     const std::string player = "Ldribbled";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
     // A returning player last seen long ago: the download renews the day, a write that shows it came.
     {
         fs::create_directories(data);
@@ -562,6 +696,7 @@ TEST(SaveAbuseGame, TheGameUnderDribblingPeersDownloadsAndEndsPromptlyOnSigtermW
     const pid_t game = fork();
     if (game == 0) {
         setenv("XDG_DATA_HOME", home.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         execl(GRELVANE_GAME, GRELVANE_GAME, nullptr);
@@ -570,13 +705,17 @@ TEST(SaveAbuseGame, TheGameUnderDribblingPeersDownloadsAndEndsPromptlyOnSigtermW
     ASSERT_GT(game, 0);
     const auto waitFor = [](const std::function<bool()>& done, double seconds) {
         const auto until = Clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        while (!done() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return done();
     };
-    int port = 0;
-    EXPECT_TRUE(waitFor([&] { return (port = ListeningPort(game)) != 0; }, 20)) << "the game's service never listened";
-    if (port != 0) {
-        Dribblers peers(port, 40);
+    std::string socket;
+    EXPECT_TRUE(waitFor([&] { return !(socket = ServiceSocket(runtime)).empty(); }, 20))
+        << "the game's service never listened in its runtime folder";
+    if (!socket.empty()) {
+        constexpr int kPeers = 400;
+        ASSERT_TRUE(AllowDescriptors(kPeers + 256));
+        // This user's own processes can reach the socket; the crowd is there before the game speaks.
+        Crowd peers({.socket = socket}, kPeers, std::chrono::milliseconds(250));
         EXPECT_TRUE(waitFor([&] { return Writes(file) != made; }, 20)) << "the game never downloaded";
         const std::uint32_t downloaded = Writes(file);
         std::this_thread::sleep_for(std::chrono::seconds(7));  // the loading bar, then the lobby
@@ -590,7 +729,9 @@ TEST(SaveAbuseGame, TheGameUnderDribblingPeersDownloadsAndEndsPromptlyOnSigtermW
         EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         EXPECT_LT(took, 3.0);
         EXPECT_GT(Writes(file), downloaded) << "closing in the lobby stored no upload";
-        std::cout << "[ measured ] with 40 dribbling peers the game ended " << took * 1000 << " ms after SIGTERM\n";
+        EXPECT_FALSE(fs::exists(socket)) << "the game left its socket behind";
+        std::cout << "[ measured ] with " << kPeers << " peers on its socket, let go " << peers.Cut()
+                  << " times, the game ended " << took * 1000 << " ms after SIGTERM\n";
     }
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
@@ -603,5 +744,7 @@ TEST(SaveAbuseGame, TheGameUnderDribblingPeersDownloadsAndEndsPromptlyOnSigtermW
     store.reset();
     fs::remove_all(home);
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, SaveAbuseGame, testing::Range(0, 5));
 
 }  // namespace

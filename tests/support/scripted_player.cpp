@@ -46,10 +46,12 @@ ScriptedPlayer::~ScriptedPlayer() {
 
 void ScriptedPlayer::Launch() {
     base::Text fault;
-    service_ = platform::SaveService::Start(saves_, &fault, [this] { return today; });
+    service_ = platform::SaveService::Start(
+        saves_, &fault, [this] { return today; }, platform::SaveService::Transport::LocalSocket);
     app::Settings settings;
     if (service_) {
         settings.saveUrl = settings.identityUrl = service_->BaseUrl();
+        settings.serviceSocket = service_->Socket();
         settings.clientUser = service_->ClientUser();
         settings.clientPassword = service_->ClientPassword();
         settings.builtInService = true;
