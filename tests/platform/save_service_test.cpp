@@ -8,6 +8,9 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -15,6 +18,7 @@
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -30,10 +34,11 @@ using nlohmann::ordered_json;
 using platform::SaveService;
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
-/// A request over loopback through the game's own HTTP client.
-engine::HttpResponse Call(std::string method, std::string url, Headers headers = {}, std::string body = {}) {
+/// A request through the game's own HTTP client, over loopback or the given local socket.
+engine::HttpResponse Call(std::string method, std::string url, Headers headers = {}, std::string body = {},
+                          std::string socket = {}) {
     platform::CurlHttp http;
-    auto call = http.Send({std::move(method), std::move(url), std::move(headers), std::move(body)});
+    auto call = http.Send({std::move(method), std::move(url), std::move(headers), std::move(body), std::move(socket)});
     for (int i = 0; i < 5000 && !call->Done(); ++i) {
         http.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -51,7 +56,7 @@ const char* const kForm = "client_id=client&grant_type=client_credentials&scope=
 engine::HttpResponse TokenCall(const SaveService& s, const std::string& authorization, std::string form = kForm) {
     Headers headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
     if (!authorization.empty()) headers.emplace_back("Authorization", authorization);
-    return Call("POST", s.BaseUrl() + "/connect/token", headers, std::move(form));
+    return Call("POST", s.BaseUrl() + "/connect/token", headers, std::move(form), s.Socket());
 }
 
 std::string TokenOf(const SaveService& s) {
@@ -95,12 +100,14 @@ protected:
     }
     engine::HttpResponse Get(const SaveService& s, const std::string& token, const std::string& id = "L1") {
         return Call("GET", s.BaseUrl() + "/api/player/" + id,
-                    {{"Authorization", "Bearer " + token}, {"Content-Type", "application/x-www-form-urlencoded"}});
+                    {{"Authorization", "Bearer " + token}, {"Content-Type", "application/x-www-form-urlencoded"}}, {},
+                    s.Socket());
     }
     engine::HttpResponse Post(const SaveService& s, const std::string& token, std::string body,
                               const std::string& id = "L1") {
         return Call("POST", s.BaseUrl() + "/api/player/" + id,
-                    {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}}, std::move(body));
+                    {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}}, std::move(body),
+                    s.Socket());
     }
     [[nodiscard]] std::string Bytes(const fs::path& file) const {
         std::ifstream in(file, std::ios::binary);
@@ -524,6 +531,115 @@ TEST_F(SaveServiceTest, ListensOnLoopbackOnly) {
         close(fd);
     }
     freeifaddrs(addresses);
+}
+
+/// Sets environment variables for a while, and puts back what they were.
+class Environment {
+public:
+    Environment(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            const char* was = std::getenv(name);
+            kept_.emplace_back(name, was != nullptr ? std::optional<std::string>(was) : std::nullopt);
+            if (value != nullptr)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, was] : kept_) {
+            if (was)
+                setenv(name.c_str(), was->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
+};
+
+/// Whether a process of another user may connect to the local socket at `path`.
+bool OtherUserConnects(const std::string& path) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un to{};
+        to.sun_family = AF_UNIX;
+        path.copy(to.sun_path, sizeof to.sun_path - 1);
+        _exit(connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 ? 0 : errno == EACCES ? 1 : 3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "the other user's process could not try";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(SaveServiceTest, OnALocalSocketOnlyThisUserGetsInAndNothingIsLeftBehind) {
+    // The runtime folder that a desktop session gives its user, and a proxy for the outside that
+    // must see nothing of the service.
+    const fs::path runtime = folder / "runtime";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    const Environment environment{{"XDG_RUNTIME_DIR", runtime.c_str()},
+                                  {"http_proxy", "http://127.0.0.1:9"},
+                                  {"HTTP_PROXY", "http://127.0.0.1:9"}};
+    base::Text error;
+    auto s = SaveService::Start(
+        folder / "store", &error, [this] { return today; }, SaveService::Transport::LocalSocket);
+    ASSERT_TRUE(s) << error.english;
+    EXPECT_EQ(s->Port(), 0);
+    const fs::path socket = s->Socket();
+    const fs::path own = socket.parent_path();
+    EXPECT_EQ(own.parent_path(), runtime);
+    struct stat about {};
+    ASSERT_EQ(stat(own.c_str(), &about), 0);
+    EXPECT_EQ(about.st_mode & 07777, 0700u) << "the socket's folder is its user's alone";
+    EXPECT_EQ(about.st_uid, geteuid());
+
+    const std::string token = TokenOf(*s);
+    ASSERT_EQ(Post(*s, token, Record().dump()).status, 200);
+    EXPECT_EQ(Get(*s, token).body, Record().dump());
+    // Permissions do not bind root, but they bind every other user.
+    if (geteuid() == 0) {
+        EXPECT_FALSE(OtherUserConnects(socket.string()));
+    }
+
+    s.reset();
+    EXPECT_FALSE(fs::exists(own)) << "the socket and its folder go with the service";
+}
+
+TEST_F(SaveServiceTest, WithoutARuntimeFolderOfItsOwnTheServiceListensWhereNoOneElseCanReach) {
+    const fs::path shared = folder / "shared";  // writable by everyone, and not sticky
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all);
+    const fs::path deep = folder / std::string(120, 'd');  // too long a path for a socket
+    fs::create_directory(deep);
+    const fs::path temp = fs::temp_directory_path();
+    struct Case {
+        const char* runtime;
+        const char* tmpdir;
+        fs::path expected;  // the folder the socket's folder is made in; empty for loopback
+    };
+    const std::vector<Case> cases = {
+        {nullptr, temp.c_str(), temp},         // no runtime folder: the temporary one
+        {shared.c_str(), temp.c_str(), temp},  // one that others could rearrange
+        {"relative/run", temp.c_str(), temp},  // no absolute path
+        {nullptr, deep.c_str(), {}},           // neither can hold a socket: loopback
+    };
+    for (const Case& c : cases) {
+        const Environment environment{
+            {"XDG_RUNTIME_DIR", c.runtime}, {"TMPDIR", c.tmpdir}, {"http_proxy", "http://127.0.0.1:9"}};
+        auto s = SaveService::Start(
+            folder / "store", nullptr, [this] { return today; }, SaveService::Transport::LocalSocket);
+        ASSERT_TRUE(s) << c.expected;
+        EXPECT_EQ(fs::path(s->Socket()).parent_path().parent_path(), c.expected) << s->Socket();
+        EXPECT_EQ(s->Port() != 0, c.expected.empty()) << c.expected;
+        EXPECT_EQ(TokenCall(*s, Basic(s->ClientUser(), s->ClientPassword())).status, 200) << c.expected;
+    }
 }
 
 TEST_F(SaveServiceTest, RenewsTheDayOnceOnTheFirstReadOfALaterDay) {
