@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace platform {
@@ -52,11 +53,19 @@ struct CurlHttp::Transfer {
     std::string body;
     std::string answer;
     std::string socket;
+    std::chrono::steady_clock::time_point deadline;
     bool tooLarge = false;
     std::shared_ptr<engine::HttpCall> call;
 };
 
 namespace {
+
+/// Whether a connect to the local socket `path` that failed was turned away by a full waiting line:
+/// its server is there, as long as its socket is.
+bool TurnedAway(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_socket(path, ec);
+}
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<std::string*>(user);
@@ -103,6 +112,7 @@ std::shared_ptr<engine::HttpCall> CurlHttp::Send(engine::HttpRequest request) {
         t->socket = std::move(request.socket);
         curl_easy_setopt(e, CURLOPT_UNIX_SOCKET_PATH, t->socket.c_str());
     }
+    t->deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs_);
@@ -161,6 +171,15 @@ void CurlHttp::Poll() {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* t = nullptr;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        const auto remaining =
+            std::chrono::ceil<std::chrono::milliseconds>(t->deadline - std::chrono::steady_clock::now());
+        if (msg->data.result == CURLE_COULDNT_CONNECT && TurnedAway(t->socket) && remaining.count() > 0) {
+            // Slowed by a crowd, not stopped: the next poll tries again, within the time it has.
+            curl_multi_remove_handle(multi_, t->easy);
+            curl_easy_setopt(t->easy, CURLOPT_TIMEOUT_MS, static_cast<long>(remaining.count()));
+            curl_multi_add_handle(multi_, t->easy);
+            continue;
+        }
         auto& r = t->call->response;
         if (msg->data.result == CURLE_OK) {
             curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);

@@ -1,5 +1,8 @@
-// The save service under peers that stall or flood, on loopback: the game's own requests are still
-// answered at once, memory stays put, and stopping is quick.
+// The save service under peers that stall or flood, on loopback and its local socket: the game's
+// own requests are still answered, memory stays put, and stopping is quick.
+//
+// GRELVANE_PEERS and GRELVANE_ROUNDS set the crowd and the game's rounds against the service
+// alone; GRELVANE_GAME_PEERS the crowd against the real game.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -36,6 +39,11 @@ using platform::SaveService;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
+}
 
 /// A blocking loopback connection to `port`, whose sends give up after two seconds.
 int Connect(int port) {
@@ -330,10 +338,11 @@ TEST_F(SaveAbuseTest, DribblingPeersLeaveTheGamesRequestsAnsweredAndStoppingQuic
 class SaveCrowdTest : public SaveAbuseTest, public testing::WithParamInterface<SaveService::Transport> {};
 
 TEST_P(SaveCrowdTest, AThousandPeersThatConnectAgainAtOnceSlowTheGamesRequestsButNeverStopThem) {
-    constexpr int kPeers = 1000;
-    constexpr int kRounds = 20;
+    const int kPeers = FromEnvironment("GRELVANE_PEERS", 1000);
+    const int kRounds = FromEnvironment("GRELVANE_ROUNDS", 20);
     // Each peer holds a descriptor here, and each place the service gives one another.
-    ASSERT_TRUE(AllowDescriptors(kPeers + 1024)) << "this test needs more descriptors than the hard limit allows";
+    ASSERT_TRUE(AllowDescriptors(static_cast<rlim_t>(kPeers) + 1024))
+        << "this test needs more descriptors than the hard limit allows";
     Start(GetParam());
     Crowd peers(Where(), kPeers, std::chrono::milliseconds(250));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -712,8 +721,9 @@ TEST_P(SaveAbuseGame, TheGameUnderAPeerCrowdDownloadsAndEndsPromptlyOnSigtermWit
     EXPECT_TRUE(waitFor([&] { return !(socket = ServiceSocket(runtime)).empty(); }, 20))
         << "the game's service never listened in its runtime folder";
     if (!socket.empty()) {
-        constexpr int kPeers = 400;
-        ASSERT_TRUE(AllowDescriptors(kPeers + 256));
+        // More than the service has places for.
+        const int kPeers = FromEnvironment("GRELVANE_GAME_PEERS", 400);
+        ASSERT_TRUE(AllowDescriptors(static_cast<rlim_t>(kPeers) + 256));
         // This user's own processes can reach the socket; the crowd is there before the game speaks.
         Crowd peers({.socket = socket}, kPeers, std::chrono::milliseconds(250));
         EXPECT_TRUE(waitFor([&] { return Writes(file) != made; }, 20)) << "the game never downloaded";
