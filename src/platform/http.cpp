@@ -138,15 +138,17 @@ std::shared_ptr<engine::HttpCall> CurlHttp::Send(engine::HttpRequest request) {
     }
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    const bool local = !t->socket.empty() || IsLoopbackUrl(request.url);
     curl_multi_add_handle(multi_, e);
     transfers_.push_back(std::move(t));
-    Speak(e);
+    if (local) Speak(e);
     return call;
 }
 
 void CurlHttp::Speak(void* easy) {
-    // A server with more peers than places judges a connection by how soon it speaks, and the
-    // next frame may come too late: connect and write now, waiting a moment at most.
+    // A server on this machine with more peers than places judges a connection by how soon it
+    // speaks, and the next frame may come too late: connect and write now, waiting a moment at
+    // most. Connecting to this machine takes far less than that moment.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSpeakMs);
     int running = 0;
     curl_multi_perform(multi_, &running);

@@ -9,7 +9,7 @@ namespace platform {
 
 /// HTTP on libcurl's multi interface: 10 s time-out, answers capped at 1 MiB, certificates
 /// checked, no redirects, and plain http only to this machine. It never blocks but to write a
-/// new request as it connects, a few milliseconds at most.
+/// new request to this machine as it connects, a few milliseconds at most.
 class CurlHttp : public engine::HttpClient {
 public:
     static constexpr long kTimeoutMs = 10'000;
