@@ -42,7 +42,8 @@ public:
     static constexpr std::size_t kMaxRecord = std::size_t{1} << 20;
     static constexpr const char* kClientUser = "android-app";
     /// The most connections served at once, and the time each may take from its first byte to
-    /// the end of its answer.
+    /// the end of its answer. A crowd that fills every place moves on a place each fair time, so
+    /// places are many: the line in which the game's request waits behind a crowd moves quickly.
     static constexpr unsigned kMaxConnections = 256;
     static constexpr int kDeadlineSeconds = 4;
     /// How long a connection is spared when room is made, to send its headers. The game's client
