@@ -20,6 +20,13 @@ void PeerRoster::Trust(Key peer) {
 
 void PeerRoster::Left(Key peer) { peers_.erase(peer); }
 
+void PeerRoster::Moved(Key from, Key to) {
+    auto node = peers_.extract(from);
+    if (node.empty()) return;
+    node.key() = to;
+    peers_.insert(std::move(node));
+}
+
 std::size_t PeerRoster::Strangers() const {
     return static_cast<std::size_t>(std::ranges::count_if(peers_, [](const auto& p) { return !p.second.trusted; }));
 }

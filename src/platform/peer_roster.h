@@ -33,6 +33,9 @@ public:
     /// Its request carries the credential: it is never let go for room, only at its deadline.
     void Trust(Key peer);
     void Left(Key peer);
+    /// The connection is known by another key from now on, as it passes from one part of the
+    /// server to another; its times and progress go with it.
+    void Moved(Key from, Key to);
 
     /// The connections past their deadline, taken off the roster.
     std::vector<Key> Overdue(Clock::time_point now);

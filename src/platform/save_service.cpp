@@ -1,11 +1,11 @@
 #include "platform/save_service.h"
 
-#include <fcntl.h>
 #include <malloc.h>
 #include <microhttpd.h>
-#include <sys/mman.h>
+#include <sys/epoll.h>
 #include <sys/random.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "engine/codecs.h"
+#include "platform/body_buffer.h"
+#include "platform/head_gate.h"
 #include "platform/listener.h"
 #include "platform/peer_roster.h"
 #include "platform/save_store.h"
@@ -352,57 +354,15 @@ std::variant<Framing, SaveService::Reply> FramingOf(const Fields& fields, std::s
     return framing;
 }
 
-/// A body's bytes in pages of their own, given back to the system the moment the request ends. Held
-/// on the heap, the bodies of a crowd of large uploads would stay with the process long after.
-class BodyBuffer {
-public:
-    BodyBuffer() = default;
-    /// Room for `capacity` bytes; pages are taken only as they are written.
-    explicit BodyBuffer(std::size_t capacity) {
-        if (capacity == 0) return;
-        void* pages = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (pages == MAP_FAILED) return;
-        data_ = static_cast<char*>(pages);
-        capacity_ = capacity;
-    }
-    ~BodyBuffer() {
-        if (data_ != nullptr) ::munmap(data_, capacity_);
-    }
-    BodyBuffer(BodyBuffer&& other) noexcept { Swap(other); }
-    BodyBuffer& operator=(BodyBuffer&& other) noexcept {
-        BodyBuffer gone(std::move(other));
-        Swap(gone);
-        return *this;
-    }
-
-    [[nodiscard]] std::size_t Capacity() const { return capacity_; }
-    /// False, and nothing kept, when the bytes would pass the capacity.
-    bool Append(const char* data, std::size_t size) {
-        if (size > capacity_ - size_) return false;
-        std::memcpy(data_ + size_, data, size);
-        size_ += size;
-        return true;
-    }
-    [[nodiscard]] std::string_view View() const { return {data_, size_}; }
-
-private:
-    void Swap(BodyBuffer& other) noexcept {
-        std::swap(data_, other.data_);
-        std::swap(capacity_, other.capacity_);
-        std::swap(size_, other.size_);
-    }
-
-    char* data_ = nullptr;
-    std::size_t capacity_ = 0;
-    std::size_t size_ = 0;
-};
 
 }  // namespace
 
 /// The HTTP side: one thread that waits on every connection at once and answers them in turn.
-/// Each connection may carry one request, and is cut off once its deadline has passed, whatever
-/// it is doing, so that a peer that dribbles holds nothing for long; a crowd of them gives way to
-/// newcomers as the roster says.
+/// It takes connections itself and holds each at the gate until its head is in, then hands it to
+/// libmicrohttpd, whose own waiting sits in the same loop. Each connection may carry one request,
+/// and is cut off once its deadline has passed, whatever it is doing and wherever it is, so that a
+/// peer that dribbles holds nothing for long; a crowd of them gives way to newcomers as the roster
+/// says.
 struct SaveService::Server {
     using Clock = std::chrono::steady_clock;
 
@@ -421,17 +381,22 @@ struct SaveService::Server {
     Server& operator=(const Server&) = delete;
 
     bool Start() {
-        // The daemon closes the socket it is handed, also when it fails to start; the listener
-        // keeps its own.
-        const int handed = fcntl(listener->Descriptor(), F_DUPFD_CLOEXEC, 0);
-        if (handed < 0) return false;
-        daemon = MHD_start_daemon(MHD_USE_EPOLL, 0, nullptr, nullptr, &Access, this, MHD_OPTION_LISTEN_SOCKET, handed,
+        daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr, &Access, this,
                                   MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
                                   kHeaderMemory, MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kDeadlineSeconds),
                                   MHD_OPTION_NOTIFY_COMPLETED, &Completed, this, MHD_OPTION_NOTIFY_CONNECTION, &Notify,
                                   this, MHD_OPTION_URI_LOG_CALLBACK, &RequestLine, this, MHD_OPTION_UNESCAPE_CALLBACK,
                                   &KeepEscapes, this, MHD_OPTION_END);
         if (daemon == nullptr) return false;
+        const MHD_DaemonInfo* inner = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD);
+        loop = epoll_create1(EPOLL_CLOEXEC);
+        if (inner == nullptr || loop < 0) return false;
+        epoll_event daemonEvent{.events = EPOLLIN, .data = {.ptr = daemon}};
+        epoll_event listenEvent{.events = EPOLLIN, .data = {.ptr = listener.get()}};
+        if (epoll_ctl(loop, EPOLL_CTL_ADD, inner->epoll_fd, &daemonEvent) != 0 ||
+            epoll_ctl(loop, EPOLL_CTL_ADD, listener->Descriptor(), &listenEvent) != 0)
+            return false;
+        gate = std::make_unique<HeadGate>(loop, kHeaderMemory);
         thread = std::thread([this] { Run(); });
         return true;
     }
@@ -439,29 +404,101 @@ struct SaveService::Server {
     void Stop() {
         stopping = true;
         if (thread.joinable()) thread.join();
-        if (daemon != nullptr) MHD_stop_daemon(daemon);  // drops every connection left
+        gate.reset();                                    // drops those at the gate
+        if (daemon != nullptr) MHD_stop_daemon(daemon);  // and every connection left
         daemon = nullptr;
+        if (loop >= 0) close(loop);
+        loop = -1;
         listener.reset();
     }
 
     void Run() {
+        std::array<epoll_event, 64> events{};
+        bool listening = true;
         while (!stopping) {
             // Short waits, so that stopping is seen soon and deadlines are kept to a tick; shorter
-            // when a crowded roster may soon have a stranger past its fair time to let go.
+            // when a crowded roster may soon have a stranger past its fair time to let go, or the
+            // daemon has work in hand.
             const auto now = Clock::now();
-            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(roster.NextChange(now) - now);
-            MHD_run_wait(daemon, static_cast<std::int32_t>(std::clamp<std::int64_t>(wait.count(), 1, kTickMs)));
+            const auto change = std::chrono::ceil<std::chrono::milliseconds>(roster.NextChange(now) - now);
+            std::int64_t wait = std::clamp<std::int64_t>(change.count(), 1, kTickMs);
+            if (MHD_UNSIGNED_LONG_LONG inner = 0; MHD_get_timeout(daemon, &inner) == MHD_YES)
+                wait = std::min(wait, static_cast<std::int64_t>(std::min<MHD_UNSIGNED_LONG_LONG>(inner, kTickMs)));
+            // With every place held no one is taken from the waiting line, until room is made.
+            if (const bool room = roster.Size() < kMaxConnections; room != listening) {
+                listening = room;
+                epoll_event event{.events = room ? EPOLLIN : 0u, .data = {.ptr = listener.get()}};
+                epoll_ctl(loop, EPOLL_CTL_MOD, listener->Descriptor(), &event);
+            }
+            const int n = epoll_wait(loop, events.data(), static_cast<int>(events.size()), static_cast<int>(wait));
+            for (int i = 0; i < n; ++i) {
+                const epoll_event& event = events[static_cast<std::size_t>(i)];
+                if (event.data.ptr == listener.get()) {
+                    Accept();
+                } else if (gate->Holds(event.data.ptr)) {
+                    Look(static_cast<HeadGate::Waiting*>(event.data.ptr),
+                         (event.events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0);
+                }
+            }
+            MHD_run(daemon);
             const auto after = Clock::now();
             for (auto* late : roster.Overdue(after)) Cut(late);
-            // With every place held the daemon takes no one from the waiting line: make room.
             if (roster.Size() >= kMaxConnections)
                 for (auto* gone : roster.MakeRoom(after)) Cut(gone);
         }
     }
 
-    /// Shuts a connection's socket; the next turn of the loop closes it. Only this thread opens
-    /// or closes connections, so the socket is still its own.
-    static void Cut(PeerRoster::Key peer) {
+    /// Takes what the waiting line holds while there are places, each to the gate.
+    void Accept() {
+        while (roster.Size() < kMaxConnections) {
+            sockaddr_storage address{};
+            socklen_t size = sizeof address;
+            const int fd = accept4(listener->Descriptor(), reinterpret_cast<sockaddr*>(&address), &size,
+                                   SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) return;
+            HeadGate::Waiting* peer = gate->Admit(fd, address, size);
+            if (peer == nullptr) continue;
+            const auto now = Clock::now();
+            roster.Joined(peer, now);
+            for (auto* gone : roster.MakeRoom(now)) Cut(gone);
+            // The game's client writes as it connects: its head is often in already.
+            Look(peer, false);
+        }
+    }
+
+    /// Judges what a connection at the gate has sent so far, and acts on it.
+    void Look(HeadGate::Waiting* peer, bool ended) {
+        const HeadGate::Look look = gate->Peek(peer, ended);
+        roster.Advanced(peer, look.progress, Clock::now());
+        switch (look.verdict) {
+        case HeadGate::Verdict::Wait: return;
+        case HeadGate::Verdict::Gone:
+            roster.Left(peer);
+            gate->Drop(peer);
+            return;
+        case HeadGate::Verdict::Refuse:
+            roster.Left(peer);
+            gate->Refuse(peer, look.why);
+            return;
+        case HeadGate::Verdict::Pass: break;
+        }
+        // The daemon tells of the connection as it takes it, and the roster's entry moves with it.
+        handing = peer;
+        const HeadGate::Waiting taken = gate->Release(peer);
+        handingFd = taken.fd;
+        MHD_add_connection(daemon, taken.fd, reinterpret_cast<const sockaddr*>(&taken.address), taken.size);
+        if (handing != nullptr) roster.Left(handing);  // refused, and closed by the daemon
+        handing = nullptr;
+    }
+
+    /// Ends a connection: at the gate at once; in the daemon by shutting its socket, which the
+    /// next turn of the loop closes. Only this thread opens or closes connections, so the socket
+    /// is still its own.
+    void Cut(PeerRoster::Key peer) {
+        if (gate->Holds(peer)) {
+            gate->Drop(static_cast<HeadGate::Waiting*>(peer));
+            return;
+        }
         auto* connection = static_cast<MHD_Connection*>(peer);
         const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         if (info != nullptr) ::shutdown(info->connect_fd, SHUT_RDWR);
@@ -470,12 +507,16 @@ struct SaveService::Server {
     static void Notify(void* cls, MHD_Connection* connection, void** /*socketContext*/,
                        MHD_ConnectionNotificationCode code) {
         auto& self = *static_cast<Server*>(cls);
-        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            const auto now = Clock::now();
-            self.roster.Joined(connection, now);
-            for (auto* gone : self.roster.MakeRoom(now)) Cut(gone);
-        } else {
+        if (code != MHD_CONNECTION_NOTIFY_STARTED) {
             self.roster.Left(connection);
+            return;
+        }
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        if (self.handing != nullptr && info != nullptr && info->connect_fd == self.handingFd) {
+            self.roster.Moved(self.handing, connection);
+            self.handing = nullptr;
+        } else {
+            self.roster.Joined(connection, Clock::now());
         }
     }
 
@@ -595,6 +636,11 @@ struct SaveService::Server {
     SaveService& service;
     std::unique_ptr<Listener> listener;
     MHD_Daemon* daemon = nullptr;
+    int loop = -1;  // the epoll set of the listener, the gate's sockets and the daemon's own set
+    std::unique_ptr<HeadGate> gate;
+    // The connection being handed to the daemon, under its key at the gate; server thread only.
+    PeerRoster::Key handing = nullptr;
+    int handingFd = -1;
     std::thread thread;
     std::atomic<bool> stopping = false;
     // The places that peers without a credential may keep; the rest are for newcomers, whom a

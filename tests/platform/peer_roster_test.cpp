@@ -70,4 +70,18 @@ TEST_F(PeerRosterTest, ProgressOnlyMovesOnAndTheCredentialSparesAllButTheDeadlin
     EXPECT_EQ(roster.Size(), 0u);
 }
 
+TEST_F(PeerRosterTest, AConnectionHandedOnKeepsItsTimesAndProgress) {
+    // Taken at the gate, handed to the HTTP server under another key: its deadline and fair time
+    // count from when it connected, not from when it moved.
+    roster.Joined(Peer(0), At(0));
+    roster.Advanced(Peer(0), Progress::Headers, At(10));
+    roster.Joined(Peer(1), At(20));
+    roster.Joined(Peer(2), At(30));
+    roster.Moved(Peer(0), Peer(3));
+    roster.Moved(Peer(4), Peer(5));  // one no longer there
+    EXPECT_EQ(roster.Size(), 3u);
+    EXPECT_EQ(roster.MakeRoom(At(100)), std::vector<PeerRoster::Key>{Peer(1)}) << "the one that came furthest stays";
+    EXPECT_EQ(roster.Overdue(At(4000)), std::vector<PeerRoster::Key>{Peer(3)});
+}
+
 }  // namespace

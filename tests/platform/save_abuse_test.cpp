@@ -95,6 +95,23 @@ struct Address {
     std::string socket;
 };
 
+/// A blocking connection to `to`, whose sends give up after two seconds.
+int Connect(const Address& to) {
+    if (to.socket.empty()) return Connect(to.port);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    to.socket.copy(address.sun_path, sizeof address.sun_path - 1);
+    timeval limit{.tv_sec = 2, .tv_usec = 0};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 /// A connection to `to` that does not wait for the server to take it; -1 when it is turned away
 /// at once (a full waiting line, or no one listening).
 int Dial(const Address& to) {
@@ -420,7 +437,11 @@ std::string Bytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST_F(SaveAbuseTest, RequestsThatHttpDoesNotAllowGetOneCleanRefusalAndChangeNothing) {
+/// The service on each way it listens, for what must hold on both.
+class SaveTransportTest : public SaveAbuseTest, public testing::WithParamInterface<SaveService::Transport> {};
+
+TEST_P(SaveTransportTest, RequestsThatHttpDoesNotAllowGetOneCleanRefusalAndChangeNothing) {
+    Start(GetParam());
     const auto [bearer, took] = Grant();
     ASSERT_FALSE(bearer.empty());
     const std::string record = R"({"currencySlots":[4242]})";
@@ -432,6 +453,7 @@ TEST_F(SaveAbuseTest, RequestsThatHttpDoesNotAllowGetOneCleanRefusalAndChangeNot
     const fs::path file = folder / platform::SaveStore::kFileName;
     const std::string before = Bytes(file);
 
+    using namespace std::string_literals;
     // Each with the game's own token, to another player: were any stored, the file would change.
     const std::string auth = "Authorization: " + bearer + "\r\n";
     const std::string host = "Host: 127.0.0.1\r\n";
@@ -440,9 +462,6 @@ TEST_F(SaveAbuseTest, RequestsThatHttpDoesNotAllowGetOneCleanRefusalAndChangeNot
         std::string name;
         std::string request;
         int status;
-        // libmicrohttpd 0.9.75 refuses a Content-Length it cannot read before the service sees the
-        // request, and writes its own status line and headers twice; only its refusal is checked.
-        bool oneStatusLine = true;
     };
     const auto post = [&](const std::string& headers, const std::string& body = "{\"a\":1}",
                           const std::string& line = "POST /api/player/L2 HTTP/1.1") {
@@ -477,23 +496,28 @@ TEST_F(SaveAbuseTest, RequestsThatHttpDoesNotAllowGetOneCleanRefusalAndChangeNot
         {"no coding", post(host + "Transfer-Encoding: \r\n", chunkedBody), 400},
         {"chunks in HTTP/1.0",
          post(host + "Transfer-Encoding: chunked\r\n", chunkedBody, "POST /api/player/L2 HTTP/1.0"), 400},
-        {"length -8", post(host + "Content-Length: -8\r\n"), 400, false},
-        {"length +8", post(host + "Content-Length: +8\r\n"), 400, false},
-        {"length 0x8", post(host + "Content-Length: 0x8\r\n"), 400, false},
-        {"length 8abc", post(host + "Content-Length: 8abc\r\n"), 400, false},
-        {"length 2^64+1", post(host + "Content-Length: 18446744073709551617\r\n"), 413, false},
-        {"a list of lengths", post(host + "Content-Length: 7, 7\r\n"), 400, false},
+        {"length -8", post(host + "Content-Length: -8\r\n"), 400},
+        {"length +8", post(host + "Content-Length: +8\r\n"), 400},
+        {"length 0x8", post(host + "Content-Length: 0x8\r\n"), 400},
+        {"length 8abc", post(host + "Content-Length: 8abc\r\n"), 400},
+        {"length 2^64+1", post(host + "Content-Length: 18446744073709551617\r\n"), 400},
+        {"a list of lengths", post(host + "Content-Length: 7, 7\r\n"), 400},
+        {"no length", post(host + "Content-Length: \r\n"), 400},
+        // A NUL would cut what libmicrohttpd shows: the note would read "a", the id "L1".
+        {"a NUL inside a value", post(host + "X-Note: a\0b\r\n"s + "Content-Length: 7\r\n"), 400},
+        {"a NUL inside the length", post(host + "Content-Length: 7\09\r\n"s), 400},
+        {"a NUL in the path", post(host + "Content-Length: 7\r\n", "{\"a\":1}", "POST /api/player/L1\0x HTTP/1.1"s),
+         400},
+        {"a NUL in a name", post(host + "X-N\0ote: ab\r\n"s + "Content-Length: 7\r\n"), 400},
     };
     for (const Case& c : cases) {
-        const int fd = Connect(service->Port());
+        const int fd = Connect(Where());
         ASSERT_GE(fd, 0);
         EXPECT_TRUE(SendAll(fd, c.request)) << c.name;
         const std::string answer = Answer(fd);
         close(fd);
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 " + std::to_string(c.status) + " ")) << c.name << ":\n" << answer;
-        if (c.oneStatusLine) {
-            EXPECT_EQ(StatusLines(answer), 1u) << c.name << ":\n" << answer;
-        }
+        EXPECT_EQ(StatusLines(answer), 1u) << c.name << ":\n" << answer;
         EXPECT_EQ(Bytes(file), before) << c.name << " changed the store";
     }
 
@@ -501,7 +525,7 @@ TEST_F(SaveAbuseTest, RequestsThatHttpDoesNotAllowGetOneCleanRefusalAndChangeNot
     for (const std::string& sound :
          {post(host + "Content-Length: 7\r\n"), post(host + "Transfer-Encoding: chunked\r\n", chunkedBody),
           post("Content-Length: 7\r\n", "{\"a\":1}", "POST /api/player/L2 HTTP/1.0")}) {
-        const int fd = Connect(service->Port());
+        const int fd = Connect(Where());
         ASSERT_GE(fd, 0);
         EXPECT_TRUE(SendAll(fd, sound));
         const std::string answer = Answer(fd);
@@ -511,6 +535,12 @@ TEST_F(SaveAbuseTest, RequestsThatHttpDoesNotAllowGetOneCleanRefusalAndChangeNot
     }
     EXPECT_NE(Bytes(file), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Transports, SaveTransportTest,
+                         testing::Values(SaveService::Transport::LocalSocket, SaveService::Transport::Loopback),
+                         [](const testing::TestParamInfo<SaveService::Transport>& run) {
+                             return run.param == SaveService::Transport::LocalSocket ? "LocalSocket" : "Loopback";
+                         });
 
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer shadows all memory and holds freed blocks aside: what a process holds is
