@@ -21,6 +21,7 @@
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -534,6 +535,84 @@ TEST_P(SaveTransportTest, RequestsThatHttpDoesNotAllowGetOneCleanRefusalAndChang
         EXPECT_EQ(StatusLines(answer), 1u) << answer;
     }
     EXPECT_NE(Bytes(file), before);
+}
+
+TEST_P(SaveTransportTest, MutatedRequestsGetOneAnswerAtMostAndOnlyThoseAnsweredTwoHundredStore) {
+    // GRELVANE_MUTATIONS sets how many, for runs by hand.
+    using namespace std::string_literals;
+    const int kMutations = FromEnvironment("GRELVANE_MUTATIONS", 300);
+    Start(GetParam());
+    const auto [bearer, took] = Grant();
+    ASSERT_FALSE(bearer.empty());
+    const fs::path file = folder / platform::SaveStore::kFileName;
+    const std::string sound = "POST /api/player/L2 HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + bearer +
+                              "\r\nContent-Type: application/json\r\nContent-Length: 7\r\n\r\n{\"a\":1}";
+    // What damages a request: bytes that end or split a line or a value, and lengths of every shape.
+    const std::vector<std::string> pieces = {"\0"s,
+                                             "\r",
+                                             "\n",
+                                             "\r\n",
+                                             " ",
+                                             ":",
+                                             "\t",
+                                             "\x7f",
+                                             "\xc3",
+                                             "%00",
+                                             "%",
+                                             "-",
+                                             "+",
+                                             "0x",
+                                             "99",
+                                             "\r\n\r\n",
+                                             ",",
+                                             "chunked",
+                                             "Content-Length: ",
+                                             "Transfer-Encoding: ",
+                                             "18446744073709551617"};
+    std::mt19937 random(26);
+    const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    std::map<int, int> statuses;
+    int stored = 0;
+    for (int i = 0; i < kMutations && !HasFailure(); ++i) {
+        std::string request = sound;
+        for (std::size_t k = 0, n = 1 + pick(3); k < n; ++k) {
+            const std::size_t at = pick(request.size());
+            switch (pick(4)) {
+            case 0: request.insert(at, pieces[pick(pieces.size())]); break;
+            case 1: request.erase(at, 1 + pick(4)); break;
+            case 2: request[at] = static_cast<char>(pick(256)); break;
+            default: request.insert(at, request.substr(pick(request.size()), 1 + pick(24))); break;
+            }
+        }
+        const std::string before = Bytes(file);
+        const int fd = Connect(Where());
+        ASSERT_GE(fd, 0);
+        // Answers come at once; a body cut short is waited for until the deadline, unanswered.
+        timeval limit{.tv_sec = 0, .tv_usec = 300'000};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        SendAll(fd, request);
+        shutdown(fd, SHUT_WR);
+        const std::string answer = Answer(fd);
+        close(fd);
+        const std::size_t lines = StatusLines(answer);
+        EXPECT_LE(lines, 1u) << testing::PrintToString(request) << "\n" << answer;
+        if (lines == 1) {
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 ")) << answer;
+        }
+        const int status = answer.size() >= 12 ? std::atoi(answer.substr(9, 3).c_str()) : 0;
+        ++statuses[status];
+        if (status == 200) {
+            ++stored;
+        } else {
+            EXPECT_EQ(Bytes(file), before)
+                << "answered " << status << ", yet stored: " << testing::PrintToString(request);
+        }
+    }
+    const auto [read, readTime] = Timed({"GET", service->BaseUrl() + "/api/player/L1", {{"Authorization", bearer}}});
+    EXPECT_EQ(read.status, 404) << "the service still answers, and never stored under a cut id";
+    std::cout << "[ measured ] " << kMutations << " mutated requests: " << stored << " stored;";
+    for (const auto& [status, count] : statuses) std::cout << " " << status << " x" << count;
+    std::cout << " (0: closed without an answer)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, SaveTransportTest,
