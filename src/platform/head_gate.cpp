@@ -84,16 +84,22 @@ HeadGate::~HeadGate() {
 }
 
 HeadGate::Waiting* HeadGate::Admit(int fd, const sockaddr_storage& address, socklen_t size) {
-    auto peer = std::make_unique<Waiting>(Waiting{.fd = fd, .address = address, .size = size});
+    auto peer = std::make_unique<Waiting>(Waiting{.fd = fd, .address = address, .size = size, .serial = next_++});
     Waiting* key = peer.get();
     // Edge-triggered: what stays on the socket after a peek is not reported again, only what comes.
-    epoll_event event{.events = EPOLLIN | EPOLLRDHUP | EPOLLET, .data = {.ptr = key}};
+    epoll_event event{.events = EPOLLIN | EPOLLRDHUP | EPOLLET, .data = {.u64 = key->serial}};
     if (epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event) != 0) {
         close(fd);
         return nullptr;
     }
+    serials_.emplace(key->serial, key);
     waiting_.emplace(key, std::move(peer));
     return key;
+}
+
+HeadGate::Waiting* HeadGate::Find(std::uint64_t serial) const {
+    const auto it = serials_.find(serial);
+    return it == serials_.end() ? nullptr : it->second;
 }
 
 HeadGate::Look HeadGate::Peek(const Waiting* peer, bool ended) {
@@ -122,12 +128,14 @@ void HeadGate::Refuse(const Waiting* peer, std::string_view why) {
 
 void HeadGate::Drop(const Waiting* peer) {
     close(peer->fd);  // also leaves the epoll set
+    serials_.erase(peer->serial);
     waiting_.erase(peer);
 }
 
 HeadGate::Waiting HeadGate::Release(const Waiting* peer) {
     const Waiting out = *peer;
     epoll_ctl(epoll_, EPOLL_CTL_DEL, out.fd, nullptr);
+    serials_.erase(peer->serial);
     waiting_.erase(peer);
     return out;
 }

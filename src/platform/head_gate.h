@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -36,9 +37,13 @@ public:
         int fd = -1;
         sockaddr_storage address{};
         socklen_t size = 0;
+        std::uint64_t serial = 0;  // never used again, unlike the Waiting's address
     };
+    /// Serials below this are the caller's, for what else it watches in the same set.
+    static constexpr std::uint64_t kFirstSerial = 16;
 
-    /// Waiting sockets are watched in `epoll`, edge-triggered, with their Waiting as the event's data.
+    /// Waiting sockets are watched in `epoll`, edge-triggered, with their serial as the event's
+    /// data: an event still pending for one that has left names no other.
     HeadGate(int epoll, std::size_t cap);
     ~HeadGate();  // closes those still waiting
     HeadGate(const HeadGate&) = delete;
@@ -47,6 +52,8 @@ public:
     /// Takes a connection to wait; its key is the Waiting, which lives until it leaves.
     Waiting* Admit(int fd, const sockaddr_storage& address, socklen_t size);
     [[nodiscard]] bool Holds(const void* key) const { return waiting_.contains(key); }
+    /// The one with this serial, or null once it has left.
+    [[nodiscard]] Waiting* Find(std::uint64_t serial) const;
     /// Peeks at what the peer has sent, leaving it on the socket, and judges it; `ended` when the
     /// peer has said it sends no more.
     Look Peek(const Waiting* peer, bool ended);
@@ -60,7 +67,9 @@ private:
     int epoll_;
     std::size_t cap_;
     std::vector<char> scratch_;  // what one peek sees
+    std::uint64_t next_ = kFirstSerial;
     std::unordered_map<const void*, std::unique_ptr<Waiting>> waiting_;
+    std::unordered_map<std::uint64_t, Waiting*> serials_;
 };
 
 }  // namespace platform

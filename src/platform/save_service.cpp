@@ -354,7 +354,6 @@ std::variant<Framing, SaveService::Reply> FramingOf(const Fields& fields, std::s
     return framing;
 }
 
-
 }  // namespace
 
 /// The HTTP side: one thread that waits on every connection at once and answers them in turn.
@@ -382,7 +381,7 @@ struct SaveService::Server {
 
     bool Start() {
         daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr, &Access, this,
-                                  MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                                  MHD_OPTION_CONNECTION_LIMIT, kDaemonPlaces, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
                                   kHeaderMemory, MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kDeadlineSeconds),
                                   MHD_OPTION_NOTIFY_COMPLETED, &Completed, this, MHD_OPTION_NOTIFY_CONNECTION, &Notify,
                                   this, MHD_OPTION_URI_LOG_CALLBACK, &RequestLine, this, MHD_OPTION_UNESCAPE_CALLBACK,
@@ -391,8 +390,8 @@ struct SaveService::Server {
         const MHD_DaemonInfo* inner = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD);
         loop = epoll_create1(EPOLL_CLOEXEC);
         if (inner == nullptr || loop < 0) return false;
-        epoll_event daemonEvent{.events = EPOLLIN, .data = {.ptr = daemon}};
-        epoll_event listenEvent{.events = EPOLLIN, .data = {.ptr = listener.get()}};
+        epoll_event daemonEvent{.events = EPOLLIN, .data = {.u64 = kDaemonEvent}};
+        epoll_event listenEvent{.events = EPOLLIN, .data = {.u64 = kListenerEvent}};
         if (epoll_ctl(loop, EPOLL_CTL_ADD, inner->epoll_fd, &daemonEvent) != 0 ||
             epoll_ctl(loop, EPOLL_CTL_ADD, listener->Descriptor(), &listenEvent) != 0)
             return false;
@@ -427,19 +426,20 @@ struct SaveService::Server {
             // With every place held no one is taken from the waiting line, until room is made.
             if (const bool room = roster.Size() < kMaxConnections; room != listening) {
                 listening = room;
-                epoll_event event{.events = room ? EPOLLIN : 0u, .data = {.ptr = listener.get()}};
+                epoll_event event{.events = room ? EPOLLIN : 0u, .data = {.u64 = kListenerEvent}};
                 epoll_ctl(loop, EPOLL_CTL_MOD, listener->Descriptor(), &event);
             }
             const int n = epoll_wait(loop, events.data(), static_cast<int>(events.size()), static_cast<int>(wait));
+            // What those at the gate have sent is looked at before newcomers make room, so that
+            // none is let go as silent whose head has come.
+            bool newcomers = false;
             for (int i = 0; i < n; ++i) {
                 const epoll_event& event = events[static_cast<std::size_t>(i)];
-                if (event.data.ptr == listener.get()) {
-                    Accept();
-                } else if (gate->Holds(event.data.ptr)) {
-                    Look(static_cast<HeadGate::Waiting*>(event.data.ptr),
-                         (event.events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0);
-                }
+                newcomers |= event.data.u64 == kListenerEvent;
+                if (HeadGate::Waiting* peer = gate->Find(event.data.u64); peer != nullptr)
+                    Look(peer, (event.events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0);
             }
+            if (newcomers) Accept();
             MHD_run(daemon);
             const auto after = Clock::now();
             for (auto* late : roster.Overdue(after)) Cut(late);
@@ -448,9 +448,11 @@ struct SaveService::Server {
         }
     }
 
-    /// Takes what the waiting line holds while there are places, each to the gate.
+    /// Takes a few from the waiting line while there are places, each to the gate. A crowd that
+    /// connects again as fast as it is let go would keep a longer turn going, while those at the
+    /// gate go unheard.
     void Accept() {
-        while (roster.Size() < kMaxConnections) {
+        for (int taken = 0; taken < kAcceptsPerTurn && roster.Size() < kMaxConnections; ++taken) {
             sockaddr_storage address{};
             socklen_t size = sizeof address;
             const int fd = accept4(listener->Descriptor(), reinterpret_cast<sockaddr*>(&address), &size,
@@ -628,6 +630,13 @@ struct SaveService::Server {
     }
 
     static constexpr std::int64_t kTickMs = 50;
+    static constexpr int kAcceptsPerTurn = 16;
+    // What the loop's events name besides the gate's sockets.
+    static constexpr std::uint64_t kListenerEvent = 0;
+    static constexpr std::uint64_t kDaemonEvent = 1;
+    // The roster keeps the places; the daemon has room past them for connections that have been
+    // cut and that it has yet to close, so that it never turns away one handed on.
+    static constexpr unsigned kDaemonPlaces = 2 * kMaxConnections;
     // The body bytes held at once, over all requests: room for a few of the largest records.
     static constexpr std::size_t kBodyBudget = 8 * kMaxRecord;
     static constexpr std::size_t kLargeBody = 64 * 1024;
