@@ -38,21 +38,27 @@ inline int FromEnvironment(const char* name, int fallback) {
     return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
 }
 
-/// A blocking loopback connection to `port`, whose sends give up after two seconds.
-inline int Connect(int port) {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(static_cast<std::uint16_t>(port));
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+/// A blocking connection to `to`, whose sends and reads give up after two seconds; -1 when none.
+template <typename SocketAddress>
+int ConnectBlocking(int family, const SocketAddress& to) {
+    const int fd = socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     timeval limit{.tv_sec = 2, .tv_usec = 0};
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
         close(fd);
         return -1;
     }
     return fd;
+}
+
+/// A blocking loopback connection to `port`.
+inline int Connect(int port) {
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return ConnectBlocking(AF_INET, to);
 }
 
 inline bool SendAll(int fd, std::string_view bytes) {
@@ -91,18 +97,10 @@ struct Address {
 /// A blocking connection to `to`, whose sends give up after two seconds.
 inline int Connect(const Address& to) {
     if (to.socket.empty()) return Connect(to.port);
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     to.socket.copy(address.sun_path, sizeof address.sun_path - 1);
-    timeval limit{.tv_sec = 2, .tv_usec = 0};
-    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
+    return ConnectBlocking(AF_UNIX, address);
 }
 
 /// A connection to `to` that does not wait for the server to take it; -1 when it is turned away
