@@ -310,12 +310,13 @@ ExpeditionManager& BuildExpeditions(const Context& context, QuestBehaviour& boar
     auto& amount =
         ui::Caption(box, "Amount", {210, 246, 650, 60}, {}, 50, "bold", ui::palette::kCream, engine::Align::Start);
     auto& rewardName =
-        ui::Caption(box, "RewardName", {210, 304, 650, 44}, {}, 28, "text", ui::palette::kCream, engine::Align::Start);
-    rewardName.minSize = 20;
+        ui::Caption(box, "RewardName", {210, 302, 650, 82}, {}, 28, "text", ui::palette::kCream, engine::Align::Start);
+    // A choice of three names all three: on two lines, at the size of every other text.
+    rewardName.vertical = engine::Align::Start;
     auto& counter =
-        ui::Caption(box, "Counter", {60, 370, 800, 56}, {}, 34, "semibold", ui::palette::kCream, engine::Align::Start);
+        ui::Caption(box, "Counter", {60, 390, 800, 56}, {}, 34, "semibold", ui::palette::kCream, engine::Align::Start);
     auto& percent =
-        ui::Caption(box, "Percent", {60, 430, 800, 60}, {}, 40, "semibold", ui::palette::kGold, engine::Align::Start);
+        ui::Caption(box, "Percent", {60, 444, 800, 60}, {}, 40, "semibold", ui::palette::kGold, engine::Align::Start);
 
     Object& party = box.Add("Party", {0, 0, box.rect.w, box.rect.h});
     ui::Caption(party, "Caption", {60, 506, 800, 40},
