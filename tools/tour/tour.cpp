@@ -1,7 +1,8 @@
 // Writes a picture of every screen of the game in English and Spanish, drawn by the real
 // renderer without a display, and fails naming any text that does not fit its box, any two texts
-// side by side with no room between them, any text that the tutorial's arrow lies over, and any
-// figure of a fight that runs off the screen or lies over another fighter's face, bar or icons.
+// side by side with no room between them, any text, control or icon that the tutorial's arrow
+// lies over, and any figure of a fight that runs off the screen or lies over another fighter's
+// face, bar or icons.
 //
 //   tour FOLDER [NAME...]
 #include <SDL2/SDL.h>
@@ -141,11 +142,12 @@ int main(int argc, char** argv) {
                     std::cerr << shot << ": " << fault << "\n";
                     ++failures;
                 }
-                // The tutorial's arrow stands beside its control's caption, never over a text.
+                // The tutorial's arrow stands beside its control, never over a text, another
+                // control or an icon.
                 if (engine::Object* overlay = player.engine().scene()->Find("Tutorial"))
                     if (const auto* tutorial = overlay->Get<lobby::TutorialManager>())
-                        for (const auto& text : tutorial->CoveredTexts()) {
-                            std::cerr << shot << ": the tutorial's arrow covers \"" << text << "\"\n";
+                        for (const auto& what : tutorial->Covered()) {
+                            std::cerr << shot << ": the tutorial's arrow covers " << what << "\n";
                             ++failures;
                         }
             } catch (const std::exception& e) {
