@@ -275,9 +275,10 @@ void BuildHeroPanel(Object& root, HudView& h) {
     h.hpFill = &hp.fill;
     h.hpBarText = &hp.label;
 
-    // The damage line is the longest ("DAÑO: 15 - 23"); the second column is short.
+    // The damage line is the longest ("DAÑO: 115 - 230"); the second column is short. A line too
+    // long for its column shrinks, and the columns keep a gap between them.
     constexpr std::array<float, 3> kRows = {100, 148, 196};
-    const Rect first{218, 0, 214, 44};
+    const Rect first{218, 0, 200, 44};
     const Rect second{440, 0, 150, 44};
     auto at = [&kRows](Rect r, int row) { return Rect{r.x, kRows[static_cast<std::size_t>(row)], r.w, r.h}; };
     h.dmg = &Line(panel, "Damage", at(first, 0));
@@ -319,12 +320,12 @@ void BuildInfoPanel(Object& root, HudView& h) {
     Object& spells = panel.Add("SpellInfo", {0, 0, 710, 266});
     h.objInfoSpells = &spells;
     h.spellName =
-        &ui::Caption(spells, "Name", {34, 24, 430, 62}, Text{}, 44, "title", ui::palette::kGold, Align::Start);
+        &ui::Caption(spells, "Name", {34, 24, 406, 62}, Text{}, 44, "title", ui::palette::kGold, Align::Start);
     h.spellName->wrap = false;
     h.spellName->minSize = 28;
-    // The reach: four places lit by the spell, beside the picture of its range.
-    // The row ends inside the panel's rim.
-    Object& range = spells.Add("Range", {452, 86, 222, 64});
+    // The reach: four places lit by the spell, beside the picture of its range, on the name's
+    // line, so that the values below have the panel's width. The row ends inside the panel's rim.
+    Object& range = spells.Add("Range", {452, 22, 222, 64});
     h.attackRange = &range;
     for (std::size_t i = 0; i < 4; ++i) {
         Object& back = range.Add("Place" + std::to_string(i), {static_cast<float>(i) * 38, 14, 34, 34});
@@ -338,9 +339,10 @@ void BuildInfoPanel(Object& root, HudView& h) {
     h.attackRangeImage = &picture.AddComponent<Image>();
     h.attackRangeImage->keepAspect = true;
     picture.SetShown(false);
-    h.spellDmg = &Line(spells, "Damage", {34, 96, 156, 46});
-    h.spellAcc = &Line(spells, "Accuracy", {196, 96, 130, 46});
-    h.spellCrit = &Line(spells, "Critical", {330, 96, 130, 46});
+    // Three columns with a gap between them, each as wide as its widest value ("DAÑO: 230").
+    h.spellDmg = &Line(spells, "Damage", {34, 96, 190, 46});
+    h.spellAcc = &Line(spells, "Accuracy", {246, 96, 190, 46});
+    h.spellCrit = &Line(spells, "Critical", {458, 96, 190, 46});
     h.spellState =
         &ui::Caption(spells, "Description", {34, 152, 644, 92}, Text{}, 30, "text", ui::palette::kMuted, Align::Start);
     h.spellState->minSize = 22;
@@ -352,9 +354,9 @@ void BuildInfoPanel(Object& root, HudView& h) {
     h.itemName = &ui::Caption(items, "Name", {34, 24, 640, 62}, Text{}, 44, "title", ui::palette::kGold, Align::Start);
     h.itemName->wrap = false;
     h.itemName->minSize = 28;
-    h.itemHeal = &Line(items, "Heal", {34, 98, 210, 46}, 32);
-    h.itemBoost = &Line(items, "Boost", {250, 98, 210, 46}, 32);
-    h.itemDebuff = &Line(items, "Debuff", {466, 98, 210, 46}, 32);
+    h.itemHeal = &Line(items, "Heal", {34, 98, 200, 46}, 32);
+    h.itemBoost = &Line(items, "Boost", {256, 98, 200, 46}, 32);
+    h.itemDebuff = &Line(items, "Debuff", {478, 98, 198, 46}, 32);
     h.itemDescription =
         &ui::Caption(items, "Description", {34, 152, 644, 92}, Text{}, 30, "text", ui::palette::kMuted, Align::Start);
     h.itemDescription->minSize = 22;
@@ -367,12 +369,18 @@ void BuildInfoPanel(Object& root, HudView& h) {
         &ui::Caption(enemies, "Name", {34, 24, 640, 62}, Text{}, 44, "title", ui::palette::kGold, Align::Start);
     h.nameEnemy->wrap = false;
     h.nameEnemy->minSize = 28;
-    h.dmgEnemy = &Line(enemies, "Damage", {34, 108, 210, 46}, 32);
-    h.accEnemy = &Line(enemies, "Accuracy", {250, 108, 210, 46}, 32);
-    h.critEnemy = &Line(enemies, "Critical", {466, 108, 210, 46}, 32);
-    h.armEnemy = &Line(enemies, "Armor", {34, 170, 210, 46}, 32);
-    h.initEnemy = &Line(enemies, "Initiative", {250, 170, 210, 46}, 32);
-    h.dodgeEnemy = &Line(enemies, "Dodge", {466, 170, 210, 46}, 32);
+    // The damage column is the widest ("DAÑO: 115 - 230"), the others hold "DODGE: 100".
+    constexpr std::array<Rect, 3> kColumns = {{{34, 0, 250, 46}, {306, 0, 170, 46}, {498, 0, 178, 46}}};
+    auto cell = [&kColumns](int column, float y) {
+        const Rect& c = kColumns[static_cast<std::size_t>(column)];
+        return Rect{c.x, y, c.w, c.h};
+    };
+    h.dmgEnemy = &Line(enemies, "Damage", cell(0, 108), 32);
+    h.accEnemy = &Line(enemies, "Accuracy", cell(1, 108), 32);
+    h.critEnemy = &Line(enemies, "Critical", cell(2, 108), 32);
+    h.armEnemy = &Line(enemies, "Armor", cell(0, 170), 32);
+    h.initEnemy = &Line(enemies, "Initiative", cell(1, 170), 32);
+    h.dodgeEnemy = &Line(enemies, "Dodge", cell(2, 170), 32);
     enemies.SetShown(false);
 
     Object& hint = panel.Add("Hint", {34, 24, 642, 218});

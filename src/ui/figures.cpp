@@ -1,5 +1,6 @@
 #include "ui/figures.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -354,6 +355,16 @@ Object& MakeAura(Object& around, Aura aura) {
     c->states.push_back({.name = "loop", .clip = std::move(clip)});
     o.AddComponent<Animator>(std::move(c));
     return o;
+}
+
+void KeepAuraWithin(Object& aura, engine::Rect bounds) {
+    // Measured on the baked glows: their rays reach 0.96 of the way to the picture's side, and
+    // they breathe up to 1.05 times their size.
+    constexpr float kReach = 0.96f * 1.05f;
+    const engine::Vec2 c = aura.rect.Center();
+    const float room = std::min({c.x - bounds.x, bounds.x + bounds.w - c.x, c.y - bounds.y, bounds.y + bounds.h - c.y});
+    const float half = std::clamp(room / kReach, 0.f, aura.rect.w / 2);
+    aura.rect = {c.x - half, c.y - half, 2 * half, 2 * half};
 }
 
 std::string Portrait(Side side, int id) {

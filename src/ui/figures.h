@@ -32,6 +32,9 @@ struct FigureRoom {
     /// How far it reaches behind its feet in each band: wings, capes, tails and weapons held back
     /// reach further at some heights than at others.
     std::array<float, kBands> back{};
+    /// How far it reaches in front of its feet at any height, and how high it stands.
+    float front = 0;
+    float top = 0;
     /// Its face: x toward the front from the feet, y up from them.
     engine::Rect face;
 };
@@ -45,6 +48,9 @@ void PlayDeath(engine::Object& figure);
 enum class Aura { Ascension, Summon };
 /// An aura behind a figure (or any object), looping until removed.
 engine::Object& MakeAura(engine::Object& around, Aura aura);
+/// Makes an aura smaller about its centre, where needed, so that its glow stays within `bounds`,
+/// given in the space of the aura's parent, also as it breathes and turns.
+void KeepAuraWithin(engine::Object& aura, engine::Rect bounds);
 
 /// The portrait sprite name of a hero or enemy.
 std::string Portrait(Side side, int id);

@@ -1,9 +1,13 @@
 // The party menu driven by taps: forming the party, the hero sheet, sorting, and what is saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "core/growth.h"
 #include "engine/widgets.h"
 #include "lobby/party/party_menu.h"
+#include "support/pictures.h"
 #include "support/scripted_player.h"
 #include "ui/figures.h"
 #include "ui/spell_views.h"
@@ -267,6 +271,64 @@ TEST(Party, TheFirstLobbyReplaysStatsOnceAndFindsTheLevelQuestsMet) {
     p.WaitFor([&] { return p.engine().scene() != nullptr && p.Exists("Menus/Party"); }, 5, "the lobby again");
     p.Frames(2);
     EXPECT_EQ(s.Hero(9)->Hp, hp + 2);
+}
+
+// Every hero stands within the frame of its slot, weapon, hat and ascension aura included, as its
+// baked pictures are really drawn and through the idle sway and the aura's turning.
+TEST(Party, EveryHeroStandsWithinItsSlotAscendedOrNot) {
+    ScriptedPlayer p;
+    core::GameState& s = p.game().state();
+    std::vector<int> all(84);
+    std::iota(all.begin(), all.end(), 1);
+    Own(s, all);
+    for (int id : all) s.Hero(id)->AscensionLvl = 1;
+    OpenParty(p);
+    auto& party = Party(p);
+    constexpr float kFrame = 10;  // the width of the slot's drawn frame
+    testing_support::OpaquePixels pixels;
+    for (std::size_t first = 0; first < all.size(); first += 4) {
+        for (int k = 0; k < 4; ++k) {
+            party.ButtonSelecSlot(k);
+            party.ButtonOpenInfo(static_cast<int>(first) + k);
+            party.ButtonEquip();
+        }
+        // How far each slot's figure and its aura reach past its frame: left, right, top, bottom.
+        using Past = std::array<float, 4>;
+        std::array<Past, 4> figures{};
+        std::array<Past, 4> auras{};
+        for (int step = 0; step < 18; ++step) {
+            p.Wait(0.15);
+            for (std::size_t k = 0; k < 4; ++k) {
+                const engine::Rect slot = p.Find(Slot(static_cast<int>(k))).CanvasRect();
+                auto reach = [&](const engine::Object& o, Past& out) {
+                    pixels.OnCanvas(o, [&](engine::Vec2 at) {
+                        out[0] = std::max(out[0], slot.x + kFrame - at.x);
+                        out[1] = std::max(out[1], at.x - (slot.x + slot.w - kFrame));
+                        out[2] = std::max(out[2], slot.y + kFrame - at.y);
+                        out[3] = std::max(out[3], at.y - (slot.y + slot.h - kFrame));
+                    });
+                };
+                const engine::Object& figure = p.Find(Slot(static_cast<int>(k)) + "/Stage/Figure");
+                for (const auto& layer : figure.Find("Pose")->children()) reach(*layer, figures[k]);
+                const engine::Object* aura = figure.Find("AscensionAura");
+                ASSERT_NE(aura, nullptr);
+                reach(*aura, auras[k]);
+            }
+        }
+        auto say = [](const Past& out) {
+            return std::to_string(out[0]) + ", " + std::to_string(out[1]) + ", " + std::to_string(out[2]) + ", " +
+                   std::to_string(out[3]);
+        };
+        for (std::size_t k = 0; k < 4; ++k) {
+            const core::Ally* hero = s.allies[k];
+            ASSERT_NE(hero, nullptr);
+            EXPECT_EQ(figures[k], Past{})
+                << hero->Name.english << " in slot " << k << " reaches past its frame by (left, right, top, bottom) "
+                << say(figures[k]);
+            EXPECT_EQ(auras[k], Past{}) << hero->Name.english << "'s aura in slot " << k
+                                        << " reaches past its frame by " << say(auras[k]);
+        }
+    }
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ void ExpectStep(ScriptedPlayer& p, int k, base::Language language) {
         // The button lies on the control the arrow points at, and no box hides either.
         const engine::Rect target = p.Find(step.arrow).CanvasRect();
         EXPECT_TRUE(button.Contains(target.Center()));
-        // The arrow stands beside its control's caption and every other text, never over one.
-        EXPECT_EQ(Guide(p).CoveredTexts(), std::vector<std::string>{});
+        // The arrow stands beside its control, never over a text, another control or an icon.
+        EXPECT_EQ(Guide(p).Covered(), std::vector<std::string>{});
         if (step.box != lobby::TutorialBox::None) {
             const engine::Rect shown = p.Find(box).CanvasRect();
             EXPECT_FALSE(Meet(shown, target));

@@ -1,6 +1,5 @@
 #include "ui/figures.h"
 
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "core/catalogue.h"
 #include "engine/animator.h"
 #include "engine/widgets.h"
+#include "support/pictures.h"
 #include "support/scripted_player.h"
 #include "ui/figure_looks.h"
 
@@ -73,11 +73,12 @@ TEST(Figures, EveryFighterHasItsLayersPortraitAndMotionsBaked) {
 }
 
 // The room a figure is placed by must hold what is drawn: a look given a longer weapon or wider
-// wings than its measured row would cover a neighbour's face.
-TEST(Figures, EveryFigureReachesNoFurtherBehindThanItsRoomSays) {
+// wings than its measured row would cover a neighbour's face, or reach out of its party slot.
+TEST(Figures, EveryFigureReachesNoFurtherThanItsRoomSays) {
     ScriptedPlayer player;
     engine::Object& root = EmptyScene(player);
     constexpr float kFeetX = 400;
+    testing_support::OpaquePixels pixels;
     for (auto [side, id] : EveryFighter()) {
         SCOPED_TRACE((side == Side::Hero ? "hero " : "enemy ") + std::to_string(id));
         const std::optional<ui::FigureRoom> room = ui::RoomOf(side, id);
@@ -85,30 +86,21 @@ TEST(Figures, EveryFigureReachesNoFurtherBehindThanItsRoomSays) {
         // A box one unit tall: its layers lie in heights of the box, as the room is written.
         engine::Object& figure = ui::MakeFigure(root, "Figure", {kFeetX - 400, 0, 800, 1}, side, id);
         std::array<float, ui::FigureRoom::kBands> reach{};
-        for (const auto& layer : figure.Find("Pose")->children()) {
-            const auto* image = layer->Get<engine::Image>();
-            const auto file = testing_support::AssetRoot() / "img" / (image->sprite + ".png");
-            SDL_Surface* loaded = IMG_Load(file.c_str());
-            ASSERT_NE(loaded, nullptr) << file;
-            SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(loaded);
-            const engine::Rect& r = layer->rect;
-            for (int y = 0; y < pixels->h; ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(
-                    static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch);
-                for (int x = 0; x < pixels->w; ++x) {
-                    if ((row[x] >> 24) < 40) continue;
-                    const float at = r.x + (static_cast<float>(x) + 0.5f) * r.w / static_cast<float>(pixels->w);
-                    const float up = 1 - (r.y + (static_cast<float>(y) + 0.5f) * r.h / static_cast<float>(pixels->h));
-                    const float back = side == Side::Hero ? kFeetX - at : at - kFeetX;
-                    const auto band = static_cast<std::size_t>(
-                        std::clamp(up / ui::FigureRoom::kBand, 0.f, static_cast<float>(reach.size() - 1)));
-                    reach[band] = std::max(reach[band], back);
-                }
-            }
-            SDL_FreeSurface(pixels);
-        }
+        float front = 0;
+        float top = 0;
+        for (const auto& layer : figure.Find("Pose")->children())
+            pixels.OnCanvas(*layer, [&](engine::Vec2 at) {
+                const float up = 1 - at.y;
+                const float back = side == Side::Hero ? kFeetX - at.x : at.x - kFeetX;
+                front = std::max(front, -back);
+                top = std::max(top, up);
+                const auto band = static_cast<std::size_t>(
+                    std::clamp(up / ui::FigureRoom::kBand, 0.f, static_cast<float>(reach.size() - 1)));
+                reach[band] = std::max(reach[band], back);
+            });
         for (std::size_t b = 0; b < reach.size(); ++b) EXPECT_LE(reach[b], room->back[b]) << "band " << b;
+        EXPECT_LE(front, room->front);
+        EXPECT_LE(top, room->top);
         root.Remove(figure);
     }
 }

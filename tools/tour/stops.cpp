@@ -104,6 +104,14 @@ void HeroTurn(ScriptedPlayer& p) {
     p.WaitFor([&] { return BattleOf(p).HeroMayAct(); }, 30, "a hero's turn");
 }
 
+/// A fighter's values at their widest, three digits each and damage of three to three.
+void Widest(core::Character& c) {
+    c.MinDamage = 115;
+    c.MaxDamage = 230;
+    c.BuffDmg = c.DebuffDmg = c.BuffArmor = c.DebuffArmor = 0;
+    c.Accuracy = c.Critical = c.Armor = c.Initiative = c.Dodge = 100;
+}
+
 }  // namespace
 
 std::vector<Stop> Stops() {
@@ -281,6 +289,40 @@ std::vector<Stop> GameStops() {
              p.Tap(testing_support::SpellButton(2));
              p.Tap(testing_support::FighterButton(1));
              p.Frames(20);
+         }},
+        {"combat-widest-values",
+         [](ScriptedPlayer& p) {
+             // The hero's panel and the spell's with every value as wide as it gets.
+             CombatStart(p);
+             HeroTurn(p);
+             core::GameState& s = BattleOf(p).state;
+             const int acting = s.combat.activeTurn;
+             core::Ally& hero = *s.allies[static_cast<std::size_t>(acting)];
+             Widest(hero);
+             core::Spell& spell = *s.FindSpell(hero.IdSpell[0]);
+             spell.Damage = 230;
+             spell.Accuracy = spell.Critical = 100;
+             p.Tap(testing_support::FighterButton(acting));
+             p.Tap(testing_support::SpellButton(0));
+         }},
+        {"combat-widest-enemy",
+         [](ScriptedPlayer& p) {
+             CombatStart(p);
+             HeroTurn(p);
+             core::GameState& s = BattleOf(p).state;
+             Widest(*s.enemyRoster.Find(s.enemies[1]->Id));
+             p.Tap(testing_support::FighterButton(5));
+         }},
+        {"combat-widest-item",
+         [](ScriptedPlayer& p) {
+             CombatStart(p);
+             HeroTurn(p);
+             for (const auto& [id, uses] : kFight.items) {
+                 core::Item& item = *BattleOf(p).state.FindItem(id);
+                 item.Heal = item.Boost = item.Debuff = 100;
+             }
+             p.Tap(testing_support::kSwitchButton);
+             p.Tap(testing_support::ItemButton(0));
          }},
         {"combat-other-hero",
          [](ScriptedPlayer& p) {

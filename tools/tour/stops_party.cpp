@@ -57,6 +57,15 @@ std::vector<Stop> PartyStops() {
                          Lobby(p);
                          p.Tap("Clearing/Party");
                      }});
+    // Those that hold their weapons furthest out, ascended, with their auras.
+    stops.push_back({"party-long-reach", [](ScriptedPlayer& p) {
+                         core::GameState& s = p.game().state();
+                         testing_support::GiveFullCollection(s);
+                         s.dataBase.alliesEquiped = {2, 1, 72, 84};
+                         for (int id : {2, 72}) s.Hero(id)->AscensionLvl = 1;
+                         Lobby(p);
+                         p.Tap("Clearing/Party");
+                     }});
     Both(stops, "party-sheet", [](ScriptedPlayer& p) {
         p.Tap("Clearing/Party");
         p.Tap("Menus/Party/Grid/Cells/Cell0");

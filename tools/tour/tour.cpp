@@ -1,14 +1,18 @@
 // Writes a picture of every screen of the game in English and Spanish, drawn by the real
-// renderer without a display, and fails naming any text that does not fit its box, any text
-// that the tutorial's arrow lies over, and any figure of a fight that runs off the screen or lies
-// over another fighter's face, bar or icons.
+// renderer without a display, and fails naming any text that does not fit its box, any two texts
+// side by side with no room between them, any text, control or icon that the tutorial's arrow
+// lies over, and any figure of a fight that runs off the screen or lies over another fighter's
+// face, bar or icons.
 //
 //   tour FOLDER [NAME...]
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 #include "engine/widgets.h"
 #include "lobby/tutorial/tutorial.h"
@@ -28,6 +32,47 @@ void Overflowing(const engine::Object& o, const std::string& path, std::vector<s
     if (const auto* label = o.Get<engine::Label>(); label != nullptr && label->Overflows())
         out.push_back(here + " \"" + label->Shown() + "\"");
     for (const auto& child : o.children()) Overflowing(*child, here, out);
+}
+
+/// Texts side by side under one parent keep room between them, in parts of the smaller one's
+/// line height: the words of one phrase may stand a space apart, but no closer; the values of a
+/// fight's two panels stand in columns of their own, or two values read as one.
+constexpr float kBetweenWords = 0.15f;
+constexpr float kBetweenValues = 0.6f;
+constexpr std::array<std::string_view, 2> kValuePanels = {"HeroPanel", "InfoPanel"};
+
+void RunTogether(const engine::Object& o, const std::string& path, std::vector<std::string>& out,
+                 float room = kBetweenWords) {
+    if (!o.Shown() || o.tint.a == 0) return;
+    const std::string here = path + "/" + o.name();
+    if (std::ranges::find(kValuePanels, o.name()) != kValuePanels.end()) room = kBetweenValues;
+    struct Run {
+        engine::Rect at;
+        std::string text;
+        const engine::Object* owner;
+    };
+    std::vector<Run> runs;
+    for (const auto& child : o.children()) {
+        const auto* label = child->Get<engine::Label>();
+        if (!child->Shown() || child->tint.a == 0 || label == nullptr) continue;
+        engine::DrawList lines;
+        label->Draw(lines, child->CanvasRect(), engine::kWhite);
+        for (const auto& line : lines.commands()) runs.push_back({line.area, line.text, child.get()});
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        for (std::size_t j = i + 1; j < runs.size(); ++j) {
+            const engine::Rect& a = runs[i].at;
+            const engine::Rect& b = runs[j].at;
+            if (runs[i].owner == runs[j].owner) continue;
+            const float line = std::min(a.h, b.h);
+            const float shared = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+            if (shared < line / 2) continue;  // on lines of their own
+            const float gap = std::max(b.x - (a.x + a.w), a.x - (b.x + b.w));
+            if (gap < room * line)
+                out.push_back(here + ": \"" + runs[i].text + "\" and \"" + runs[j].text + "\" " +
+                              (gap < 0 ? "overlap" : "run together"));
+        }
+    for (const auto& child : o.children()) RunTogether(*child, here, out, room);
 }
 
 }  // namespace
@@ -77,6 +122,12 @@ int main(int argc, char** argv) {
                     std::cerr << shot << ": text does not fit: " << b << "\n";
                     ++failures;
                 }
+                std::vector<std::string> crowded;
+                RunTogether(player.engine().scene()->root(), player.SceneName(), crowded);
+                for (const auto& c : crowded) {
+                    std::cerr << shot << ": texts " << c << "\n";
+                    ++failures;
+                }
                 const tour::Draw draw = [&](engine::Color backdrop) {
                     engine::DrawList scene;
                     player.engine().Draw(scene);
@@ -91,11 +142,12 @@ int main(int argc, char** argv) {
                     std::cerr << shot << ": " << fault << "\n";
                     ++failures;
                 }
-                // The tutorial's arrow stands beside its control's caption, never over a text.
+                // The tutorial's arrow stands beside its control, never over a text, another
+                // control or an icon.
                 if (engine::Object* overlay = player.engine().scene()->Find("Tutorial"))
                     if (const auto* tutorial = overlay->Get<lobby::TutorialManager>())
-                        for (const auto& text : tutorial->CoveredTexts()) {
-                            std::cerr << shot << ": the tutorial's arrow covers \"" << text << "\"\n";
+                        for (const auto& what : tutorial->Covered()) {
+                            std::cerr << shot << ": the tutorial's arrow covers " << what << "\n";
                             ++failures;
                         }
             } catch (const std::exception& e) {

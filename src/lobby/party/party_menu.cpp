@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 
 #include "core/growth.h"
 #include "core/lobby_quests.h"
@@ -26,6 +27,22 @@ constexpr float kFrameBorder = 10;
 
 // The figure of a slot is rebuilt whenever its hero changes; its aura goes with it.
 Object* FigureOf(const PartySlotView& slot) { return slot.stage.Find("Figure"); }
+
+/// What a figure may cover of its slot, in the slot's space: within the frame, with room for the
+/// idle sway.
+Rect Inner(const PartySlotView& slot) {
+    constexpr float kInset = kFrameBorder + 2;
+    return {kInset, kInset, slot.root.rect.w - 2 * kInset, slot.root.rect.h - 2 * kInset};
+}
+
+/// The ascension aura, as large as the slot's frame lets it glow.
+void AddAura(const PartySlotView& slot, Object& figure) {
+    Object& aura = ui::MakeAura(figure, ui::Aura::Ascension);
+    const Rect inner = Inner(slot);
+    const float x = slot.stage.rect.x + figure.rect.x;
+    const float y = slot.stage.rect.y + figure.rect.y;
+    ui::KeepAuraWithin(aura, {inner.x - x, inner.y - y, inner.w, inner.h});
+}
 
 /// The party at its camp in the clearing, two to each side of the fire, as it stands now.
 class CampParty : public engine::Component {
@@ -82,13 +99,23 @@ void MenuAlliesManager::ShowSlot(int slot) {
     v.empty.SetShown(hero == nullptr);
     v.stage.SetShown(hero != nullptr);
     if (hero == nullptr) return;
-    // A wide figure is drawn smaller, so that it stays within the slot's frame.
-    const float h = v.stage.rect.h;
-    const float room = v.root.rect.w - 2 * kFrameBorder;
-    const float fit = std::min(1.f, room / (ui::FigureWidth(ui::Side::Hero, hero->Id) * h));
+    // The figure is drawn as large as its stage allows and smaller where its weapon, hat or
+    // cape would reach past the slot's frame; what it holds out in front shifts it back, so that
+    // the whole figure stands in the middle.
+    const std::optional<ui::FigureRoom> room = ui::RoomOf(ui::Side::Hero, hero->Id);
+    const Rect inner = Inner(v);
+    const float feet = v.stage.rect.y + v.stage.rect.h;
+    float h = v.stage.rect.h;
+    float shift = 0;
+    if (room) {
+        const float back = *std::ranges::max_element(room->back);
+        h = std::min({h, inner.w / (back + room->front), (feet - inner.y) / room->top});
+        shift = (back - room->front) * h / 2;
+    }
+    const float x = inner.x + inner.w / 2 + shift - v.stage.rect.x - v.stage.rect.w / 2;
     Object& figure =
-        ui::MakeFigure(v.stage, "Figure", {0, h * (1 - fit), v.stage.rect.w, h * fit}, ui::Side::Hero, hero->Id);
-    if (hero->AscensionLvl >= 1) ui::MakeAura(figure, ui::Aura::Ascension);
+        ui::MakeFigure(v.stage, "Figure", {x, v.stage.rect.h - h, v.stage.rect.w, h}, ui::Side::Hero, hero->Id);
+    if (hero->AscensionLvl >= 1) AddAura(v, figure);
 }
 
 void MenuAlliesManager::ActuAuras() {
@@ -98,7 +125,7 @@ void MenuAlliesManager::ActuAuras() {
         if (hero == nullptr || figure == nullptr) continue;
         Object* aura = figure->Find("AscensionAura");
         const bool ascended = hero->AscensionLvl > 0;
-        if (ascended && aura == nullptr) ui::MakeAura(*figure, ui::Aura::Ascension);
+        if (ascended && aura == nullptr) AddAura(view_.slots[static_cast<std::size_t>(i)], *figure);
         if (aura != nullptr) aura->SetShown(ascended);
     }
 }

@@ -35,6 +35,8 @@ constexpr int kNoLeader = -1;
 constexpr Rect kScreen{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
 constexpr float kArrowW = 84;
 constexpr float kArrowH = 112;
+/// The arrow's sizes, largest first: a smaller one stands where the full one has no room.
+constexpr std::array<float, 3> kArrowScales = {1, 0.8f, 0.6f};
 /// The step's button is never smaller than a thumb, even over a small marker.
 constexpr float kLeast = 120;
 constexpr float kRingMargin = 10;
@@ -130,30 +132,22 @@ constexpr std::array<PointerSide, 4> kPointerSides = {{
     {90, engine::Channel::OffsetX, -1},   // right, pointing left
 }};
 
-/// Where the arrow's picture lies on the screen beside the control `c` on `side`.
-Rect PointerBox(const Rect& c, std::size_t side) {
+/// Where the arrow's picture lies on the screen beside the control `c` on `side`: slid onto the
+/// screen where the control lies near its edge, over the ring if need be.
+Rect PointerBox(const Rect& c, std::size_t side, float scale) {
     const engine::Vec2 m = c.Center();
+    const float w = kArrowW * scale;
+    const float h = kArrowH * scale;
+    Rect box;
     switch (side) {
-    case 0: return {m.x - kArrowW / 2, c.y - kArrowH, kArrowW, kArrowH};
-    case 1: return {m.x - kArrowW / 2, c.y + c.h, kArrowW, kArrowH};
-    case 2: return {c.x - kArrowH, m.y - kArrowW / 2, kArrowH, kArrowW};
-    default: return {c.x + c.w, m.y - kArrowW / 2, kArrowH, kArrowW};
+    case 0: box = {m.x - w / 2, c.y - h, w, h}; break;
+    case 1: box = {m.x - w / 2, c.y + c.h, w, h}; break;
+    case 2: box = {c.x - h, m.y - w / 2, h, w}; break;
+    default: box = {c.x + c.w, m.y - w / 2, h, w}; break;
     }
-}
-
-void CollectTexts(const Object& o, Rect clip, std::vector<std::pair<Rect, const engine::Label*>>& out) {
-    if (!o.Shown() || o.tint.a == 0) return;
-    const Rect at = o.CanvasRect();
-    if (const auto* label = o.Get<engine::Label>(); label != nullptr && !label->Shown().empty()) {
-        engine::DrawList lines;
-        label->Draw(lines, at, engine::kWhite);
-        for (const auto& line : lines.commands()) {
-            const Rect seen = line.area.Intersect(clip);
-            if (seen.w > 0 && seen.h > 0) out.emplace_back(seen, label);
-        }
-    }
-    if (o.clipChildren) clip = clip.Intersect(at);
-    for (const auto& child : o.children()) CollectTexts(*child, clip, out);
+    box.x = std::clamp(box.x, kScreen.x, kScreen.x + kScreen.w - box.w);
+    box.y = std::clamp(box.y, kScreen.y, kScreen.y + kScreen.h - box.h);
+    return box;
 }
 
 /// Whether `o` is `other` or lies within it.
@@ -163,11 +157,101 @@ bool Within(const Object* o, const Object& other) {
     return false;
 }
 
-/// The boxes of the shown buttons under `o`, but those of `target`, what holds it and what it holds.
-void CollectControls(const Object& o, const Object& target, std::vector<Rect>& out) {
-    if (!o.Shown() || o.tint.a == 0 || &o == &target) return;
-    if (o.Get<engine::Button>() != nullptr && !Within(&target, o)) out.push_back(o.CanvasRect());
-    for (const auto& child : o.children()) CollectControls(*child, target, out);
+/// Whether `o` is a control, or an icon such as a control's badge: what the arrow would seem to
+/// point at, or hide.
+bool IsMark(const Object& o) {
+    if (o.Get<engine::Button>() != nullptr) return true;
+    const auto* image = o.Get<engine::Image>();
+    return image != nullptr && image->sprite.starts_with("icon/");
+}
+
+/// Whether a picture hides what lies under it: a panel, a plate, a button's face.
+bool Opaque(const Object& o) {
+    const auto* image = o.Get<engine::Image>();
+    return image != nullptr && !image->sprite.empty() && image->slice > 0 && image->color.a == 255 && o.tint.a == 255;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 1;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.w <= outer.x + outer.w + kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
+/// Walks what is drawn beside a control, in the order it is drawn, and keeps what is seen: the
+/// texts, and the other controls and icons, but those that a panel drawn later hides, such as
+/// the menu under a sheet opened from it. The tutorial's own parts count only by their texts.
+class Beside {
+public:
+    Beside(const Object& target, std::array<const Object*, 4> own) : target_(target), own_(own) {}
+
+    void Walk(const Object& o, Rect clip, bool own = false, bool inTarget = false) {
+        if (!o.Shown() || o.tint.a == 0) return;
+        own = own || std::ranges::find(own_, &o) != own_.end();
+        inTarget = inTarget || &o == &target_;
+        const std::size_t order = order_++;
+        const Rect at = o.CanvasRect();
+        if (const auto* label = o.Get<engine::Label>(); label != nullptr && !label->Shown().empty()) {
+            engine::DrawList lines;
+            label->Draw(lines, at, engine::kWhite);
+            for (const auto& line : lines.commands()) Keep(line.area.Intersect(clip), order, label, nullptr);
+        }
+        if (!own && !inTarget && IsMark(o) && !Within(&target_, o)) Keep(at.Intersect(clip), order, nullptr, &o);
+        if (!own && Opaque(o)) covers_.push_back({at.Intersect(clip), order});
+        if (o.clipChildren) clip = clip.Intersect(at);
+        for (const auto& child : o.children()) Walk(*child, clip, own, inTarget);
+    }
+
+    [[nodiscard]] std::vector<std::pair<Rect, const engine::Label*>> Texts() const {
+        std::vector<std::pair<Rect, const engine::Label*>> out;
+        for (const Drawn& d : drawn_)
+            if (d.label != nullptr && !Hidden(d)) out.emplace_back(d.at, d.label);
+        return out;
+    }
+    [[nodiscard]] std::vector<std::pair<Rect, const Object*>> Marks() const {
+        std::vector<std::pair<Rect, const Object*>> out;
+        for (const Drawn& d : drawn_)
+            if (d.mark != nullptr && !Hidden(d)) out.emplace_back(d.at, d.mark);
+        return out;
+    }
+
+private:
+    struct Drawn {
+        Rect at;
+        std::size_t order;
+        const engine::Label* label;
+        const Object* mark;
+    };
+    struct Cover {
+        Rect at;
+        std::size_t order;
+    };
+    void Keep(const Rect& seen, std::size_t order, const engine::Label* label, const Object* mark) {
+        if (seen.w > 0 && seen.h > 0) drawn_.push_back({seen, order, label, mark});
+    }
+    [[nodiscard]] bool Hidden(const Drawn& d) const {
+        return std::ranges::any_of(covers_, [&](const Cover& c) { return c.order > d.order && Holds(c.at, d.at); });
+    }
+
+    const Object& target_;
+    std::array<const Object*, 4> own_;
+    std::size_t order_ = 0;
+    std::vector<Drawn> drawn_;
+    std::vector<Cover> covers_;
+};
+
+/// What is drawn with the control and over it: its own layer of the scene and every layer after
+/// it. The layers before lie under it, most often under a menu.
+Beside SeenBeside(const Object& root, const Object& target, const TutorialView& view) {
+    const Object* layer = &target;
+    while (layer->parent() != nullptr && layer->parent()->parent() != nullptr) layer = layer->parent();
+    const std::array<const Object*, 4> own = {&view.shade, &view.any, &view.arrow, &view.step};
+    Beside seen(target, own);
+    bool reached = false;
+    for (const auto& child : root.children()) {
+        reached = reached || child.get() == layer;
+        if (reached) seen.Walk(*child, kScreen);
+    }
+    return seen;
 }
 
 /// The ring round the control breathes, so the eye finds it.
@@ -350,30 +434,42 @@ bool TutorialManager::Point(const TutorialStep& step) {
     // Nothing in a picture answers a press: any tap goes on, also one on the text.
     view_.any.SetShown(Within(target, view_.pictures));
 
-    // Beside the control, on the first side where the arrow covers no text and stays on the
-    // screen; with none such, where it covers least.
-    const auto texts = TextsBeside(*target);
-    // Then, where it can, on no other control of the same screen, which it would seem to point at.
-    const Object* layer = target;
-    while (layer->parent() != nullptr && layer->parent()->parent() != nullptr) layer = layer->parent();
-    std::vector<Rect> controls;
-    CollectControls(*layer, *target, controls);
+    // Beside the control, on the first side where the arrow covers no text, no other control and
+    // no icon, such as a badge; then, where it can, clear of the ring. Where the control stands
+    // close to others on every side, a smaller arrow fits between them; with no room even for
+    // that, the full arrow stands where it covers least.
+    const Beside seen = SeenBeside(scene().root(), *target, view_);
+    const auto texts = seen.Texts();
+    const auto marks = seen.Marks();
     std::size_t best = 0;
-    std::pair<float, float> least{-1, -1};
-    for (std::size_t side = 0; side < kPointerSides.size(); ++side) {
-        const Rect box = PointerBox(own, side);
-        std::pair<float, float> covered{Overlap(box, kScreen) < box.w * box.h ? box.w * box.h : 0, Overlap(box, lit)};
-        for (const auto& [text, label] : texts) covered.first += Overlap(box, text);
-        for (const Rect& control : controls) covered.second += Overlap(box, control);
-        if (least.first < 0 || covered < least) {
-            least = covered;
-            best = side;
+    float scale = kArrowScales.front();
+    for (std::size_t n = 0; n < kArrowScales.size(); ++n) {
+        std::size_t side = 0;
+        std::pair<float, float> least{-1, -1};
+        for (std::size_t k = 0; k < kPointerSides.size(); ++k) {
+            const Rect box = PointerBox(own, k, kArrowScales[n]);
+            std::pair<float, float> covered{0, Overlap(box, lit)};
+            for (const auto& [text, label] : texts) covered.first += Overlap(box, text);
+            for (const auto& [mark, o] : marks) covered.first += Overlap(box, mark);
+            if (least.first < 0 || covered < least) {
+                least = covered;
+                side = k;
+            }
+            if (covered == std::pair<float, float>{0, 0}) break;
         }
-        if (covered == std::pair<float, float>{0, 0}) break;
+        if (n == 0) best = side;
+        if (least.first == 0) {
+            best = side;
+            scale = kArrowScales[n];
+            break;
+        }
     }
     // The picture is turned about its centre: the object keeps its upright shape there.
-    const engine::Vec2 at = PointerBox(own, best).Center();
-    view_.arrow.rect = {at.x - kArrowW / 2, at.y - kArrowH / 2, kArrowW, kArrowH};
+    const engine::Vec2 at = PointerBox(own, best, scale).Center();
+    const float w = kArrowW * scale;
+    const float h = kArrowH * scale;
+    view_.arrow.rect = {at.x - w / 2, at.y - h / 2, w, h};
+    view_.arrow.Find("Picture")->rect = {0, 0, w, h};
     view_.arrow.Find("Picture")->rotation = kPointerSides[best].rotation;
     static const std::array<std::shared_ptr<const engine::AnimatorController>, 4> kBobs = {
         Bob(kPointerSides[0].along, kPointerSides[0].towards), Bob(kPointerSides[1].along, kPointerSides[1].towards),
@@ -398,21 +494,7 @@ bool TutorialManager::Point(const TutorialStep& step) {
     return true;
 }
 
-std::vector<std::pair<Rect, const engine::Label*>> TutorialManager::TextsBeside(const Object& target) const {
-    // The texts drawn with the control and over it: those of its own layer of the scene and
-    // of every layer after it. The layers before lie under it, most often under a menu.
-    const Object* layer = &target;
-    while (layer->parent() != nullptr && layer->parent()->parent() != nullptr) layer = layer->parent();
-    std::vector<std::pair<Rect, const engine::Label*>> texts;
-    bool reached = false;
-    for (const auto& child : scene().root().children()) {
-        reached = reached || child.get() == layer;
-        if (reached) CollectTexts(*child, kScreen, texts);
-    }
-    return texts;
-}
-
-std::vector<std::string> TutorialManager::CoveredTexts() const {
+std::vector<std::string> TutorialManager::Covered() const {
     std::vector<std::string> covered;
     const Object* target = pointed_.empty() ? nullptr : scene().Find(pointed_);
     if (!view_.arrow.ShownInScene() || target == nullptr) return covered;
@@ -420,8 +502,11 @@ std::vector<std::string> TutorialManager::CoveredTexts() const {
     Rect box = view_.arrow.CanvasRect();
     if (std::fmod(view_.arrow.Find("Picture")->rotation, 180.f) != 0)
         box = {box.x + (box.w - box.h) / 2, box.y + (box.h - box.w) / 2, box.h, box.w};
-    for (const auto& [text, label] : TextsBeside(*target))
-        if (Overlap(box, text) > 0) covered.push_back(label->Shown());
+    const Beside seen = SeenBeside(scene().root(), *target, view_);
+    for (const auto& [text, label] : seen.Texts())
+        if (Overlap(box, text) > 0) covered.push_back("\"" + label->Shown() + "\"");
+    for (const auto& [mark, o] : seen.Marks())
+        if (Overlap(box, mark) > 0) covered.push_back(o->parent()->name() + "/" + o->name());
     return covered;
 }
 

@@ -127,8 +127,9 @@ public:
 
     [[nodiscard]] int Counter() const { return counter_; }
     [[nodiscard]] bool Running() const { return view_.overlay.Shown(); }
-    /// The shown texts that the arrow's picture lies over; none, when it is placed well.
-    [[nodiscard]] std::vector<std::string> CoveredTexts() const;
+    /// The shown texts, in quotes, and the controls and icons, by name, that the arrow's picture
+    /// lies over; none, when it is placed well.
+    [[nodiscard]] std::vector<std::string> Covered() const;
 
 private:
     void Do(TutorialAct act);
@@ -138,9 +139,6 @@ private:
     bool Point(const TutorialStep& step);
     /// Places the step's box clear of the control; `anywhere`, the box says that any tap goes on.
     void Arrange(const TutorialStep& step, bool pointed, bool anywhere);
-    /// The texts on the screen beside a control, by their boxes on the screen.
-    [[nodiscard]] std::vector<std::pair<engine::Rect, const engine::Label*>> TextsBeside(
-        const engine::Object& target) const;
     void DropPictures();
 
     Context context_;
