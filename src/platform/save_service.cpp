@@ -235,12 +235,6 @@ SaveService::Reply Json(int status, std::string body) {
     return {.status = status, .body = std::move(body), .type = kJson};
 }
 
-/// A character that a header's name may hold: a token's.
-bool TokenChar(unsigned char c) {
-    return std::isalnum(c) != 0 ||
-           std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
 /// A character that a path may hold as sent: unreserved, sub-delimiters, ':', '@', '/' and the '%'
 /// of an escape. A space, a control or a byte past ASCII would make a request line read two ways.
 bool PathChar(unsigned char c) {
@@ -250,12 +244,7 @@ bool PathChar(unsigned char c) {
 
 /// A field's value may hold visible characters, spaces and tabs, and bytes past ASCII, but no
 /// control: a carriage return alone ends a line for some readers and not for others.
-bool FieldValue(std::string_view value) {
-    return std::ranges::none_of(value, [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return (b < 0x20 && b != '\t') || b == 0x7f;
-    });
-}
+bool FieldValue(std::string_view value) { return std::ranges::none_of(value, HeadGate::Control); }
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
@@ -301,9 +290,7 @@ struct Fields {
         const std::string_view name(key, keySize);
         const std::string_view text = value != nullptr ? std::string_view(value, valueSize) : std::string_view();
         ++self.count;
-        if (name.empty() ||
-            !std::ranges::all_of(name, [](char c) { return TokenChar(static_cast<unsigned char>(c)); }) ||
-            !FieldValue(text))
+        if (name.empty() || !std::ranges::all_of(name, HeadGate::TokenChar) || !FieldValue(text))
             self.unreadable = true;
         if (SameName(name, "Host")) ++self.hosts;
         if (SameName(name, "Content-Length")) self.lengths.push_back(text);
