@@ -59,6 +59,7 @@ public:
     /// Takes a connection to wait; its key is the Waiting, which lives until it leaves.
     Waiting* Admit(int fd, const sockaddr_storage& address, socklen_t size);
     [[nodiscard]] bool Holds(const void* key) const { return waiting_.contains(key); }
+    [[nodiscard]] std::size_t Size() const { return waiting_.size(); }
     /// The one with this serial, or null once it has left.
     [[nodiscard]] Waiting* Find(std::uint64_t serial) const;
     /// Peeks at what the peer has sent, leaving it on the socket, and judges it; `ended` when the
