@@ -35,7 +35,7 @@ bool RequestLine(std::string_view line) {
     const std::string_view path = line.substr(first + 1, second - first - 1);
     const std::string_view version = line.substr(second + 1);
     return Token(line.substr(0, first)) && !path.empty() &&
-           std::ranges::none_of(path, [](char c) { return c == ' ' || HeadGate::Control(c); }) && version.size() == 8 &&
+           std::ranges::none_of(path, [](char c) { return Blank(c) || HeadGate::Control(c); }) && version.size() == 8 &&
            version.starts_with("HTTP/") && Digits(version.substr(5, 1)) && version[6] == '.' &&
            Digits(version.substr(7, 1));
 }
@@ -44,6 +44,7 @@ bool RequestLine(std::string_view line) {
 /// begins with a blank as part of the one before, leaves out a field without a name, and reads a
 /// length with blanks after it as no length, with its status line twice.
 std::string_view FieldFault(std::string_view line) {
+    if (Blank(line.front())) return "A header is not folded";
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos || !Token(line.substr(0, colon))) return "A header that is no HTTP";
     std::string_view value = line.substr(colon + 1);
@@ -106,8 +107,6 @@ HeadGate::Look HeadGate::Judge(std::string_view bytes, std::size_t cap) {
             look.progress = PeerRoster::Progress::Headers;
             look.verdict = Verdict::Pass;
             break;
-        } else if (Blank(line.front())) {
-            find("A header is not folded");
         } else {
             find(FieldFault(line));
         }

@@ -54,6 +54,7 @@ TEST(HeadGateTest, WaitsForTheWholeHeadThenRefusesWhatWouldReadTwoWaysAndPassesT
         {"a control in a value", line + "X: a\x01\r\n\r\n", Verdict::Refuse, Progress::Headers},
         {"a request line that begins with a blank", " GET / HTTP/1.1\r\n\r\n", Verdict::Refuse, Progress::Headers},
         {"a path with a space", "GET /a b HTTP/1.1\r\n\r\n", Verdict::Refuse, Progress::Headers},
+        {"a path with a tab", "GET /a\tb HTTP/1.1\r\n\r\n", Verdict::Refuse, Progress::Headers},
         {"a request line without a version", "GET /\r\n\r\n", Verdict::Refuse, Progress::Headers},
         {"a version of three digits", "GET / HTTP/1.10\r\n\r\n", Verdict::Refuse, Progress::Headers},
     };

@@ -2,7 +2,8 @@
 // own requests are still answered, memory stays put, and stopping is quick.
 //
 // GRELVANE_PEERS and GRELVANE_ROUNDS set the crowd and the game's rounds against the service
-// alone; GRELVANE_GAME_PEERS the crowd against the real game.
+// alone; GRELVANE_GAME_PEERS the crowd against the real game, and GRELVANE_GAME_FILES the
+// descriptors that the game is started with where they are few.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -595,7 +596,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, SaveAbuseGame, testing::Range(0, 5));
 class SaveAbuseGameLimited : public testing::TestWithParam<bool> {};
 
 TEST_P(SaveAbuseGameLimited, TheGameWithFewDescriptorsUnderACrowdStillStoresItsUploadAndEndsPromptly) {
-    PlayUnderCrowd({.files = 200, .hardToo = GetParam(), .peers = FromEnvironment("GRELVANE_GAME_PEERS", 1000)});
+    const auto files = static_cast<rlim_t>(FromEnvironment("GRELVANE_GAME_FILES", 200));
+    PlayUnderCrowd({.files = files, .hardToo = GetParam(), .peers = FromEnvironment("GRELVANE_GAME_PEERS", 1000)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, SaveAbuseGameLimited, testing::Bool(),
