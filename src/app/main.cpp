@@ -66,6 +66,7 @@ void Play(platform::Assets& assets) {
 
 int main(int /*argc*/, char** /*argv*/) {
     platform::ReturnLargeBuffers();
+    platform::RaiseDescriptorLimit();
     platform::Assets assets(platform::Assets::FindRoot());
     (void)assets.Require("fonts/Lato-Regular.ttf");
     if (SDL_Init(SDL_INIT_EVENTS) != 0) platform::Fatal(std::string("cannot start: ") + SDL_GetError());

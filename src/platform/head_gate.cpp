@@ -14,22 +14,45 @@ namespace {
 
 bool Blank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && Blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && Blank(text.back())) text.remove_suffix(1);
-    return text;
+bool Token(std::string_view text) { return !text.empty() && std::ranges::all_of(text, HeadGate::TokenChar); }
+
+bool Digits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool IsContentLength(std::string_view name) {
-    return std::ranges::equal(Trimmed(name), std::string_view("content-length"),
+    return std::ranges::equal(name, std::string_view("content-length"),
                               [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
-/// A length libmicrohttpd reads as the service does: digits only, no more than a length can hold.
-bool PlainLength(std::string_view value) {
-    value = Trimmed(value);
-    return !value.empty() && value.size() <= 18 &&
-           std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
+/// A request line as both readers take it: a method, one space, a path with no blank or control,
+/// one space and a version of two digits. libmicrohttpd reads a path with spaces as one, and
+/// leaves a line that begins with a blank unanswered.
+bool RequestLine(std::string_view line) {
+    const std::size_t first = line.find(' ');
+    const std::size_t second = line.find(' ', first + 1);
+    if (first == std::string_view::npos || second == std::string_view::npos) return false;
+    const std::string_view path = line.substr(first + 1, second - first - 1);
+    const std::string_view version = line.substr(second + 1);
+    return Token(line.substr(0, first)) && !path.empty() &&
+           std::ranges::none_of(path, [](char c) { return Blank(c) || HeadGate::Control(c); }) && version.size() == 8 &&
+           version.starts_with("HTTP/") && Digits(version.substr(5, 1)) && version[6] == '.' &&
+           Digits(version.substr(7, 1));
+}
+
+/// Why a header line may not be handed on, or empty when it may. libmicrohttpd takes a line that
+/// begins with a blank as part of the one before, leaves out a field without a name, and reads a
+/// length with blanks after it as no length, with its status line twice.
+std::string_view FieldFault(std::string_view line) {
+    if (Blank(line.front())) return "A header is not folded";
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos || !Token(line.substr(0, colon))) return "A header that is no HTTP";
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && Blank(value.front())) value.remove_prefix(1);
+    if (std::ranges::any_of(value, HeadGate::Control)) return "A header that is no HTTP";
+    // Digits only, and no more than a length can hold.
+    if (IsContentLength(line.substr(0, colon)) && (!Digits(value) || value.size() > 18)) return "A body has one length";
+    return {};
 }
 
 /// Reads and drops what the peer has sent, so that closing does not reset the connection and
@@ -42,38 +65,55 @@ void Drain(int fd) {
 
 }  // namespace
 
+bool HeadGate::TokenChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+bool HeadGate::Control(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b < 0x20 && c != '\t') || b == 0x7f;
+}
+
 HeadGate::Look HeadGate::Judge(std::string_view bytes, std::size_t cap) {
     bytes = bytes.substr(0, cap);
     Look look;
+    std::string_view fault;  // the first thing found that refuses the head
+    const auto find = [&fault](std::string_view why) {
+        if (fault.empty()) fault = why;
+    };
     // Empty lines before a request line are passed over, as libmicrohttpd passes over them.
-    const std::size_t start = std::min(bytes.find_first_not_of("\r\n"), bytes.size());
-    const std::size_t lineEnd = bytes.find('\n', start);
-    if (lineEnd != std::string_view::npos) look.progress = PeerRoster::Progress::RequestLine;
-    std::size_t end = std::string_view::npos;
-    for (std::size_t at = lineEnd; at != std::string_view::npos; at = bytes.find('\n', at + 1)) {
-        const std::string_view rest = bytes.substr(at + 1);
-        if (rest.starts_with("\n") || rest.starts_with("\r\n")) {
-            end = at + 1;
+    std::size_t at = 0;
+    while (bytes.substr(at).starts_with("\n") || bytes.substr(at).starts_with("\r\n")) at += bytes[at] == '\n' ? 1 : 2;
+    // Line by line; a line ends at LF, and a CR may stand only just before it.
+    for (bool first = true; at < bytes.size(); first = false) {
+        const std::size_t lineEnd = bytes.find('\n', at);
+        std::string_view line = bytes.substr(at, lineEnd == std::string_view::npos ? lineEnd : lineEnd - at);
+        if (first && lineEnd != std::string_view::npos) look.progress = PeerRoster::Progress::RequestLine;
+        if (line.find('\0') != std::string_view::npos)
+            return {Verdict::Refuse, look.progress, "A request holds no NUL"};
+        if (lineEnd == std::string_view::npos) {
+            // What has come of a line: a CR that is not its end already tells.
+            const std::size_t cr = line.find('\r');
+            if (cr != std::string_view::npos && cr + 1 < line.size()) find("A line ends in CR LF");
             break;
         }
-    }
-    const std::string_view head = bytes.substr(0, end);
-    if (head.find('\0') != std::string_view::npos) return {Verdict::Refuse, look.progress, "A request holds no NUL"};
-    if (end == std::string_view::npos) {
-        look.verdict = bytes.size() >= cap ? Verdict::Pass : Verdict::Wait;
-        return look;
-    }
-    look.progress = PeerRoster::Progress::Headers;
-    for (std::size_t at = lineEnd + 1; at < end;) {
-        const std::size_t next = head.find('\n', at);
-        std::string_view line = head.substr(at, next - at);
-        at = next + 1;
+        at = lineEnd + 1;
         if (line.ends_with('\r')) line.remove_suffix(1);
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos || !IsContentLength(line.substr(0, colon))) continue;
-        if (!PlainLength(line.substr(colon + 1))) return {Verdict::Refuse, look.progress, "A body has one length"};
+        if (line.find('\r') != std::string_view::npos) find("A line ends in CR LF");
+        if (first) {
+            if (!RequestLine(line)) find("A request line is a method, a path and a version");
+        } else if (line.empty()) {
+            look.progress = PeerRoster::Progress::Headers;
+            look.verdict = Verdict::Pass;
+            break;
+        } else {
+            find(FieldFault(line));
+        }
     }
-    look.verdict = Verdict::Pass;
+    if (!fault.empty()) return {Verdict::Refuse, look.progress, fault};
+    // A head that fills what may be looked at without ending goes on, to be refused as too large.
+    if (look.verdict == Verdict::Wait && bytes.size() >= cap) look.verdict = Verdict::Pass;
     return look;
 }
 

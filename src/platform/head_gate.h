@@ -15,10 +15,12 @@ namespace platform {
 
 /// The save service's first look at a connection. Its head, the request line and the headers, is
 /// read without being taken from the socket until all of it is in, or it passes the memory that a
-/// head may take. libmicrohttpd reads a NUL in a header or the path as the end of it, and answers a
-/// length that is no plain number itself, with its status line twice; such a head is refused here
-/// with one clean 400, and any other is handed on to libmicrohttpd just as it came. Connections
-/// that wait here are on the service's roster like any other, and may be let go in the same way.
+/// head may take. Wherever libmicrohttpd would read a head otherwise than the service, or answer it
+/// twice or not at all, the gate refuses it first with one clean 400, line by line as it comes: a
+/// NUL, a CR that ends no line, a request line of other than three parts, a folded or nameless
+/// header, a control in a value, a length that is no plain number. Any other head is handed on to
+/// libmicrohttpd just as it came. Connections that wait here are on the service's roster like any
+/// other, and may be let go in the same way.
 class HeadGate {
 public:
     enum class Verdict { Wait, Pass, Refuse, Gone };
@@ -28,6 +30,11 @@ public:
         PeerRoster::Progress progress = PeerRoster::Progress::Connected;
         std::string_view why;  // what a refusal says
     };
+    /// A character of a method or a header's name.
+    static bool TokenChar(char c);
+    /// A byte that no request line or header holds: a control other than a tab, or DEL.
+    static bool Control(char c);
+
     /// Judges the bytes of a head that have come so far, of which at most `cap` are looked at: a
     /// head that fills them without ending is passed on, for libmicrohttpd to refuse as too large.
     static Look Judge(std::string_view bytes, std::size_t cap);
@@ -52,6 +59,7 @@ public:
     /// Takes a connection to wait; its key is the Waiting, which lives until it leaves.
     Waiting* Admit(int fd, const sockaddr_storage& address, socklen_t size);
     [[nodiscard]] bool Holds(const void* key) const { return waiting_.contains(key); }
+    [[nodiscard]] std::size_t Size() const { return waiting_.size(); }
     /// The one with this serial, or null once it has left.
     [[nodiscard]] Waiting* Find(std::uint64_t serial) const;
     /// Peeks at what the peer has sent, leaving it on the socket, and judges it; `ended` when the

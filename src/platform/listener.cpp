@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -18,13 +19,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Whether a folder made in `base` stays where it was made: `base` is ours and no one else may
-/// write in it, or it is shared with the sticky bit, which lets no one move another's entries.
+/// Whether a folder made in `base` stays where it was made, its name and contents this user's
+/// alone. Whoever owns a folder, or may write in it, can rename what others put there and put
+/// something else in its place: so `base` is ours and no one else may write in it, or it is shared
+/// with the sticky bit and owned by us or root, and every folder above it is ours or root's and
+/// moves nothing of ours either. `base` is a canonical path, whose parents are no links.
 bool SafeBase(const fs::path& base) {
+    const uid_t me = geteuid();
     struct stat about {};
-    if (!base.is_absolute() || stat(base.c_str(), &about) != 0 || !S_ISDIR(about.st_mode)) return false;
-    const bool ours = about.st_uid == geteuid() && (about.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-    return ours || (about.st_mode & S_ISVTX) != 0;
+    if (stat(base.c_str(), &about) != 0 || !S_ISDIR(about.st_mode)) return false;
+    const bool sticky = (about.st_mode & S_ISVTX) != 0;
+    const bool shared = (about.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    const bool ours = about.st_uid == me && !shared;
+    if (!ours && !(sticky && (about.st_uid == me || about.st_uid == 0))) return false;
+    for (fs::path above = base.parent_path(); !above.empty(); above = above.parent_path()) {
+        if (stat(above.c_str(), &about) != 0) return false;
+        if (about.st_uid != me && about.st_uid != 0) return false;
+        if ((about.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (about.st_mode & S_ISVTX) == 0) return false;
+        if (above == above.root_path()) break;
+    }
+    return true;
+}
+
+/// Where a local socket's folder may be made, in the order tried: the user's runtime folder, the
+/// temporary folder the user names, and the system's own, which is there when the others are
+/// missing, too deep for a socket's path or open to others.
+std::vector<fs::path> Bases() {
+    std::vector<fs::path> bases;
+    for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR"})
+        if (const char* folder = std::getenv(name); folder != nullptr && *folder != '\0') bases.emplace_back(folder);
+    bases.emplace_back(P_tmpdir);
+    return bases;
 }
 
 /// Takes a connection's waiting line as long as the system allows, so that a crowd that fills it
@@ -44,12 +69,11 @@ Listener::~Listener() {
 }
 
 std::unique_ptr<Listener> Listener::LocalSocket() {
-    std::vector<fs::path> bases;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0')
-        bases.emplace_back(runtime);
-    std::error_code ec;
-    if (fs::path temp = fs::temp_directory_path(ec); !ec) bases.push_back(std::move(temp));
-    for (const fs::path& base : bases) {
+    for (const fs::path& named : Bases()) {
+        std::error_code ec;
+        if (!named.is_absolute()) continue;
+        const fs::path base = fs::canonical(named, ec);
+        if (ec) continue;
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::string folder = (base / "grelvane-XXXXXX").string();

@@ -11,7 +11,8 @@ namespace platform {
 class Listener {
 public:
     /// A local socket in the user's runtime folder or, without a usable one, in the temporary
-    /// folder; null where neither can hold one.
+    /// folder that the user names or the system's; null where none can hold one. A folder that
+    /// another user owns or may write in is never used.
     static std::unique_ptr<Listener> LocalSocket();
     /// A free port on 127.0.0.1; null when none can be had.
     static std::unique_ptr<Listener> Loopback();

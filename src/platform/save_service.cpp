@@ -4,6 +4,7 @@
 #include <microhttpd.h>
 #include <sys/epoll.h>
 #include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,7 +12,9 @@
 #include <array>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -235,12 +238,6 @@ SaveService::Reply Json(int status, std::string body) {
     return {.status = status, .body = std::move(body), .type = kJson};
 }
 
-/// A character that a header's name may hold: a token's.
-bool TokenChar(unsigned char c) {
-    return std::isalnum(c) != 0 ||
-           std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
 /// A character that a path may hold as sent: unreserved, sub-delimiters, ':', '@', '/' and the '%'
 /// of an escape. A space, a control or a byte past ASCII would make a request line read two ways.
 bool PathChar(unsigned char c) {
@@ -250,12 +247,7 @@ bool PathChar(unsigned char c) {
 
 /// A field's value may hold visible characters, spaces and tabs, and bytes past ASCII, but no
 /// control: a carriage return alone ends a line for some readers and not for others.
-bool FieldValue(std::string_view value) {
-    return std::ranges::none_of(value, [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return (b < 0x20 && b != '\t') || b == 0x7f;
-    });
-}
+bool FieldValue(std::string_view value) { return std::ranges::none_of(value, HeadGate::Control); }
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
@@ -301,9 +293,7 @@ struct Fields {
         const std::string_view name(key, keySize);
         const std::string_view text = value != nullptr ? std::string_view(value, valueSize) : std::string_view();
         ++self.count;
-        if (name.empty() ||
-            !std::ranges::all_of(name, [](char c) { return TokenChar(static_cast<unsigned char>(c)); }) ||
-            !FieldValue(text))
+        if (name.empty() || !std::ranges::all_of(name, HeadGate::TokenChar) || !FieldValue(text))
             self.unreadable = true;
         if (SameName(name, "Host")) ++self.hosts;
         if (SameName(name, "Content-Length")) self.lengths.push_back(text);
@@ -354,6 +344,31 @@ std::variant<Framing, SaveService::Reply> FramingOf(const Fields& fields, std::s
     return framing;
 }
 
+/// The descriptors that this process may hold at once.
+std::size_t DescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    return limit.rlim_cur;
+}
+
+/// The descriptors that this process holds now.
+std::size_t OpenDescriptors() {
+    std::error_code ec;
+    std::size_t open = 0;
+    for (auto it = std::filesystem::directory_iterator("/proc/self/fd", ec); !ec && it != decltype(it)();
+         it.increment(ec))
+        ++open;
+    return open;  // one of them the listing's own, which is closed again
+}
+
+/// The connections to serve at once within a descriptor limit, past those open and those kept.
+unsigned PlacesWithin(std::size_t limit, std::size_t open) {
+    const std::size_t spare =
+        limit > open + SaveService::kKeptDescriptors ? limit - open - SaveService::kKeptDescriptors : 0;
+    return static_cast<unsigned>(
+        std::clamp<std::size_t>(spare, SaveService::kLeastConnections, SaveService::kMaxConnections));
+}
+
 }  // namespace
 
 /// The HTTP side: one thread that waits on every connection at once and answers them in turn.
@@ -374,14 +389,20 @@ struct SaveService::Server {
         std::size_t held = 0;  // the bytes of the body budget that this request holds
     };
 
-    Server(SaveService& owner, std::unique_ptr<Listener> listening) : service(owner), listener(std::move(listening)) {}
+    Server(SaveService& owner, std::unique_ptr<Listener> listening, unsigned placesHere)
+        : service(owner),
+          listener(std::move(listening)),
+          places(placesHere),
+          roster({.strangers = placesHere * 3 / 4,
+                  .fairTime = std::chrono::milliseconds(kFairTimeMs),
+                  .deadline = std::chrono::seconds(kDeadlineSeconds)}) {}
     ~Server() { Stop(); }
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
     bool Start() {
         daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr, &Access, this,
-                                  MHD_OPTION_CONNECTION_LIMIT, kDaemonPlaces, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                                  MHD_OPTION_CONNECTION_LIMIT, 2 * places, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
                                   kHeaderMemory, MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kDeadlineSeconds),
                                   MHD_OPTION_NOTIFY_COMPLETED, &Completed, this, MHD_OPTION_NOTIFY_CONNECTION, &Notify,
                                   this, MHD_OPTION_URI_LOG_CALLBACK, &RequestLine, this, MHD_OPTION_UNESCAPE_CALLBACK,
@@ -423,8 +444,9 @@ struct SaveService::Server {
             std::int64_t wait = std::clamp<std::int64_t>(change.count(), 1, kTickMs);
             if (MHD_UNSIGNED_LONG_LONG inner = 0; MHD_get_timeout(daemon, &inner) == MHD_YES)
                 wait = std::min(wait, static_cast<std::int64_t>(std::min<MHD_UNSIGNED_LONG_LONG>(inner, kTickMs)));
-            // With every place held no one is taken from the waiting line, until room is made.
-            if (const bool room = roster.Size() < kMaxConnections; room != listening) {
+            // With every place held no one is taken from the waiting line, until room is made; nor
+            // for a tick once the process has run out of descriptors, which others may give back.
+            if (const bool room = Open() < places && now >= starved; room != listening) {
                 listening = room;
                 epoll_event event{.events = room ? EPOLLIN : 0u, .data = {.u64 = kListenerEvent}};
                 epoll_ctl(loop, EPOLL_CTL_MOD, listener->Descriptor(), &event);
@@ -443,20 +465,33 @@ struct SaveService::Server {
             MHD_run(daemon);
             const auto after = Clock::now();
             for (auto* late : roster.Overdue(after)) Cut(late);
-            if (roster.Size() >= kMaxConnections)
+            if (roster.Size() >= places)
                 for (auto* gone : roster.MakeRoom(after)) Cut(gone);
         }
+    }
+
+    /// The connections open, at the gate or in the daemon, also those cut there and not yet
+    /// closed: each holds a descriptor.
+    [[nodiscard]] std::size_t Open() const {
+        const MHD_DaemonInfo* inner = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_CURRENT_CONNECTIONS);
+        return gate->Size() + (inner != nullptr ? inner->num_connections : 0);
     }
 
     /// Takes a few from the waiting line while there are places, each to the gate. A crowd that
     /// connects again as fast as it is let go would keep a longer turn going, while those at the
     /// gate go unheard.
     void Accept() {
-        for (int taken = 0; taken < kAcceptsPerTurn && roster.Size() < kMaxConnections; ++taken) {
+        for (int taken = 0; taken < kAcceptsPerTurn && Open() < places; ++taken) {
             sockaddr_storage address{};
             socklen_t size = sizeof address;
             const int fd = accept4(listener->Descriptor(), reinterpret_cast<sockaddr*>(&address), &size,
                                    SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0 && (errno == EINTR || errno == ECONNABORTED)) continue;
+            if (fd < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+                // Out of descriptors, or of memory: the waiting line stays as it is a while, rather
+                // than being asked again at once and again.
+                starved = Clock::now() + std::chrono::milliseconds(kTickMs);
+            }
             if (fd < 0) return;
             HeadGate::Waiting* peer = gate->Admit(fd, address, size);
             if (peer == nullptr) continue;
@@ -634,9 +669,6 @@ struct SaveService::Server {
     // What the loop's events name besides the gate's sockets.
     static constexpr std::uint64_t kListenerEvent = 0;
     static constexpr std::uint64_t kDaemonEvent = 1;
-    // The roster keeps the places; the daemon has room past them for connections that have been
-    // cut and that it has yet to close, so that it never turns away one handed on.
-    static constexpr unsigned kDaemonPlaces = 2 * kMaxConnections;
     // The body bytes held at once, over all requests: room for a few of the largest records.
     static constexpr std::size_t kBodyBudget = 8 * kMaxRecord;
     static constexpr std::size_t kLargeBody = 64 * 1024;
@@ -644,6 +676,9 @@ struct SaveService::Server {
 
     SaveService& service;
     std::unique_ptr<Listener> listener;
+    // The connections held at once, counted as descriptors. The daemon's own limit is twice
+    // that, so that it never turns away one handed on.
+    unsigned places;
     MHD_Daemon* daemon = nullptr;
     int loop = -1;  // the epoll set of the listener, the gate's sockets and the daemon's own set
     std::unique_ptr<HeadGate> gate;
@@ -652,11 +687,11 @@ struct SaveService::Server {
     int handingFd = -1;
     std::thread thread;
     std::atomic<bool> stopping = false;
-    // The places that peers without a credential may keep; the rest are for newcomers, whom a
-    // client that writes its request as it connects is among well within its fair time.
-    PeerRoster roster{{.strangers = kMaxConnections * 3 / 4,
-                       .fairTime = std::chrono::milliseconds(kFairTimeMs),
-                       .deadline = std::chrono::seconds(kDeadlineSeconds)}};  // touched on the server thread only
+    Clock::time_point starved;  // until when no one is taken from the waiting line; server thread only
+    // The places that peers without a credential may keep are three in four; the rest are for
+    // newcomers, whom a client that writes its request as it connects is among well within its
+    // fair time.
+    PeerRoster roster;          // touched on the server thread only
     std::size_t bodyBytes = 0;  // held by requests' bodies; server thread only
 };
 
@@ -697,7 +732,8 @@ bool SaveService::Listen(Transport transport) {
     if (!listener) return false;
     port_ = listener->Port();
     socket_ = listener->Socket().string();
-    server_ = std::make_unique<Server>(*this, std::move(listener));
+    places_ = PlacesWithin(DescriptorLimit(), OpenDescriptors());
+    server_ = std::make_unique<Server>(*this, std::move(listener), places_);
     return server_->Start();
 }
 

@@ -45,6 +45,11 @@ public:
     /// the end of its answer. A crowd that fills every place moves on a place each fair time, so
     /// places are many: the line in which the game's request waits behind a crowd moves quickly.
     static constexpr unsigned kMaxConnections = 256;
+    /// Where the process may hold fewer files than that, the places are what its limit leaves past
+    /// those open at start and these, kept for the service's own and the game's files and
+    /// connections; never fewer than the least.
+    static constexpr unsigned kKeptDescriptors = 48;
+    static constexpr unsigned kLeastConnections = 8;
     static constexpr int kDeadlineSeconds = 4;
     /// How long a connection is spared when room is made, to send its headers. The game's client
     /// writes its request as it connects, well within it.
@@ -90,6 +95,8 @@ public:
     [[nodiscard]] int Port() const { return port_; }
     /// The local socket's path, or empty on loopback.
     [[nodiscard]] const std::string& Socket() const { return socket_; }
+    /// The connections that this launch serves at once, as its descriptor limit allows.
+    [[nodiscard]] unsigned Places() const { return places_; }
     /// The client credential that the token endpoint accepts.
     [[nodiscard]] const std::string& ClientUser() const { return user_; }
     [[nodiscard]] const std::string& ClientPassword() const { return password_; }
@@ -117,6 +124,7 @@ private:
     std::unique_ptr<Server> server_;
     int port_ = 0;
     std::string socket_;
+    unsigned places_ = kMaxConnections;
     std::string user_ = kClientUser;
     std::string password_;
     std::string basic_;  // the Authorization credential that matches user_ and password_

@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #ifdef __GLIBC__
@@ -21,6 +23,17 @@ void ReturnLargeBuffers() {
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
 #endif
+}
+
+void RaiseDescriptorLimit() {
+    // Enough for every place of the save service and the game besides; no more: what the game
+    // starts, such as the browser, inherits the limit, and some programs close every descriptor
+    // up to it as they start.
+    constexpr rlim_t kEnough = 4096;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= kEnough) return;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? kEnough : std::min(limit.rlim_max, kEnough);
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 base::Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {

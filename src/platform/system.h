@@ -22,6 +22,10 @@ public:
 /// handed back to it when let go: left to itself the allocator takes them from its heap once the
 /// first is handed back, and the holes they leave stay the game's.
 void ReturnLargeBuffers();
+/// Raises the number of files that the process may hold at once towards what the system allows,
+/// as servers do: the built-in save service takes many connections, and the game's own files and
+/// connections share the same table.
+void RaiseDescriptorLimit();
 /// The language that a set of locale variables asks for; "es..." is Spanish.
 base::Language LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
 /// True when the address is fit to hand to a browser: http or https, and not empty.

@@ -2,8 +2,10 @@
 // own requests are still answered, memory stays put, and stopping is quick.
 //
 // GRELVANE_PEERS and GRELVANE_ROUNDS set the crowd and the game's rounds against the service
-// alone; GRELVANE_GAME_PEERS the crowd against the real game.
+// alone; GRELVANE_GAME_PEERS the crowd against the real game, and GRELVANE_GAME_FILES the
+// descriptors that the game is started with where they are few.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -196,6 +198,61 @@ INSTANTIATE_TEST_SUITE_P(Transports, SaveCrowdTest,
                          [](const testing::TestParamInfo<SaveService::Transport>& run) {
                              return run.param == SaveService::Transport::LocalSocket ? "LocalSocket" : "Loopback";
                          });
+
+/// The CPU time this process has taken, in seconds.
+double CpuSeconds() {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(used.ru_utime) + seconds(used.ru_stime);
+}
+
+TEST_F(SaveAbuseTest, OutOfDescriptorsTheServiceWaitsQuietlyAndServesOnceSomeAreBack) {
+    // A limit that leaves the service fewer places than it could have.
+    rlimit was{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &was), 0);
+    rlimit low = was;
+    low.rlim_cur = 200;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    Start(SaveService::Transport::LocalSocket);
+    EXPECT_LT(service->Places() + SaveService::kKeptDescriptors, 200u);
+    EXPECT_GE(service->Places(), SaveService::kLeastConnections);
+
+    // Every descriptor taken, and then peers in the service's waiting line that it cannot take.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    std::vector<int> held;
+    for (int fd = 0; (fd = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) held.push_back(fd);
+    EXPECT_EQ(errno, EMFILE);
+    const Address where = Where();
+    const pid_t peers = fork();
+    if (peers == 0) {
+        for (const int fd : held) close(fd);
+        for (int i = 0; i < 20; ++i) Dial(where);
+        (void)!write(ready[1], "x", 1);
+        for (;;) pause();
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const double before = CpuSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const double spent = CpuSeconds() - before;
+    EXPECT_LT(spent, 0.15) << "the service asked for newcomers again and again while it could take none";
+
+    for (const int fd : held) close(fd);
+    PlayOnce(77);
+    kill(peers, SIGKILL);
+    waitpid(peers, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    service.reset();
+    setrlimit(RLIMIT_NOFILE, &was);
+    std::cout << "[ measured ] with every descriptor taken, the service spent " << spent * 1000
+              << " ms of CPU in 500 ms\n";
+}
 
 TEST_F(SaveAbuseTest, AHeaderFloodIsRefusedAndCostsNoMemory) {
     constexpr std::size_t kFlood = 100u << 20;
@@ -391,10 +448,41 @@ std::uint32_t Writes(const fs::path& file) {
     return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
 }
 
-/// The real game, once for each run.
-class SaveAbuseGame : public testing::TestWithParam<int> {};
+/// The number in a line of /proc/PID/limits for open files, or 0: the soft limit, or the hard one.
+std::size_t FileLimit(pid_t pid, bool hard) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/limits");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.starts_with("Max open files")) continue;
+        std::istringstream words(line.substr(std::string_view("Max open files").size()));
+        std::size_t soft = 0;
+        std::size_t most = 0;
+        words >> soft >> most;
+        return hard ? most : soft;
+    }
+    return 0;
+}
 
-TEST_P(SaveAbuseGame, TheGameUnderAPeerCrowdDownloadsAndEndsPromptlyOnSigtermWithItsUploadStored) {
+std::size_t OpenFiles(pid_t pid) {
+    std::error_code ec;
+    std::size_t open = 0;
+    for (auto it = fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec); !ec && it != decltype(it)();
+         it.increment(ec))
+        ++open;
+    return open;
+}
+
+/// What a run of the real game under a crowd is started with: the descriptors it may hold (0 for
+/// as it is) and whether it may raise that, and the peers that crowd its socket.
+struct GameRun {
+    rlim_t files = 0;
+    bool hardToo = false;
+    int peers = 400;
+};
+
+/// The real game started in the lobby of a returning player, while a crowd of this user's own
+/// programs fills its service's socket; ended by SIGTERM, it must have stored its closing upload.
+void PlayUnderCrowd(const GameRun& run) {
     std::string pattern = (fs::temp_directory_path() / "grelvane-game-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const fs::path home = pattern;
@@ -418,6 +506,8 @@ TEST_P(SaveAbuseGame, TheGameUnderAPeerCrowdDownloadsAndEndsPromptlyOnSigtermWit
         ASSERT_TRUE(store->Put(player, record.ToJson(), 1));
     }
     const std::uint32_t made = Writes(file);
+    rlimit parent{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &parent), 0);
 
     const pid_t game = fork();
     if (game == 0) {
@@ -425,6 +515,10 @@ TEST_P(SaveAbuseGame, TheGameUnderAPeerCrowdDownloadsAndEndsPromptlyOnSigtermWit
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (run.files != 0) {
+            const rlimit limit{.rlim_cur = run.files, .rlim_max = run.hardToo ? run.files : parent.rlim_max};
+            if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(126);
+        }
         execl(GRELVANE_GAME, GRELVANE_GAME, nullptr);
         _exit(127);
     }
@@ -438,27 +532,43 @@ TEST_P(SaveAbuseGame, TheGameUnderAPeerCrowdDownloadsAndEndsPromptlyOnSigtermWit
     EXPECT_TRUE(waitFor([&] { return !(socket = ServiceSocket(runtime)).empty(); }, 20))
         << "the game's service never listened in its runtime folder";
     if (!socket.empty()) {
-        // More than the service has places for.
-        const int kPeers = FromEnvironment("GRELVANE_GAME_PEERS", 400);
-        ASSERT_TRUE(AllowDescriptors(static_cast<rlim_t>(kPeers) + 256));
+        const std::size_t files = FileLimit(game, false);
+        if (run.files != 0 && !run.hardToo && parent.rlim_max > run.files) {
+            EXPECT_GT(files, run.files) << "the game keeps the low limit it was started with";
+        }
+        ASSERT_TRUE(AllowDescriptors(static_cast<rlim_t>(run.peers) + 256));
         // This user's own processes can reach the socket; the crowd is there before the game speaks.
-        Crowd peers({.socket = socket}, kPeers, std::chrono::milliseconds(250));
-        EXPECT_TRUE(waitFor([&] { return Writes(file) != made; }, 20)) << "the game never downloaded";
+        Crowd peers({.socket = socket}, run.peers, std::chrono::milliseconds(250));
+        std::size_t most = 0;  // the game's descriptors, at the most seen
+        const auto watch = [&] {
+            most = std::max(most, OpenFiles(game));
+            return false;
+        };
+        EXPECT_TRUE(waitFor([&] { return watch() || Writes(file) != made; }, 20)) << "the game never downloaded";
         const std::uint32_t downloaded = Writes(file);
-        std::this_thread::sleep_for(std::chrono::seconds(7));  // the loading bar, then the lobby
+        // The loading bar, then the lobby.
+        waitFor(watch, 7);
 
         const auto asked = Clock::now();
         kill(game, SIGTERM);
         int status = -1;
         bool ended = false;
-        waitFor([&] { return ended = ended || waitpid(game, &status, WNOHANG) == game; }, 10);
+        waitFor(
+            [&] {
+                if (!ended) watch();
+                return ended = ended || waitpid(game, &status, WNOHANG) == game;
+            },
+            10);
         const double took = Seconds(Clock::now() - asked);
         EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         EXPECT_LT(took, 3.0);
         EXPECT_GT(Writes(file), downloaded) << "closing in the lobby stored no upload";
         EXPECT_FALSE(fs::exists(socket)) << "the game left its socket behind";
-        std::cout << "[ measured ] with " << kPeers << " peers on its socket, let go " << peers.Cut()
-                  << " times, the game ended " << took * 1000 << " ms after SIGTERM\n";
+        // Room is left for the game's own files and connections, however many peers crowd in.
+        EXPECT_LT(most + 16, files) << "the game's descriptors came near its limit";
+        std::cout << "[ measured ] with " << run.peers << " peers on its socket, let go " << peers.Cut()
+                  << " times, and a limit of " << files << " descriptors (" << most << " held at most), the game ended "
+                  << took * 1000 << " ms after SIGTERM\n";
     }
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
@@ -472,6 +582,25 @@ TEST_P(SaveAbuseGame, TheGameUnderAPeerCrowdDownloadsAndEndsPromptlyOnSigtermWit
     fs::remove_all(home);
 }
 
+/// The real game, once for each run.
+class SaveAbuseGame : public testing::TestWithParam<int> {};
+
+TEST_P(SaveAbuseGame, TheGameUnderAPeerCrowdDownloadsAndEndsPromptlyOnSigtermWithItsUploadStored) {
+    // More than the service has places for.
+    PlayUnderCrowd({.peers = FromEnvironment("GRELVANE_GAME_PEERS", 400)});
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, SaveAbuseGame, testing::Range(0, 5));
+
+/// The real game started with a soft limit of 200 descriptors, once free to raise it and once not.
+class SaveAbuseGameLimited : public testing::TestWithParam<bool> {};
+
+TEST_P(SaveAbuseGameLimited, TheGameWithFewDescriptorsUnderACrowdStillStoresItsUploadAndEndsPromptly) {
+    const auto files = static_cast<rlim_t>(FromEnvironment("GRELVANE_GAME_FILES", 200));
+    PlayUnderCrowd({.files = files, .hardToo = GetParam(), .peers = FromEnvironment("GRELVANE_GAME_PEERS", 1000)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, SaveAbuseGameLimited, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& run) { return run.param ? "Fixed" : "Raisable"; });
 
 }  // namespace

@@ -87,13 +87,33 @@ TEST_P(SaveTransportTest, RequestsThatHttpDoesNotAllowGetOneCleanRefusalAndChang
         {"a NUL in the path", post(host + "Content-Length: 7\r\n", "{\"a\":1}", "POST /api/player/L1\0x HTTP/1.1"s),
          400},
         {"a NUL in a name", post(host + "X-N\0ote: ab\r\n"s + "Content-Length: 7\r\n"), 400},
+        // Heads that libmicrohttpd reads otherwise than the service, answers twice, or leaves
+        // waiting for more.
+        {"a length with a blank after it", post(host + "Content-Length: 7 \r\n"), 400},
+        {"a length with a tab after it", post(host + "Content-Length: 7\t\r\n"), 400},
+        {"a length between tabs", post(host + "Content-Length:\t7\t\r\n"), 400},
+        {"a length with a blank after it, to a token",
+         post(host + "Content-Length: 7 \r\n", "{\"a\":1}", "POST /connect/token HTTP/1.1"), 400},
+        {"a length with a tab after it, on a download",
+         post(host + "Content-Length: 0\t\r\n", "", "GET /api/player/L1 HTTP/1.1"), 400},
+        {"a length between tabs, nowhere", post(host + "Content-Length:\t7\t\r\n", "{\"a\":1}", "PUT / HTTP/1.1"), 400},
+        {"a CR alone before the blank line", "GET /api/player/L2 HTTP/1.1\r\n" + auth + "Host: a\r\n\r\r\n", 400},
+        {"a CR alone ending a length", post(host + "Content-Length: 7\r"), 400},
+        {"a header with no name", post(host + ": a\r\nContent-Length: 7\r\n"), 400},
+        {"a header with no colon", post(host + "X-Note\r\nContent-Length: 7\r\n"), 400},
+        {"a folded header", post(host + "X-Note: a\r\n Content-Length: 5\r\nContent-Length: 7\r\n"), 400},
+        {"a request line that begins with a blank",
+         post(host + "Content-Length: 7\r\n", "{\"a\":1}", " POST /api/player/L2 HTTP/1.1"), 400},
     };
     for (const Case& c : cases) {
         const int fd = Connect(Where());
         ASSERT_GE(fd, 0);
+        const auto sent = Clock::now();
         EXPECT_TRUE(SendAll(fd, c.request)) << c.name;
         const std::string answer = Answer(fd);
         close(fd);
+        // At once: not after the peer has been waited for until its deadline.
+        EXPECT_LT(Seconds(Clock::now() - sent), 1.0) << c.name;
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 " + std::to_string(c.status) + " ")) << c.name << ":\n" << answer;
         EXPECT_EQ(StatusLines(answer), 1u) << c.name << ":\n" << answer;
         EXPECT_EQ(Bytes(file), before) << c.name << " changed the store";

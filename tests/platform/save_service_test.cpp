@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include <chrono>
 #include <fstream>
@@ -612,33 +613,63 @@ TEST_F(SaveServiceTest, OnALocalSocketOnlyThisUserGetsInAndNothingIsLeftBehind) 
     EXPECT_FALSE(fs::exists(own)) << "the socket and its folder go with the service";
 }
 
-TEST_F(SaveServiceTest, WithoutARuntimeFolderOfItsOwnTheServiceListensWhereNoOneElseCanReach) {
-    const fs::path shared = folder / "shared";  // writable by everyone, and not sticky
-    fs::create_directory(shared);
-    fs::permissions(shared, fs::perms::all);
-    const fs::path deep = folder / std::string(120, 'd');  // too long a path for a socket
-    fs::create_directory(deep);
-    const fs::path temp = fs::temp_directory_path();
+TEST_F(SaveServiceTest, TheSocketLiesOnlyInAFolderThatNoOtherUserOwnsOrMayWrite) {
+    // Whoever owns a folder or may write in it can rename the game's folder there and put a socket
+    // of its own in its place, to be handed the game's token and record.
+    const bool root = geteuid() == 0;  // only root can give a folder to another user
+    const auto folderOf = [&](const std::string& name, fs::perms mode, bool another) {
+        const fs::path made = folder / name;
+        fs::create_directories(made);
+        if (another && chown(made.c_str(), 65534, 65534) != 0) ADD_FAILURE() << "chown " << made;
+        fs::permissions(made, mode);
+        return made;
+    };
+    const fs::perms sticky = fs::perms::all | fs::perms::sticky_bit;
+    const fs::path own = folderOf("own", fs::perms::owner_all, false);  // a TMPDIR of the user's own
+    const fs::path shared = folderOf("shared", fs::perms::all, false);  // writable by everyone, not sticky
+    const fs::path ownSticky = folderOf("own-sticky", sticky, false);
+    const fs::path deep = folderOf(std::string(120, 'd'), fs::perms::owner_all, false);  // too long for a socket
+    const fs::path missing = folder / "missing";
+    const fs::path system = P_tmpdir;
     struct Case {
-        const char* runtime;
-        const char* tmpdir;
-        fs::path expected;  // the folder the socket's folder is made in; empty for loopback
+        const char* name;
+        fs::path runtime;  // empty: unset
+        fs::path tmpdir;
+        fs::path expected;  // the folder the socket's folder is made in
     };
-    const std::vector<Case> cases = {
-        {nullptr, temp.c_str(), temp},         // no runtime folder: the temporary one
-        {shared.c_str(), temp.c_str(), temp},  // one that others could rearrange
-        {"relative/run", temp.c_str(), temp},  // no absolute path
-        {nullptr, deep.c_str(), {}},           // neither can hold a socket: loopback
+    std::vector<Case> cases = {
+        {"no runtime folder", {}, own, own},
+        {"a runtime folder that others could rearrange", shared, own, own},
+        {"a runtime folder with no absolute path", "relative/run", own, own},
+        {"a sticky runtime folder of the user's own", ownSticky, own, ownSticky},
+        {"no temporary folder named", {}, {}, system},
+        {"a temporary folder that is missing", {}, missing, system},
+        {"a temporary folder too deep for a socket", {}, deep, system},
+        {"a temporary folder open to all", {}, shared, system},
     };
+    if (root) {
+        const fs::path othersSticky = folderOf("others-sticky", sticky, true);
+        const fs::path others = folderOf("others",
+                                         fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                             fs::perms::others_read | fs::perms::others_exec,
+                                         true);
+        const fs::path underOthers = others / "mine";
+        fs::create_directory(underOthers);
+        fs::permissions(underOthers, fs::perms::owner_all);
+        cases.push_back({"a sticky runtime folder of another user", othersSticky, own, own});
+        cases.push_back({"a sticky temporary folder of another user", {}, othersSticky, system});
+        cases.push_back({"a runtime folder in another user's", underOthers, own, own});
+        cases.push_back({"a temporary folder in another user's", {}, underOthers, system});
+    }
     for (const Case& c : cases) {
-        const Environment environment{
-            {"XDG_RUNTIME_DIR", c.runtime}, {"TMPDIR", c.tmpdir}, {"http_proxy", "http://127.0.0.1:9"}};
+        const Environment environment{{"XDG_RUNTIME_DIR", c.runtime.empty() ? nullptr : c.runtime.c_str()},
+                                      {"TMPDIR", c.tmpdir.empty() ? nullptr : c.tmpdir.c_str()},
+                                      {"http_proxy", "http://127.0.0.1:9"}};
         auto s = SaveService::Start(
             folder / "store", nullptr, [this] { return today; }, SaveService::Transport::LocalSocket);
-        ASSERT_TRUE(s) << c.expected;
-        EXPECT_EQ(fs::path(s->Socket()).parent_path().parent_path(), c.expected) << s->Socket();
-        EXPECT_EQ(s->Port() != 0, c.expected.empty()) << c.expected;
-        EXPECT_EQ(TokenCall(*s, Basic(s->ClientUser(), s->ClientPassword())).status, 200) << c.expected;
+        ASSERT_TRUE(s) << c.name;
+        EXPECT_EQ(fs::path(s->Socket()).parent_path().parent_path(), c.expected) << c.name << ": " << s->Socket();
+        EXPECT_EQ(TokenCall(*s, Basic(s->ClientUser(), s->ClientPassword())).status, 200) << c.name;
     }
 }
 
