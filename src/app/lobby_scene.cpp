@@ -325,10 +325,13 @@ Lobby BuildLobby(engine::Scene& scene, core::GameState& state, const Settings& s
     };
     hooks.drawExpeditions = [&expeditions] { expeditions.ExpeditionGenerator(); };
     hooks.rollChest = [&chest] { chest.GeneradorCofre(); };
-    hooks.refreshAuras = [&party] { party.ActuAuras(); };
+    hooks.refresh[ButtonsManager::kParty] = [&party] { party.Refresh(); };
+    hooks.refresh[ButtonsManager::kKeeper] = [&keeper] { keeper.Refresh(); };
+    hooks.refresh[ButtonsManager::kAltar] = [&altar] { altar.ShowLock(); };
+    hooks.refresh[ButtonsManager::kWallet] = [&wallet] { wallet.ActuTextCurrency(); };
+    hooks.refresh[ButtonsManager::kQuestBoard] = [&questBoard] { questBoard.Refresh(); };
     hooks.closePartySort = [&party] { party.ButtonCloseSort(); };
     hooks.closeKeeperSort = [&keeper] { keeper.CloseMenu(); };
-    hooks.refreshWallet = [&wallet] { wallet.ActuTextCurrency(); };
     hooks.refundShop = [&shop] {
         shop.ResetItems();
         shop.ResetItemsHalloween();

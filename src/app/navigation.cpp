@@ -52,15 +52,9 @@ void ButtonsManager::OpenMenu(int num) {
     if (num < 0 || num >= kMenus) return;
     if (api_ != nullptr && !api_->IsThereInternetConnection()) return;
     switch (num) {
-    case kParty:
-        Call(screens.refreshAuras);
-        Play(2);
-        break;
+    case kParty: Play(2); break;
     case kAltar: Play(5); break;
-    case kWallet:
-        Call(screens.refreshWallet);
-        Play(0);
-        break;
+    case kWallet: Play(0); break;
     case kOptions: Play(6); break;
     case kPatchNotes: Play(7); break;
     case kQuestBoard: Call(screens.drawExpeditions); break;
@@ -71,6 +65,7 @@ void ButtonsManager::OpenMenu(int num) {
     case kLevels: Sweep(); break;
     default: break;
     }
+    Call(screens.refresh[static_cast<std::size_t>(num)]);
     for (engine::Object* m : menus)
         if (m != nullptr) m->SetShown(false);
     if (menus[static_cast<std::size_t>(num)] != nullptr) menus[static_cast<std::size_t>(num)]->SetShown(true);
@@ -78,8 +73,7 @@ void ButtonsManager::OpenMenu(int num) {
 
 void ButtonsManager::ShowMenu(int num) {
     if (num < 0 || num >= kMenus) return;
-    if (num == kParty) Call(screens.refreshAuras);
-    if (num == kWallet) Call(screens.refreshWallet);
+    Call(screens.refresh[static_cast<std::size_t>(num)]);
     if (menus[static_cast<std::size_t>(num)] != nullptr) menus[static_cast<std::size_t>(num)]->SetShown(true);
 }
 

@@ -14,11 +14,15 @@ namespace app {
 
 class APIManager;
 
+/// The lobby's menus, by number.
+inline constexpr int kMenuCount = 12;
+
 /// What navigation asks of the lobby's screens as their menus open and close. Each screen
 /// fills in its own; an empty one is a screen with nothing to do there.
 struct LobbyScreens {
-    std::function<void()> refreshAuras;     // party slots' ascension auras, as the party opens
-    std::function<void()> refreshWallet;    // every wallet count, as the wallet opens
+    /// By menu, what it shows drawn again from the state as it opens: a page or a card left open
+    /// when it last closed comes back as things are now, whatever another menu changed meanwhile.
+    std::array<std::function<void()>, kMenuCount> refresh;
     std::function<void()> rollChest;        // the day's chest, as the vendor opens
     std::function<void()> refundShop;       // gold and candies back, run slots emptied
     std::function<void()> drawExpeditions;  // new offers when none are stored
@@ -34,7 +38,7 @@ struct LobbyScreens {
 /// and saves. Also starts a map run. Menus are modal: a dimmer lies under the open one.
 class ButtonsManager : public engine::Component {
 public:
-    static constexpr int kMenus = 12;
+    static constexpr int kMenus = kMenuCount;
     // Menu numbers, as the screens know them.
     static constexpr int kParty = lobby::kParty, kKeeper = lobby::kKeeper, kAltar = lobby::kAltar,
                          kWallet = lobby::kWallet, kOptions = lobby::kOptions, kVendor = lobby::kVendor,

@@ -53,6 +53,8 @@ public:
     void PointerMove(Vec2 at);
     void PointerUp(Vec2 at);
     void Wheel(Vec2 at, float steps);
+    /// A press has come and its release not yet: a finger rests on the screen.
+    [[nodiscard]] bool PointerHeld() const { return down_; }
 
     /// The object whose press target is topmost at that point, if any.
     [[nodiscard]] Object* HitTest(Vec2 at) const;

@@ -145,7 +145,8 @@ float MapBehaviour::FollowPosition(int box) const {
 
 void MapBehaviour::Glide(double dt) {
     engine::ScrollView* scroll = view_.board.scroll;
-    if (!follow_ || scroll == nullptr) return;
+    // The view holds still under a finger, so that a box pressed is still there as it is let go.
+    if (!follow_ || scroll == nullptr || engine().PointerHeld()) return;
     const float at = scroll->HorizontalPosition();
     const float range = scroll->content->rect.w - view_.board.root->rect.w;
     if (std::abs(at - glidedTo_) * range > 0.5f) {

@@ -195,6 +195,34 @@ TEST(MapScene, ALongBoardFollowsThePartyToItsEnd) {
     EXPECT_FLOAT_EQ(s.mapRun.positionOfScroll, 1);
 }
 
+// A click lasts a few frames. A click on the next box as soon as a trap has sprung lands while the
+// view glides after the party: the box stays under the pointer until it lets go, so the click steps.
+TEST(MapScene, AClickAtOnceAfterATrapStepsWhileALongBoardGlides) {
+    ScriptedPlayer p;
+    StartRun(p, 14, core::kNormal);
+    core::GameState& s = p.game().state();
+    const map::Graph& g = *map::GraphOf(14);
+    std::ranges::fill(s.mapRun.eventSlotsId, BoxCode::Trap);
+    for (const int held : {1, 6, 12}) {
+        int steps = 0;
+        for (int box = 0; box != g.boss; ++steps) {
+            box = testing_support::NextOnMain(g, box);
+            const engine::Object& next = p.Find("Box" + std::to_string(box));
+            if (!Board(p).view().board.root->CanvasRect().Contains(next.CanvasRect().Center())) break;
+            const engine::Vec2 at = next.CanvasRect().Center();
+            p.engine().PointerDown(at);
+            p.Frames(held);
+            p.engine().PointerUp(at);
+            p.Frames(1);
+            ASSERT_EQ(s.mapRun.btnMap, box) << "held " << held << " frames";
+        }
+        EXPECT_GT(steps, 10) << "the next box stays in sight";
+        p.engine().LoadScene("Lobby");
+        StartRun(p, 14, core::kNormal);
+        std::ranges::fill(s.mapRun.eventSlotsId, BoxCode::Trap);
+    }
+}
+
 TEST(MapScene, MapItemsShowWhatTheBoxesHold) {
     ScriptedPlayer p;
     p.WaitForScene("Lobby", 10);

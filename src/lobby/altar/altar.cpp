@@ -94,6 +94,10 @@ void InvocationManager::ShowBanner(int banner) {
         ui::ShowStars(*row.Find("Stars"), band.tier, 2);
         row.Find("Share")->Get<engine::Label>()->SetString(std::to_string(BandShare(shown, k)) + " %");
     }
+    ShowLock();
+}
+
+void InvocationManager::ShowLock() {
     const int quest = context_.state.dataBase.questCompleted[kUnlockQuest];
     view_.lock.SetShown(bannerActive_ == kLockedBanner && quest != static_cast<int>(core::QuestState::Rewarded));
 }

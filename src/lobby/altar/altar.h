@@ -74,6 +74,9 @@ public:
     void CloseInfoBanners();
     /// Shows a banner, its title and, on banner 1, the lock; the tutorial sets banner 0 this way.
     void ShowBanner(int banner);
+    /// As the menu opens: banner 1's lock as its quest stands now, which the board may have paid
+    /// since the altar last showed it.
+    void ShowLock();
 
     [[nodiscard]] int BannerActive() const { return bannerActive_; }
 

@@ -82,6 +82,22 @@ void MenuKepperManager::Start() {
 
 void MenuKepperManager::ActuImgInvtKepper() { ShowSorted({}); }
 
+void MenuKepperManager::Refresh() {
+    view_.grid.Refresh(state_);
+    const core::Ally* hero = SelectedHero();
+    if (hero == nullptr) return;
+    view_.info.card.Show(*hero);
+    if (view_.spells.page.Shown()) {
+        if (!pending_.Any()) pending_ = StartUpgrades(*hero);
+        ShowSpells(*hero);
+    } else if (view_.ascension.page.Shown()) {
+        ShowAscension(*hero);
+    } else {
+        DropTraining();
+    }
+    ShowStats(*hero, *hero);
+}
+
 void MenuKepperManager::Play(int clip) {
     if (!state_.dataBase.muteSFX && sfxKeeper_ != nullptr) sfxKeeper_->Play(ui::KeeperSound(clip));
 }
@@ -339,14 +355,18 @@ void MenuKepperManager::ButtonOpenInfoInfoAscend() {
     CloseInfoCombosTraining();
     DropTraining();
     ButtonDeclineLevelUp();
+    ShowPage(view_.ascension.page);
+    ShowAscension(*hero);
+}
+
+void MenuKepperManager::ShowAscension(const core::Ally& hero) {
     AscensionView& a = view_.ascension;
-    ShowPage(a.page);
-    const bool ascended = hero->AscensionLvl != 0;
+    const bool ascended = hero.AscensionLvl != 0;
     a.done.SetShown(ascended);
-    a.levelRequired.SetShown(!ascended && hero->Level < core::kLevelCap);
-    a.accept.SetShown(CanAscend(state_, *hero));
+    a.levelRequired.SetShown(!ascended && hero.Level < core::kLevelCap);
+    a.accept.SetShown(CanAscend(state_, hero));
     const auto& wallet = state_.dataBase.currency;
-    const AscensionPrice price = ascended ? AscensionPrice{} : AscensionCost(hero->Class, hero->Tier);
+    const AscensionPrice price = ascended ? AscensionPrice{} : AscensionCost(hero.Class, hero.Tier);
     for (std::size_t k = 0; k < price.size(); ++k) {
         const MaterialSlotView& v = a.slots[k];
         const Material& m = price[k];

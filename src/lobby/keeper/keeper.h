@@ -128,6 +128,9 @@ public:
 
     /// Redraws the grid from the inventory, ending a sorted view.
     void ActuImgInvtKepper();
+    /// As the menu opens: the grid, and the open hero's card and page, from the state as it is
+    /// now; orbs or gold gained at another menu count on the page that stayed open.
+    void Refresh();
 
     void ButtonOpenSort();
     void ButtonCloseSort();
@@ -190,6 +193,7 @@ private:
     void ShowSlots();
     void ShowInventory(bool shown);
     void ShowSpells(const core::Ally& hero);
+    void ShowAscension(const core::Ally& hero);
     void ShowPage(engine::Object& page);
     /// Plays one of the keeper's sounds unless effects are muted.
     void Play(int clip);

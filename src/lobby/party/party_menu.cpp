@@ -130,6 +130,13 @@ void MenuAlliesManager::ActuAuras() {
     }
 }
 
+void MenuAlliesManager::Refresh() {
+    ActuAuras();
+    view_.grid.Refresh(state_);
+    const core::Ally* hero = allySelected_ > 0 ? state_.Hero(allySelected_) : nullptr;
+    if (hero != nullptr && view_.sheet.root.Shown()) ShowSheet(*hero);
+}
+
 void MenuAlliesManager::ActuImgInvt() { ShowSorted({}); }
 
 void MenuAlliesManager::ShowSorted(core::HeroSort sort) { view_.grid.Show(state_, core::SortHeroes(state_, sort)); }
@@ -157,13 +164,17 @@ void MenuAlliesManager::ButtonOpenInfo(int cell) {
     const core::Ally* hero = id > 0 ? state_.Hero(id) : nullptr;
     if (hero == nullptr) return;
     allySelected_ = id;
-    view_.sheet.card.Show(*hero);
-    for (int k = 0; k < 3; ++k) {
-        const core::Spell* spell = state_.FindSpell(hero->IdSpell[static_cast<std::size_t>(k)]);
-        if (spell != nullptr) view_.sheet.spells[static_cast<std::size_t>(k)].Set(*hero, k, *spell);
-    }
+    ShowSheet(*hero);
     view_.sheet.root.SetShown(true);
     view_.sort.SetShown(false);
+}
+
+void MenuAlliesManager::ShowSheet(const core::Ally& hero) {
+    view_.sheet.card.Show(hero);
+    for (int k = 0; k < 3; ++k) {
+        const core::Spell* spell = state_.FindSpell(hero.IdSpell[static_cast<std::size_t>(k)]);
+        if (spell != nullptr) view_.sheet.spells[static_cast<std::size_t>(k)].Set(hero, k, *spell);
+    }
 }
 
 void MenuAlliesManager::ButtonCloseInfo() { view_.sheet.root.SetShown(false); }

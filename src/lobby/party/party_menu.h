@@ -49,8 +49,11 @@ public:
 
     void Start() override;
 
-    /// Refreshes the slots' ascension auras, as the menu opens.
+    /// Refreshes the slots' ascension auras.
     void ActuAuras();
+    /// As the menu opens: the auras, the grid's levels and a sheet left open, as things are now;
+    /// a hero trained at the keeper meanwhile shows its new level.
+    void Refresh();
     /// Redraws the grid from the inventory, ending a sorted view.
     void ActuImgInvt();
 
@@ -69,6 +72,7 @@ public:
 
 private:
     void ShowSlot(int slot);
+    void ShowSheet(const core::Ally& hero);
     void ShowLeaderMark();
     void ShowSorted(core::HeroSort sort);
     void Empty(int slot);

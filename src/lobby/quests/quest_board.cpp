@@ -73,6 +73,13 @@ void QuestBehaviour::RaiseAlerts() {
     view_.adventureButton.Find("Alert")->SetShown(alerts.expeditions);
 }
 
+void QuestBehaviour::Refresh() {
+    RaiseAlerts();
+    ShowPages();
+    ShowStates();
+    if (view_.info.panel.Shown() && questSelected_ >= 0) OpenInfoQuest(questSelected_);
+}
+
 void QuestBehaviour::ButtonOpenAdventure() {
     view_.front.SetShown(false);
     view_.adventure.SetShown(true);

@@ -69,6 +69,9 @@ public:
     /// The expedition panel in place of the quest menu, and back.
     void ButtonOpenAdventure();
     void ButtonCloseAdventure();
+    /// As the menu opens: the pages, the list and a quest's panel left open, as things are now;
+    /// a goal met at another menu shows its Collect.
+    void Refresh();
     /// Sets every mark from the states: the board's in the clearing, and the quest menu's.
     /// Screens call it after they change a quest's or an expedition's state.
     void RaiseAlerts();
