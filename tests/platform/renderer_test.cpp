@@ -701,3 +701,61 @@ TEST(Renderer, AnOpaquePictureHidesOnlyWhatItsClipsLetItCover) {
     EXPECT_TRUE(out.renderer->RenderChanges(shown, next));
     EXPECT_EQ(out.Pixel(650, 345), 0xffff0000u);
 }
+
+TEST(Renderer, ABoxDrawnAgainHoldsAllThatItCuts) {
+    // Frames drawn in part against the same frames drawn whole, where the box of what changed
+    // meets the edge of a clip, or of a text's raster.
+    using Kind = engine::DrawCommand::Kind;
+    // A cell at a list's lower edge darkens frame by frame, the same box each time, so that the
+    // box goes on from a kept picture of what lies under it: the clip of the whole canvas closes
+    // before the list's opens, and the list's must still cut the cell.
+    const auto pressed = [](std::uint8_t shade) {
+        engine::DrawList list;
+        list.Add({.kind = Kind::PushClip, .area = {0, 0, 1920, 1080}});
+        list.Add({.area = {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, .sprite = "place/combat/0/sky"});
+        list.Add({.kind = Kind::PopClip});
+        list.Add({.kind = Kind::PushClip, .area = {400, 300, 800, 400}});
+        list.Add({.kind = Kind::Fill, .area = {500, 620, 200, 200}, .color = {shade, 60, 60, 255}});
+        list.Add({.kind = Kind::PopClip});
+        return list;
+    };
+    // A name that grows in from nothing, centred: under a few pixels it is rasterised larger than
+    // its size, wider than its area, and moves as it grows.
+    const auto growing = [](float size) {
+        engine::DrawList list;
+        list.Add({.kind = Kind::Fill, .area = {0, 0, 1920, 1080}, .color = {40, 90, 60, 255}});
+        list.Add({.kind = Kind::Text,
+                  .area = {960 - size * 3.2f, 400, size * 6.4f, size * 1.2f},
+                  .text = "Forest Shaman",
+                  .face = "bold",
+                  .size = size,
+                  .outline = size / 10,
+                  .outlineColor = {29, 20, 36, 255}});
+        return list;
+    };
+    struct Case {
+        const char* name;
+        std::vector<engine::DrawList> frames;
+    };
+    std::vector<engine::DrawList> press;
+    for (int shade = 250; shade > 200; shade -= 5) press.push_back(pressed(static_cast<std::uint8_t>(shade)));
+    std::vector<engine::DrawList> grow;
+    for (float size = 2.5f; size < 12; size += 0.5f) grow.push_back(growing(size));
+    const std::vector<Case> cases = {{"a pressed cell at a list's edge", press}, {"a name growing in", grow}};
+    platform::Assets assets(testing_support::AssetRoot());
+    platform::Fonts fonts(assets);
+    for (const Screen& screen : {Screen{"1280x720", SDL_PIXELFORMAT_RGB888, 1280, 720},
+                                 Screen{"1024x768", SDL_PIXELFORMAT_RGB888, 1024, 768}}) {
+        for (const Case& c : cases) {
+            Output part(assets, fonts, screen.format, screen.width, screen.height);
+            Output whole(assets, fonts, screen.format, screen.width, screen.height);
+            part.renderer->Render(c.frames[0]);
+            for (std::size_t frame = 1; frame < c.frames.size(); ++frame) {
+                part.renderer->RenderChanges(c.frames[frame - 1], c.frames[frame]);
+                whole.renderer->Render(c.frames[frame]);
+                EXPECT_EQ(Compare(part.surface, whole.surface).pixels, 0)
+                    << c.name << ", frame " << frame << ", " << screen.name;
+            }
+        }
+    }
+}
