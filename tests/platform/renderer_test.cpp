@@ -502,7 +502,17 @@ void Summons(ScriptedPlayer& p) {
     p.Tap("Clearing/Altar");
     for (;;) {
         db.currency[core::kSummonStones] = 1000;
-        if (r.Range(0, 100) < 25) p.Tap(r.Range(0, 2) == 0 ? "Menus/Altar/Left" : "Menus/Altar/Right");
+        // Some banners are locked until a realm is cleared: paged past, on the way the page went.
+        const char* page = "Menus/Altar/Right";
+        const auto open = [&] {
+            const engine::Object& summon = p.Find("Menus/Altar/Summon");
+            return p.engine().HitTest(summon.CanvasRect().Center()) == &summon;
+        };
+        if (r.Range(0, 100) < 25) {
+            page = r.Range(0, 2) == 0 ? "Menus/Altar/Left" : "Menus/Altar/Right";
+            p.Tap(page);
+        }
+        for (int k = 0; k < 20 && !open(); ++k) p.Tap(page);
         p.Tap(r.Range(0, 3) == 0 ? "Menus/Altar/Summon5" : "Menus/Altar/Summon");
         p.WaitFor([&] { return p.Shown("SummonScene/Reveal"); }, 5, "the summon");
         p.Frames(r.Range(0, 30));
