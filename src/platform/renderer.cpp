@@ -1137,7 +1137,7 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
     const auto& before = shown.commands();
     const auto& after = next.commands();
     ++frame_;
-    MakePlan(next);
+    MakePlan(next, &shown);
     // Planned once: a frame planned again would ask a second time for the copies that the first
     // plan asked for, and make them a frame before a whole drawing of the same lists would.
     const auto all = [&] {
@@ -1288,12 +1288,21 @@ std::size_t SdlRenderer::FirstSeen(const engine::DrawList& list, const SDL_Rect&
     return first;
 }
 
-void SdlRenderer::MakePlan(const engine::DrawList& list) {
+void SdlRenderer::MakePlan(const engine::DrawList& list, const engine::DrawList* shown) {
     // Every choice of how to draw a command is made here, once a frame over the whole list, as a
     // whole drawing meets them: a part drawn later within a box draws it the same way.
     const auto& commands = list.commands();
     plan_.steps.assign(commands.size(), {});
     plan_.blits.clear();
+    // A text is measured by its rasters, looked up by a key of all it is: one that stands as it
+    // stood, in the same place of the list, covers what it covered.
+    const bool before = shown != nullptr && shown->commands().size() == shownPlan_.steps.size();
+    const auto measure = [&](std::size_t i) {
+        if (before && i < shownPlan_.steps.size() && shownPlan_.steps[i].text.w > 0 &&
+            shown->commands()[i] == commands[i])
+            return shownPlan_.steps[i].text;
+        return TextPixels(commands[i]);
+    };
     const SDL_Rect all{0, 0, width_, height_};
     const std::size_t first = FirstSeen(list, all);
     clips_.clear();
@@ -1309,7 +1318,7 @@ void SdlRenderer::MakePlan(const engine::DrawList& list) {
                 // a list's view is never drawn.
                 const SDL_Rect near{bounds.x - bounds.w, bounds.y - bounds.h, 3 * bounds.w, 3 * bounds.h};
                 if (!SDL_HasIntersection(&near, &clips_.back())) continue;
-                step.text = TextPixels(c);
+                step.text = measure(i);
                 bounds = Bounds(plan_, i, bounds);
             }
             if (!SDL_HasIntersection(&bounds, &clips_.back())) {
@@ -1317,7 +1326,7 @@ void SdlRenderer::MakePlan(const engine::DrawList& list) {
                 continue;
             }
         } else if (c.kind == engine::DrawCommand::Kind::Text) {
-            step.text = TextPixels(c);
+            step.text = measure(i);
         }
         step.planned = true;
         step.first = static_cast<std::uint32_t>(plan_.blits.size());

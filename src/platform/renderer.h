@@ -236,8 +236,9 @@ private:
     void DestroyDiscarded(bool all);
     /// The first command of the list whose drawing can show within `area`: all when it is the size.
     [[nodiscard]] std::size_t FirstSeen(const engine::DrawList& list, const SDL_Rect& area);
-    /// Chooses how each command of the list is drawn, into plan_.
-    void MakePlan(const engine::DrawList& list);
+    /// Chooses how each command of the list is drawn, into plan_; `shown`, where given, is the list
+    /// that shownPlan_ drew, whose texts measured where they stand need no measuring again.
+    void MakePlan(const engine::DrawList& list, const engine::DrawList* shown = nullptr);
     /// What a box of the output showed of the commands drawn under the first that moved within it:
     /// while those stand still, the box is drawn again from there.
     struct Under {
