@@ -962,6 +962,24 @@ std::size_t SdlRenderer::PlanLayers(const std::vector<engine::DrawCommand>& comm
     return end - i;
 }
 
+SDL_Rect SdlRenderer::TextPixels(const engine::DrawCommand& c) {
+    const int pixels = static_cast<int>(std::lround(c.size * scale_));
+    if (pixels < 2) return {};
+    const SDL_FRect at = Place(c.area);
+    const TextTexture& t = Rasterise(c.face, pixels, 0, c.text);
+    SDL_FRect covered{at.x, at.y, static_cast<float>(t.w), static_cast<float>(t.h)};
+    if (c.outline > 0) {
+        const int o = std::max(1, static_cast<int>(std::lround(c.outline * scale_)));
+        const TextTexture& back = Rasterise(c.face, pixels, o, c.text);
+        const SDL_FRect behind{at.x - static_cast<float>(o), at.y - static_cast<float>(o), static_cast<float>(back.w),
+                               static_cast<float>(back.h)};
+        SDL_UnionFRect(&covered, &behind, &covered);
+    }
+    // A pixel further round, where a graphics card draws it off whole pixels.
+    return {static_cast<int>(std::floor(covered.x)) - 1, static_cast<int>(std::floor(covered.y)) - 1,
+            static_cast<int>(std::ceil(covered.w)) + 3, static_cast<int>(std::ceil(covered.h)) + 3};
+}
+
 void SdlRenderer::DrawText(const engine::DrawCommand& c) {
     const int pixels = static_cast<int>(std::lround(c.size * scale_));
     if (pixels < 2) return;
@@ -1098,6 +1116,14 @@ SDL_Rect SdlRenderer::Bounds(const engine::DrawCommand& c) const {
             static_cast<int>(std::ceil(f.w + 2 * margin)) + 1, static_cast<int>(std::ceil(f.h + 2 * margin)) + 1};
 }
 
+SDL_Rect SdlRenderer::Bounds(const Plan& plan, std::size_t i, SDL_Rect bounds) {
+    // Fonts are never rasterised under a few pixels high: a text of a tiny size comes out larger
+    // than its size says, and wider than its area.
+    const SDL_Rect& text = plan.steps[i].text;
+    if (text.w > 0 && text.h > 0) SDL_UnionRect(&bounds, &text, &bounds);
+    return bounds;
+}
+
 bool SdlRenderer::SameBlits(const Plan& a, std::size_t i, const Plan& b, std::size_t j) {
     const Step& x = a.steps[i];
     const Step& y = b.steps[j];
@@ -1111,7 +1137,7 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
     const auto& before = shown.commands();
     const auto& after = next.commands();
     ++frame_;
-    MakePlan(next);
+    MakePlan(next, &shown);
     // Planned once: a frame planned again would ask a second time for the copies that the first
     // plan asked for, and make them a frame before a whole drawing of the same lists would.
     const auto all = [&] {
@@ -1161,8 +1187,8 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
             if (!same) {
                 moved_[j] = true;
                 SDL_Rect box;
-                const SDL_Rect was = Bounds(before[i]);
-                const SDL_Rect now = Bounds(after[j]);
+                const SDL_Rect was = Bounds(shownPlan_, i, Bounds(before[i]));
+                const SDL_Rect now = Bounds(plan_, j, Bounds(after[j]));
                 SDL_UnionRect(&was, &now, &box);
                 add(box);
             }
@@ -1189,12 +1215,12 @@ bool SdlRenderer::RenderChanges(const engine::DrawList& shown, const engine::Dra
         }
         for (std::size_t k = 0; k < gone; ++k, ++i) {
             if (clip(before[i])) return all();
-            add(Bounds(before[i]));
+            add(Bounds(shownPlan_, i, Bounds(before[i])));
         }
         for (std::size_t k = 0; k < come; ++k, ++j) {
             moved_[j] = true;
             if (clip(after[j])) return all();
-            add(Bounds(after[j]));
+            add(Bounds(plan_, j, Bounds(after[j])));
         }
     }
     // A stretched or turned picture cut by a box's edge would be drawn a pixel apart from the rest of
@@ -1262,12 +1288,21 @@ std::size_t SdlRenderer::FirstSeen(const engine::DrawList& list, const SDL_Rect&
     return first;
 }
 
-void SdlRenderer::MakePlan(const engine::DrawList& list) {
+void SdlRenderer::MakePlan(const engine::DrawList& list, const engine::DrawList* shown) {
     // Every choice of how to draw a command is made here, once a frame over the whole list, as a
     // whole drawing meets them: a part drawn later within a box draws it the same way.
     const auto& commands = list.commands();
     plan_.steps.assign(commands.size(), {});
     plan_.blits.clear();
+    // A text is measured by its rasters, looked up by a key of all it is: one that stands as it
+    // stood, in the same place of the list, covers what it covered.
+    const bool before = shown != nullptr && shown->commands().size() == shownPlan_.steps.size();
+    const auto measure = [&](std::size_t i) {
+        if (before && i < shownPlan_.steps.size() && shownPlan_.steps[i].text.w > 0 &&
+            shown->commands()[i] == commands[i])
+            return shownPlan_.steps[i].text;
+        return TextPixels(commands[i]);
+    };
     const SDL_Rect all{0, 0, width_, height_};
     const std::size_t first = FirstSeen(list, all);
     clips_.clear();
@@ -1277,8 +1312,21 @@ void SdlRenderer::MakePlan(const engine::DrawList& list) {
         const bool drawn = c.kind == engine::DrawCommand::Kind::Sprite || c.kind == engine::DrawCommand::Kind::Text ||
                            c.kind == engine::DrawCommand::Kind::Fill;
         if (drawn && !clips_.empty()) {
-            const SDL_Rect bounds = Bounds(c);
-            if (!SDL_HasIntersection(&bounds, &clips_.back())) continue;
+            SDL_Rect bounds = Bounds(c);
+            if (c.kind == engine::DrawCommand::Kind::Text) {
+                // Rasterised to be measured only where it could meet the clip: a text far outside
+                // a list's view is never drawn.
+                const SDL_Rect near{bounds.x - bounds.w, bounds.y - bounds.h, 3 * bounds.w, 3 * bounds.h};
+                if (!SDL_HasIntersection(&near, &clips_.back())) continue;
+                step.text = measure(i);
+                bounds = Bounds(plan_, i, bounds);
+            }
+            if (!SDL_HasIntersection(&bounds, &clips_.back())) {
+                step.text = {};
+                continue;
+            }
+        } else if (c.kind == engine::DrawCommand::Kind::Text) {
+            step.text = measure(i);
         }
         step.planned = true;
         step.first = static_cast<std::uint32_t>(plan_.blits.size());
@@ -1321,18 +1369,13 @@ SdlRenderer::Under* SdlRenderer::KeptUnder(const engine::DrawList& list, const S
     const auto meets = [&](std::size_t i) {
         const auto& c = commands[i];
         if (c.kind == engine::DrawCommand::Kind::PushClip || c.kind == engine::DrawCommand::Kind::PopClip) return true;
-        const SDL_Rect bounds = Bounds(c);
+        const SDL_Rect bounds = Bounds(plan_, i, Bounds(c));
         return plan_.steps[i].planned && SDL_HasIntersection(&bounds, &area);
     };
     std::size_t moved = first;
-    int clips = 0;
-    for (; moved < commands.size() && !(moved_[moved] && meets(moved)); ++moved) {
-        if (commands[moved].kind == engine::DrawCommand::Kind::PushClip) ++clips;
-        if (commands[moved].kind == engine::DrawCommand::Kind::PopClip) --clips;
+    for (; moved < commands.size() && !(moved_[moved] && meets(moved)); ++moved)
         if (plan_.steps[moved].run > 0) return nullptr;
-    }
-    // A clip left open would cut what follows; what moved first must be drawn from there.
-    if (moved == commands.size() || moved == first || clips != 0) return nullptr;
+    if (moved == commands.size() || moved == first) return nullptr;
     const Under::Place place{area, first, moved, cleared};
     auto it = std::ranges::find(unders_, place, &Under::place);
     if (it == unders_.end()) {
@@ -1402,11 +1445,13 @@ void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
                      area->x,
                  under->pixels.data() + static_cast<std::ptrdiff_t>(y) * area->w);
     };
+    bool resumed = false;
     if (under != nullptr && !under->pixels.empty()) {
         SDL_RenderFlush(renderer_);
         rows([&](std::uint32_t* shown, const std::uint32_t* kept) { std::copy(kept, kept + area->w, shown); });
         first = under->place.moved;
         under = nullptr;
+        resumed = true;
     } else if (cleared) {
         SDL_SetRenderDrawColor(renderer_, 18, 12, 24, 255);
         if (area == nullptr) {
@@ -1419,6 +1464,19 @@ void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
     }
     clips_.clear();
     if (area != nullptr) clips_.push_back(*area);
+    if (resumed) {
+        // Going on from the kept point, every clip open there cuts what follows: the pushes and
+        // pops before it may cancel out in number while a clip of a list is still open.
+        for (std::size_t i = 0; i < first; ++i) {
+            if (commands[i].kind == engine::DrawCommand::Kind::PushClip) {
+                SDL_Rect r = ClipPixels(commands[i].area);
+                SDL_IntersectRect(&clips_.back(), &r, &r);
+                clips_.push_back(r);
+            }
+            if (commands[i].kind == engine::DrawCommand::Kind::PopClip && clips_.size() > 1) clips_.pop_back();
+        }
+        SDL_RenderSetClipRect(renderer_, &clips_.back());
+    }
     for (std::size_t i = first; i < commands.size(); ++i) {
         if (under != nullptr && i == under->place.moved) {
             // What lies under the first thing that moved, as drawn; kept for the next frames.
@@ -1438,7 +1496,7 @@ void SdlRenderer::Paint(const engine::DrawList& list, const SDL_Rect* area) {
         const bool drawn = c.kind == engine::DrawCommand::Kind::Sprite || c.kind == engine::DrawCommand::Kind::Text ||
                            c.kind == engine::DrawCommand::Kind::Fill;
         if (drawn && !clips_.empty()) {
-            const SDL_Rect bounds = Bounds(c);
+            const SDL_Rect bounds = Bounds(plan_, i, Bounds(c));
             if (!SDL_HasIntersection(&bounds, &clips_.back())) continue;
         }
         switch (c.kind) {

@@ -157,6 +157,7 @@ private:
         std::uint32_t run = 0;  // layers drawn as one, from this command on
         std::uint32_t first = 0;
         std::uint32_t count = 0;
+        SDL_Rect text{};  // the pixels a text's raster covers, which a tiny size may take past its area
     };
     struct Plan {
         std::vector<Step> steps;
@@ -235,8 +236,9 @@ private:
     void DestroyDiscarded(bool all);
     /// The first command of the list whose drawing can show within `area`: all when it is the size.
     [[nodiscard]] std::size_t FirstSeen(const engine::DrawList& list, const SDL_Rect& area);
-    /// Chooses how each command of the list is drawn, into plan_.
-    void MakePlan(const engine::DrawList& list);
+    /// Chooses how each command of the list is drawn, into plan_; `shown`, where given, is the list
+    /// that shownPlan_ drew, whose texts measured where they stand need no measuring again.
+    void MakePlan(const engine::DrawList& list, const engine::DrawList* shown = nullptr);
     /// What a box of the output showed of the commands drawn under the first that moved within it:
     /// while those stand still, the box is drawn again from there.
     struct Under {
@@ -269,6 +271,10 @@ private:
     [[nodiscard]] static bool SameBlits(const Plan& a, std::size_t i, const Plan& b, std::size_t j);
     /// The output pixels that a command may touch.
     [[nodiscard]] SDL_Rect Bounds(const engine::DrawCommand& c) const;
+    /// The same for command `i` of a list drawn as `plan` has it, with its text as rasterised.
+    [[nodiscard]] static SDL_Rect Bounds(const Plan& plan, std::size_t i, SDL_Rect bounds);
+    /// The pixels that a text's rasters cover where it is drawn; none when it is too small to draw.
+    SDL_Rect TextPixels(const engine::DrawCommand& c);
     void DrawText(const engine::DrawCommand& c);
     /// Fills `r` of the output with `color`, blended.
     void Fill(engine::Color color, const SDL_FRect& r);
