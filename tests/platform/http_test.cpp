@@ -205,10 +205,13 @@ TEST(CurlHttp, AFullWaitingLineOfALocalSocketSlowsARequestButDoesNotFailIt) {
     for (const int fd : crowd) close(fd);
     std::thread server([&line] {
         for (;;) {
+            // The crowd's connections come first, closed; the request's may come before it is
+            // written, so each is waited on until it speaks or ends.
             int fd = -1;
-            const int bytes = line.TakeAndCount(&fd);
-            if (bytes < 0) return;
-            if (bytes > 0) {
+            if (line.TakeAndCount(&fd) < 0) return;
+            pollfd speaks{.fd = fd, .events = POLLIN};
+            char first = 0;
+            if (poll(&speaks, 1, 1000) == 1 && recv(fd, &first, 1, MSG_PEEK) == 1) {
                 const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
                 (void)!send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
                 close(fd);
